@@ -1,0 +1,247 @@
+#include "common/Controls.h"
+
+#include "common/Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+
+bool IsEnterKey(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (commaAllowed && c == QLatin1Char(','));
+}
+
+void TEdit::insertFromUser(const QString &text)
+{
+    QString t = m_upper ? UpperCase(text) : text;
+    if (m_maxLength > 0) {
+        const int room = m_maxLength - (this->text().size() - selectedText().size());
+        if (room <= 0)
+            return;
+        t = t.left(room);
+    }
+    insert(t);
+}
+
+void TEdit::keyPressEvent(QKeyEvent *e)
+{
+    if (OnKeyDown && OnKeyDown(e))
+        return; // swallowed
+    if (e->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            insertFromUser(QApplication::clipboard()->text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')));
+        return;
+    }
+    const QString t = e->text();
+    const bool printable = !t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127
+                           && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (printable && !isReadOnly()) {
+        insertFromUser(t);
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (OnEnter)
+        OnEnter();
+}
+
+void TEdit::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (OnExit)
+        OnExit();
+}
+
+TEdit *MakeEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength)
+{
+    auto *e = new TEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(x, y, w, h);
+    e->setUserMaxLength(maxLength);
+    return e;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(x, y, w, h);
+    return c;
+}
+
+QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(x, y, w, h);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setCompleter(nullptr);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    return c;
+}
+
+QLabel *MakeHiddenLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->hide();
+    return l;
+}
+
+namespace {
+
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QObject *parent, std::function<void()> onClick, bool link)
+        : QObject(parent), m_onClick(std::move(onClick)), m_link(link)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        auto *w = static_cast<QWidget *>(obj);
+        if (ev->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
+            if (m_link)
+                w->setStyleSheet(QStringLiteral("color: #FF8C00;"));
+            return true;
+        }
+        if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
+            if (m_link)
+                w->setStyleSheet(QStringLiteral("color: #00008B;"));
+            if (w->rect().contains(static_cast<QMouseEvent *>(ev)->position().toPoint()) && m_onClick)
+                m_onClick();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onClick;
+    bool m_link;
+};
+
+class HintFilter : public QObject
+{
+public:
+    HintFilter(QObject *parent, QLabel *panInfo, QString hint, bool clear)
+        : QObject(parent), m_panInfo(panInfo), m_hint(std::move(hint)), m_clear(clear)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (!m_panInfo)
+            return false;
+        if (m_clear) {
+            if (ev->type() == QEvent::MouseMove && obj == parent())
+                m_panInfo->setText(QString());
+        } else if (ev->type() == QEvent::Enter || ev->type() == QEvent::MouseMove) {
+            m_panInfo->setText(m_hint);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLabel> m_panInfo;
+    QString m_hint;
+    bool m_clear;
+};
+
+} // namespace
+
+void OnClick(QWidget *w, std::function<void()> onClick) { w->installEventFilter(new ClickFilter(w, std::move(onClick), false)); }
+
+QLabel *MakeLink(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, std::function<void()> onClick)
+{
+    QLabel *l = MakeLabel(parent, name, x, y, w, h, text);
+    l->setStyleSheet(QStringLiteral("color: #00008B;"));
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(new ClickFilter(l, std::move(onClick), true));
+    return l;
+}
+
+QLabel *MakePictureButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &toolTipText,
+                          std::function<void()> onClick)
+{
+    QLabel *l = MakeLabel(parent, name, x, y, w, h, QString());
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setScaledContents(true);
+    if (!toolTipText.isEmpty())
+        l->setToolTip(toolTipText);
+    OnClick(l, std::move(onClick));
+    return l;
+}
+
+QFrame *MakeFocusFrame(QWidget *parent, const char *name, QWidget *edit)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
+    f->setStyleSheet(QStringLiteral("background-color: #FFFF00; border: none;"));
+    f->hide();
+    f->stackUnder(edit);
+    return f;
+}
+
+void SetStatusHint(QWidget *control, QLabel *panInfo, const QString &hint)
+{
+    control->setMouseTracking(true);
+    control->installEventFilter(new HintFilter(control, panInfo, hint, false));
+}
+
+void ClearHintOnMouseMove(QWidget *background, QLabel *panInfo)
+{
+    background->setMouseTracking(true);
+    background->installEventFilter(new HintFilter(background, panInfo, QString(), true));
+}

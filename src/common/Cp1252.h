@@ -1,0 +1,13 @@
+#pragma once
+// The Windows-1252 code page of every stored text, settings file and export.
+#include <QByteArray>
+#include <QString>
+
+// Unicode to Windows-1252; a character the code page cannot hold becomes '?'.
+QByteArray ToCp1252(const QString &s);
+// True when every character of s has a Windows-1252 byte.
+bool IsCp1252(const QString &s);
+QString FromCp1252(const QByteArray &bytes);
+QString FromCp1252(const char *data, int length);
+// One character's byte, or -1 when the code page has none.
+int Cp1252Byte(QChar c);

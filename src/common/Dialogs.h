@@ -1,0 +1,46 @@
+#pragma once
+// Every message box, question, input box, file dialog, print dialog and shell-open of the
+// program goes through these functions. A test replaces the backend with scripted answers,
+// so nothing ever waits on a modal box.
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+enum class NoticeKind { Information, Warning, Error };
+
+// Message box of a kind with OK and Cancel; the answer is not read.
+void NoticeDialog(NoticeKind kind, const QString &text);
+// Yes/No confirmation; true unless the answer is No.
+bool QuestionDialog(const QString &text);
+// Text with OK alone.
+void PlainMessage(const QString &text);
+// One-line input box with an editable preset answer; false when cancelled (value untouched).
+bool InputBox(const QString &caption, const QString &prompt, QString &value);
+// File-open dialog; filter in the "Description (*.a;*.b)|*.a;*.b|..." form; empty when cancelled.
+QString OpenFileDialog(const QString &title, const QString &filter);
+// Print dialog on a printer; true when the user confirms.
+bool PrintDialog(QPrinter *printer);
+// The desktop's "open" action for a path, web page or "mailto:" link; the result is ignored.
+void ShellOpen(const QString &command);
+// What the shell is handed: the one pair of double quotes around a path is dropped; a web
+// address or "mailto:" link stays a link, anything else is a local file.
+QUrl ShellTargetUrl(const QString &command);
+
+class DialogBackend
+{
+public:
+    virtual ~DialogBackend() = default;
+    virtual void notice(NoticeKind kind, const QString &text) = 0;
+    virtual bool question(const QString &text) = 0;
+    virtual void plainMessage(const QString &text) = 0;
+    virtual bool inputBox(const QString &caption, const QString &prompt, QString &value) = 0;
+    virtual QString openFile(const QString &title, const QString &filter) = 0;
+    virtual bool printDialog(QPrinter *printer) = 0;
+    virtual void shellOpen(const QString &command) = 0;
+};
+
+// Replaces the backend (a test's script); nullptr restores the real dialogs.
+void SetDialogBackend(DialogBackend *backend);
+DialogBackend *CurrentDialogBackend();

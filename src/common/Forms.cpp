@@ -1,0 +1,85 @@
+#include "common/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace {
+std::function<void(QDialog *)> g_modalHook;
+bool g_terminated = false;
+}
+
+TMainForm::TMainForm(const QString &caption, bool maximised, QWidget *parent)
+    : QWidget(parent, maximised ? Qt::Window : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_maximised(maximised)
+{
+    setWindowTitle(caption);
+    if (maximised)
+        resize(1024, 740);
+}
+
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    // The window is hidden by its own close handling, never destroyed.
+    e->ignore();
+    FormClose();
+}
+
+TDialogForm::TDialogForm(QWidget *owner, const QString &caption, int width, int height)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(caption);
+    setFixedSize(width, height);
+    setModal(true);
+}
+
+void TDialogForm::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void ShowForm(QWidget *w)
+{
+    auto *form = qobject_cast<TMainForm *>(w);
+    if (form && form->opensMaximised())
+        w->showMaximized();
+    else
+        w->show();
+}
+
+void ShowInstead(QWidget *target, QWidget *left)
+{
+    if (target)
+        ShowForm(target);
+    if (left && left != target)
+        left->hide();
+}
+
+void ShowModal(QDialog *dialog)
+{
+    if (g_modalHook) {
+        g_modalHook(dialog);
+        return;
+    }
+    dialog->exec();
+}
+
+void SetModalHook(std::function<void(QDialog *)> hook) { g_modalHook = std::move(hook); }
+
+void TerminateApplication()
+{
+    g_terminated = true;
+    QCoreApplication::quit();
+}
+
+bool ApplicationTerminated() { return g_terminated; }
+void ResetApplicationTerminated() { g_terminated = false; }

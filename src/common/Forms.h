@@ -1,0 +1,57 @@
+#pragma once
+// The two ways windows live: long-lived windows shown and hidden for the whole run, and
+// dialogs that their caller creates afresh, shows modally and destroys.
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+
+// A long-lived window: opens maximised with the ordinary title bar; its show handler runs each
+// time it is shown, and closing it from the title bar runs its own close handling.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+public:
+    // A fixed-size long-lived window (the login, the password change) passes maximised false.
+    explicit TMainForm(const QString &caption, bool maximised = true, QWidget *parent = nullptr);
+    bool opensMaximised() const { return m_maximised; }
+    virtual void FormShow() {}
+    // What closing does (title bar or the window's own exit control).
+    virtual void FormClose() {}
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool m_maximised;
+};
+
+// A dialog: fixed size, single border, no title-bar buttons; Escape does nothing, so it closes
+// only through its own buttons (closeForm).
+class TDialogForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TDialogForm(QWidget *owner, const QString &caption, int width, int height);
+    void closeForm() { done(0); }
+    void reject() override {}
+    virtual void FormShow() {}
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
+
+// Moving between long-lived windows: the target is shown first, then the window left is hidden.
+void ShowInstead(QWidget *target, QWidget *left);
+// Shows a long-lived window the way it opens (maximised for the main windows).
+void ShowForm(QWidget *w);
+
+// Shows a dialog modally. A test installs a hook that drives the dialog instead of waiting
+// (the hook shows it without a modal loop, works its controls and returns).
+void ShowModal(QDialog *dialog);
+void SetModalHook(std::function<void(QDialog *)> hook);
+
+// Ends the program (the event loop stops); a test reads whether it was asked.
+void TerminateApplication();
+bool ApplicationTerminated();
+void ResetApplicationTerminated();

@@ -1,0 +1,17 @@
+#pragma once
+// Texts shared by many windows. The line breaks of the two long notices are LF CR LF CR.
+#include <QString>
+
+inline const QString ArchiveAccessError = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString EmptyArchiveNotice = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString RecordUpdatedNotice = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString RecordAddedNotice = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+inline const QString DuplicateRefusedWarning = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+inline const QString DuplicateReadyNotice = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+// A settings file that could not be written (the message names the file).
+QString SettingsWriteError(const QString &path);

@@ -1,0 +1,35 @@
+#pragma once
+// Small text routines shared by every window: cutting, testing, trimming and case.
+#include <QDate>
+#include <QString>
+
+// First n characters of s (the whole text when n is at least its length).
+QString LeftChars(const QString &s, quint16 n);
+// Last n characters of s, n first reduced to the length of s.
+QString RightChars(const QString &s, quint16 n);
+// count characters from the 1-based position from (0 counts as 1), stopping at the end.
+QString MidChars(const QString &s, quint16 from, quint16 count);
+// True when every character is 0-9; true for the empty text.
+bool IsDigitsOnly(const QString &s);
+
+// The program's trim: removes every code unit up to 32 from both ends, nothing else.
+QString Trim(const QString &s);
+// ASCII-only case changes: accented letters keep their case.
+QString UpperCase(const QString &s);
+QString LowerCase(const QString &s);
+// ASCII case-insensitive comparison (<0, 0, >0), used to sort list lines.
+int CompareTextNoCase(const QString &a, const QString &b);
+
+// Date texts in the short date format "dd/mm/yyyy" with the date separator.
+QChar DateSeparator();
+void SetDateSeparator(QChar sep);
+// Today's date; a test may fix it.
+QDate Today();
+void SetTodayForTesting(const QDate &d); // an invalid date returns to the clock
+// Converts a date text read day, month, year; false when it is not a date.
+bool TryStrToDate(const QString &s, QDate &out);
+bool IsValidDate(const QString &s);
+// Ten characters: dd/mm/yyyy with the date separator.
+QString DateToStr(const QDate &d);
+// The four digits of the current year.
+QString CurrentYearText();

@@ -1,0 +1,72 @@
+#include "support/ScriptedDialogs.h"
+
+#include <QPrinter>
+
+ScriptedDialogs::ScriptedDialogs() { SetDialogBackend(this); }
+ScriptedDialogs::~ScriptedDialogs() { SetDialogBackend(nullptr); }
+
+QStringList ScriptedDialogs::texts(DialogCall::Type type) const
+{
+    QStringList out;
+    for (const DialogCall &c : calls)
+        if (c.type == type)
+            out << c.text;
+    return out;
+}
+
+DialogCall ScriptedDialogs::lastNotice() const
+{
+    for (auto it = calls.crbegin(); it != calls.crend(); ++it)
+        if (it->type == DialogCall::Notice)
+            return *it;
+    return DialogCall{DialogCall::Notice, NoticeKind::Information, QStringLiteral("<no notice>")};
+}
+
+int ScriptedDialogs::count(DialogCall::Type type) const
+{
+    int n = 0;
+    for (const DialogCall &c : calls)
+        n += c.type == type;
+    return n;
+}
+
+void ScriptedDialogs::notice(NoticeKind kind, const QString &text) { calls.append({DialogCall::Notice, kind, text}); }
+
+bool ScriptedDialogs::question(const QString &text)
+{
+    calls.append({DialogCall::Question, NoticeKind::Information, text});
+    return questionAnswers.isEmpty() ? true : questionAnswers.takeFirst();
+}
+
+void ScriptedDialogs::plainMessage(const QString &text) { calls.append({DialogCall::Plain, NoticeKind::Information, text}); }
+
+bool ScriptedDialogs::inputBox(const QString &caption, const QString &prompt, QString &value)
+{
+    calls.append({DialogCall::Input, NoticeKind::Information, prompt});
+    if (inputAnswers.isEmpty())
+        return false;
+    const QString a = inputAnswers.takeFirst();
+    if (a.isNull())
+        return false;
+    value = a;
+    return true;
+}
+
+QString ScriptedDialogs::openFile(const QString &title, const QString &filter)
+{
+    calls.append({DialogCall::OpenFile, NoticeKind::Information, title});
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
+}
+
+bool ScriptedDialogs::printDialog(QPrinter *printer)
+{
+    calls.append({DialogCall::Print, NoticeKind::Information, QString()});
+    const bool ok = printAnswers.isEmpty() ? true : printAnswers.takeFirst();
+    if (ok && printer && !printToFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printToFile);
+    }
+    return ok;
+}
+
+void ScriptedDialogs::shellOpen(const QString &command) { calls.append({DialogCall::Shell, NoticeKind::Information, command}); }

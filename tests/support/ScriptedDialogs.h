@@ -1,0 +1,47 @@
+#pragma once
+// Scripted answers for every dialog of the program, installed for the life of the object.
+#include "common/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct DialogCall
+{
+    enum Type { Notice, Question, Plain, Input, OpenFile, Print, Shell } type;
+    NoticeKind kind = NoticeKind::Information; // notices only
+    QString text;                              // message, question, prompt, title or command
+};
+
+class ScriptedDialogs : public DialogBackend
+{
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Answers, used in order; when a queue is empty: questions Yes, input boxes cancelled,
+    // file dialogs cancelled, print dialogs confirmed.
+    QList<bool> questionAnswers;
+    QList<QString> inputAnswers; // a null QString cancels
+    QStringList openFileAnswers;
+    QList<bool> printAnswers;
+    // When set, a confirmed print dialog sends the job to this PDF file instead of a printer.
+    QString printToFile;
+
+    QList<DialogCall> calls;
+
+    void clear() { calls.clear(); }
+    // The texts of the calls of one type, in order.
+    QStringList texts(DialogCall::Type type) const;
+    // The last notice (kind and text); a test fails when there is none.
+    DialogCall lastNotice() const;
+    int count(DialogCall::Type type) const;
+
+    void notice(NoticeKind kind, const QString &text) override;
+    bool question(const QString &text) override;
+    void plainMessage(const QString &text) override;
+    bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
+    QString openFile(const QString &title, const QString &filter) override;
+    bool printDialog(QPrinter *printer) override;
+    void shellOpen(const QString &command) override;
+};
