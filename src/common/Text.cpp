@@ -150,11 +150,9 @@ bool IsValidDate(const QString &s)
 
 QString DateToStr(const QDate &d)
 {
-    return QStringLiteral("%1%4%2%4%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'))
-        .arg(g_dateSeparator);
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return two(d.day()) + g_dateSeparator + two(d.month()) + g_dateSeparator
+           + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString CurrentYearText() { return QStringLiteral("%1").arg(Today().year(), 4, 10, QLatin1Char('0')); }
