@@ -150,11 +150,10 @@ bool IsValidDate(const QString &s)
 
 QString DateToStr(const QDate &d)
 {
-    return QStringLiteral("%1%4%2%4%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'))
-        .arg(g_dateSeparator);
+    // One piece at a time: chained arg() would read "%4" followed by a digit as a higher marker.
+    return QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')) + g_dateSeparator
+           + QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')) + g_dateSeparator
+           + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString CurrentYearText() { return QStringLiteral("%1").arg(Today().year(), 4, 10, QLatin1Char('0')); }
