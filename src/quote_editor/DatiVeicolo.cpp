@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "quote_editor/Preventivi.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
@@ -52,6 +53,14 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLit
     btnApplica = MakeButton(this, "btnApplica", 524, 316, 114, 30, QStringLiteral("Applica e chiudi"));
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+}
+
+TfrmDatiVeicolo::~TfrmDatiVeicolo()
+{
+    // The focus frames are hidden now, while every control is whole.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 void TfrmDatiVeicolo::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }

@@ -223,6 +223,14 @@ TDocumentEditor::TDocumentEditor(const DocumentEditorTexts &texts, QWidget *pare
     installHints();
 }
 
+TDocumentEditor::~TDocumentEditor()
+{
+    // The exit rules run now, while every control is whole, not while the children are deleted.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 QLabel *TDocumentEditor::picture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
                                  std::function<void()> onClick)
 {

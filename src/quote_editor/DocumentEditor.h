@@ -49,6 +49,7 @@ class TDocumentEditor : public TMainForm
     Q_OBJECT
 public:
     TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent = nullptr);
+    ~TDocumentEditor() override;
 
     // Shown: company block from the settings file, then an empty document.
     void FormShow() override;
