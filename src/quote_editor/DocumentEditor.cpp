@@ -743,6 +743,12 @@ void TDocumentEditor::clearTotalLabels()
 void TDocumentEditor::StoreDocumentForm(Record &record) { StoreControls(record, m_fields); }
 void TDocumentEditor::LoadDocumentForm(const Record &record) { LoadControls(record, m_fields); }
 
+void TDocumentEditor::ShowDocumentRecord(const Record &record, int position)
+{
+    LoadDocumentForm(record);
+    lblPosizione->setText(QString::number(position));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Commands
 

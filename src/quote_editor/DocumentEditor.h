@@ -3,7 +3,9 @@
 // company and customer blocks, the number block, 30 item rows on six pages, the totals, the
 // transport labels, the command bar, browsing and saving in the year archive, "Nuovo" with its
 // numbering, and the company block kept in "Numerazione.ini". A kind's window gives its texts
-// (captions, hints, numbering section) and fills the handlers of the windows it opens.
+// (captions, hints, numbering section) and fills the handlers of the windows it opens; the
+// pro-forma invoice window is such a subclass with its own texts, transport dialog and the
+// buttons only it has.
 #include "common/CardArchive.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
@@ -62,6 +64,8 @@ public:
     void StoreDocumentForm(Record &record);
     void LoadDocumentForm(const Record &record);
     const FieldControls &documentFields() const { return m_fields; }
+    // A record brought on screen from a list: every field loaded, its 1-based position shown.
+    void ShowDocumentRecord(const Record &record, int position);
 
     // Commands acting on the document.
     TotalsResult cmdCalcolaClick();

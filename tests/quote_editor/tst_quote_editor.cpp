@@ -417,6 +417,11 @@ void TestQuoteEditor::recordRoundTripThroughControls()
     F()->LoadDocumentForm(odd);
     QCOMPARE(F()->chkEs[0]->isChecked(), true);
     QCOMPARE(F()->chkSaldata->isChecked(), false);
+
+    // A record picked from a list shows with its position.
+    F()->ShowDocumentRecord(MakeQuote(2), 7);
+    QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("A2"));
+    QCOMPARE(F()->lblPosizione->text(), QStringLiteral("7"));
 }
 
 void TestQuoteEditor::navigation()
