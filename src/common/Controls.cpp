@@ -237,6 +237,8 @@ QFrame *MakeFocusFrame(QWidget *parent, const char *name, QWidget *edit)
 void SetStatusHint(QWidget *control, QLabel *panInfo, const QString &hint)
 {
     control->setMouseTracking(true);
+    // A move over the control must not reach the background behind it, which would clear the hint.
+    control->setAttribute(Qt::WA_NoMousePropagation);
     control->installEventFilter(new HintFilter(control, panInfo, hint, false));
 }
 
