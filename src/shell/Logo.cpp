@@ -70,10 +70,10 @@ TfrmLogo::TfrmLogo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Imposta
     imgBianco->setPixmap(QPixmap::fromImage(BlankLogoImage()));
     imgEuro = MakePictureButton(this, "imgEuro", frame->x() + 4, frame->y() + frame->height() - 30, 26, 26,
                                 QStringLiteral("Ripristina il logo predefinito"), [this] { imgEuroClick(); });
-    imgEuro->setPixmap(IconDrawing(IconPicture::Logo, 26));
+    imgEuro->setPixmap(IconDrawing(IconPicture::Euro, 26));
     btnCancLogo = MakePictureButton(this, "btnCancLogo", frame->x() + frame->width() - 30, frame->y() + frame->height() - 30, 26, 26,
                                     QStringLiteral("Nessun logo"), [this] { btnCancLogoClick(); });
-    btnCancLogo->setPixmap(IconDrawing(IconPicture::Esci, 26));
+    btnCancLogo->setPixmap(IconDrawing(IconPicture::Cancella, 26));
     btnAnnulla = MakeButton(this, "btnAnnulla", 20, 296, 110, 36, QStringLiteral("Annulla"));
     btnSfoglia = MakeButton(this, "btnSfoglia", 140, 296, 110, 36, QStringLiteral("Sfoglia..."));
     btnApplica = MakeButton(this, "btnApplica", 260, 296, 120, 36, QStringLiteral("Applica e chiudi"));

@@ -23,9 +23,10 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
     chartHeading->setStyleSheet(QStringLiteral("color: #1B3F8B;"));
     QLabel *chartIcon = MakeLabel(panel(), "imgGrafici", 190, 264, 40, 40, QString());
     chartIcon->setPixmap(IconDrawing(IconPicture::Chart, 40));
-    QLabel *chartText = MakeLabel(panel(), "lblGraficiInfo", 240, 264, 140, 40, QStringLiteral("Incassi mensili"));
+    QLabel *chartText = MakeLabel(panel(), "lblGraficiInfo", 240, 264, 160, 40, QStringLiteral("Incassi mensili"));
     chartText->setFont(QFont(QStringLiteral("Arial"), 11));
-    btnApriRiepStats = MakeButton(panel(), "btnApriRiepStats", 390, 264, 120, 40, QStringLiteral("Apri"));
+    btnApriRiepStats = MakeButton(panel(), "btnApriRiepStats", 410, 264, 120, 40, QStringLiteral("Apri"));
+    btnApriRiepStats->setFont(openButton->font());
 
     m_targets.push_back({QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }});
     m_targets.push_back({QStringLiteral("statistiche_fat"), [] { return static_cast<QWidget *>(frmStatistiche); }});

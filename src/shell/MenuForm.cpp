@@ -35,7 +35,7 @@ void TMenuForm::paintEvent(QPaintEvent *)
 void TMenuForm::resizeEvent(QResizeEvent *e)
 {
     TMainForm::resizeEvent(e);
-    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+    m_panel->move(qMax(0, (width() - m_panel->width()) / 2), qMax(0, (height() - m_panel->height()) / 2));
 }
 
 void CenterOnScreen(QWidget *w)

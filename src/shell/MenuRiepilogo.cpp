@@ -52,6 +52,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : TMenuForm(QStringLiteral
     txtTipologia = MakeEdit(pan, "txtTipologia", 190, 110, 380, 46);
     txtTipologia->setFont(QFont(QStringLiteral("Verdana"), 22, QFont::Bold));
     btnVisualizza = MakeButton(pan, "btnVisualizza", 584, 110, 140, 46, QStringLiteral("Visualizza"));
+    btnVisualizza->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     QLabel *note = MakeLabel(pan, "lblNota", 190, 166, 540, 44,
                              QStringLiteral("Per ottenere l'inventario di tutti gli articoli in magazzino, premere il pulsante "
                                             "Visualizza senza indicare alcuna tipologia."));

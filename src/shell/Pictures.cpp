@@ -116,10 +116,10 @@ QPixmap BannerPicture(int width, int height, const QString &title, const QString
     p.drawPixmap(height / 6, (height - icon) / 2, IconDrawing(IconPicture::Logo, icon));
     const int textLeft = height / 6 + icon + height / 5;
     p.setPen(Qt::white);
-    p.setFont(Font(QStringLiteral("Liberation Sans"), height * 30 / 100, true));
+    p.setFont(Font(QStringLiteral("Liberation Sans"), qMin(height * 30 / 100, 44), true));
     p.drawText(QRect(textLeft, 0, width - textLeft - 8, height * 58 / 100), Qt::AlignLeft | Qt::AlignBottom, title);
     p.setPen(QColor(0xDD, 0xE8, 0xFA));
-    p.setFont(Font(QStringLiteral("Liberation Sans"), height * 16 / 100, false));
+    p.setFont(Font(QStringLiteral("Liberation Sans"), qMin(height * 16 / 100, 18), false));
     p.drawText(QRect(textLeft, height * 60 / 100, width - textLeft - 8, height * 35 / 100), Qt::AlignLeft | Qt::AlignTop, subtitle);
     return pix;
 }
@@ -278,6 +278,8 @@ QPixmap IconDrawing(IconPicture icon, int size)
     case IconPicture::Splash: fill = QColor(0xF0, 0x9A, 0x1A); break;
     case IconPicture::Logo: fill = Qt::white; break;
     case IconPicture::Chart: fill = QColor(0x60, 0x44, 0xB8); break;
+    case IconPicture::Cancella: fill = QColor(0xD2, 0x3B, 0x3B); break;
+    case IconPicture::Immagine: fill = QColor(0x16, 0x86, 0x74); break;
     default: break;
     }
     QRadialGradient g(disc.center() - QPointF(s * 0.15, s * 0.2), s * 0.7);
@@ -327,6 +329,28 @@ QPixmap IconDrawing(IconPicture icon, int size)
         break;
     }
     case IconPicture::Pdf: text(QStringLiteral("PDF"), 0.26); break;
+    case IconPicture::Euro:
+        p.setFont(Font(QStringLiteral("Liberation Sans"), int(s * 0.56), true));
+        p.drawText(disc, Qt::AlignCenter, QStringLiteral("€"));
+        break;
+    case IconPicture::Cancella:
+        p.setPen(QPen(ink, s * 0.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.34, s * 0.34), QPointF(s * 0.66, s * 0.66));
+        p.drawLine(QPointF(s * 0.66, s * 0.34), QPointF(s * 0.34, s * 0.66));
+        break;
+    case IconPicture::Immagine: {
+        // A small landscape: frame, sun and hills.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, s * 0.05, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QRectF frame(s * 0.24, s * 0.3, s * 0.52, s * 0.4);
+        p.drawRect(frame);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(s * 0.4, s * 0.42), s * 0.05, s * 0.05);
+        p.drawPolygon(QPolygonF({QPointF(s * 0.27, s * 0.67), QPointF(s * 0.46, s * 0.5), QPointF(s * 0.58, s * 0.6),
+                                 QPointF(s * 0.64, s * 0.54), QPointF(s * 0.73, s * 0.67)}));
+        break;
+    }
     case IconPicture::Splash: {
         QPainterPath star;
         for (int i = 0; i < 10; ++i) {

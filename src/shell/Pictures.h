@@ -6,7 +6,7 @@
 #include <QString>
 
 enum class AreaPicture { Clienti, Fornitori, Magazzino, Inventario, Preventivi, Proforma };
-enum class IconPicture { Info, Guida, Esci, Web, Email, Pdf, Splash, Logo, Chart };
+enum class IconPicture { Info, Guida, Esci, Web, Email, Pdf, Splash, Logo, Chart, Euro, Cancella, Immagine };
 
 // A blue banner with a title and a subtitle (the top of the small windows).
 QPixmap BannerPicture(int width, int height, const QString &title, const QString &subtitle);

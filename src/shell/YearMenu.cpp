@@ -54,15 +54,16 @@ TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuFo
     info->setFont(QFont(QStringLiteral("Arial"), 11));
     QLabel *lblAnno = MakeLabel(pan, "lblAnnoCaption", 190, 150, 70, 40, QStringLiteral("Anno:"));
     lblAnno->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    yearBox = MakeEdit(pan, d.yearBoxName, 260, 150, 110, 40, 4);
+    yearBox = MakeEdit(pan, d.yearBoxName, 260, 150, 130, 40, 4);
     yearBox->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
     yearBox->setAlignment(Qt::AlignCenter);
-    openButton = MakeButton(pan, d.openButtonName, 390, 150, 120, 40, QStringLiteral("Apri"));
+    openButton = MakeButton(pan, d.openButtonName, 410, 150, 120, 40, QStringLiteral("Apri"));
+    openButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     lblMemory = MakeHiddenLabel(pan, "lblMemory", QStringLiteral("avvio"));
 
     const int bottom = d.panelHeight;
     imgEmail = MakePictureButton(pan, "imgEmail", 190, bottom - 64, 30, 30, QString(), [this] { lnkWebClick(); });
-    imgEmail->setPixmap(IconDrawing(IconPicture::Logo, 30));
+    imgEmail->setPixmap(IconDrawing(IconPicture::Immagine, 30));
     lnkWeb = MakeLink(pan, "lnkWeb", 228, bottom - 62, 240, 26, QStringLiteral("Imposta logo Ditta"), [this] { lnkWebClick(); });
     QFont link(QStringLiteral("Tahoma"), 13);
     link.setUnderline(true);
