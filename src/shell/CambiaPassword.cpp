@@ -52,6 +52,13 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : TMainForm(QStringLiter
     connect(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
 }
 
+// The edits' exit handlers use this window: they run while it is still whole.
+TfrmCambiaPassword::~TfrmCambiaPassword()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+}
+
 void TfrmCambiaPassword::updateOK()
 {
     cmdOK->setEnabled(!Trim(txtPasswordOld->text()).isEmpty() && !Trim(txtPasswordNew->text()).isEmpty()

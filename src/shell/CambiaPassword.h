@@ -18,6 +18,7 @@ class TfrmCambiaPassword : public TMainForm
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);
+    ~TfrmCambiaPassword() override;
     void FormShow() override;
     void FormClose() override;
     void cmdOKClick();

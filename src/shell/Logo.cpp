@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <memory>
 
 QString LogoPath() { return ProgramFolder() + QStringLiteral("Logo.bmp"); }
 
@@ -119,3 +120,9 @@ void TfrmLogo::btnApplicaClick()
 }
 
 void TfrmLogo::btnAnnullaClick() { closeForm(); }
+
+void ShowLogoDialog(QWidget *owner)
+{
+    auto dlg = std::make_unique<TfrmLogo>(owner);
+    ShowModal(dlg.get());
+}

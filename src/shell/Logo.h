@@ -49,3 +49,6 @@ private:
     void setPicture(const QImage &picture);
     QImage m_picture;
 };
+
+// Every caller of the logo dialog: a fresh dialog owned by the caller, shown modally and destroyed.
+void ShowLogoDialog(QWidget *owner);

@@ -9,6 +9,7 @@
 #include "shell/YearMenu.h"
 
 #include <QKeyEvent>
+#include <memory>
 
 TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag)
     : TDialogForm(owner, QStringLiteral(" Impostazione inizio numerazione"), 440, withYearFlag ? 236 : 190),
@@ -42,6 +43,13 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, con
     };
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+}
+
+// The edits' exit handlers use this window: they run while it is still whole.
+TNumberingDialog::~TNumberingDialog()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
 }
 
 void TNumberingDialog::FormShow()
@@ -92,4 +100,20 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, QStri
 TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("fatture"), InvoiceNumberingSection, true)
 {
     setObjectName(QStringLiteral("frmNumerazioneFat"));
+}
+
+void ShowQuoteNumbering(QWidget *owner)
+{
+    auto dlg = std::make_unique<TfrmNumerazione>(owner);
+    dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
+    ShowModal(dlg.get());
+}
+
+void ShowInvoiceNumbering(QWidget *owner)
+{
+    auto dlg = std::make_unique<TfrmNumerazioneFat>(owner);
+    dlg->lblMemory->setText(QStringLiteral("fatture"));
+    dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione fatture"));
+    ShowModal(dlg.get());
 }

@@ -13,6 +13,7 @@ class TNumberingDialog : public TDialogForm
     Q_OBJECT
 public:
     TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag);
+    ~TNumberingDialog() override;
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();
@@ -44,3 +45,8 @@ class TfrmNumerazioneFat : public TNumberingDialog
 public:
     explicit TfrmNumerazioneFat(QWidget *owner);
 };
+
+// The editors' numbering buttons: a fresh dialog owned by the editor, with its caller key and
+// caption, shown modally and destroyed.
+void ShowQuoteNumbering(QWidget *owner);
+void ShowInvoiceNumbering(QWidget *owner);

@@ -43,6 +43,13 @@ TfrmPassword::TfrmPassword(QWidget *parent) : TMainForm(QStringLiteral(" Velmora
     connect(btnCambiaPassword, &QPushButton::clicked, this, [this] { btnCambiaPasswordClick(); });
 }
 
+// The edits' exit handlers use this window: they run while it is still whole.
+TfrmPassword::~TfrmPassword()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+}
+
 void TfrmPassword::updateOK() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }
 
 void TfrmPassword::FormShow() { txtPassword->setFocus(); }

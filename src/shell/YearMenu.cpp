@@ -10,7 +10,6 @@
 #include "shell/Pictures.h"
 
 #include <QKeyEvent>
-#include <memory>
 
 std::optional<QString> AcceptedYear(const QString &boxText)
 {
@@ -116,8 +115,7 @@ void TYearMenuForm::FormClose()
 
 void TYearMenuForm::lnkWebClick()
 {
-    auto dlg = std::make_unique<TfrmLogo>(this);
-    ShowModal(dlg.get());
+    ShowLogoDialog(this);
 }
 
 void TYearMenuForm::imgGuidaClick()

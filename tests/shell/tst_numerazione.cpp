@@ -37,6 +37,7 @@ private slots:
     void cancelWritesNothing();
     void typingAndLeavingTheBox();
     void failedWriteIsReported();
+    void editorsOpenWithTheirKeyAndCaption();
 
 private:
     // Shows a fresh dialog with a caller key and lets work() act on it.
@@ -247,6 +248,23 @@ void TestNumerazione::failedWriteIsReported()
     QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
     QCOMPARE(m_dialogs->lastNotice().text, SettingsWriteError(SettingsFilePath()));
     QVERIFY(QFileInfo(SettingsFilePath()).isDir());
+}
+
+void TestNumerazione::editorsOpenWithTheirKeyAndCaption()
+{
+    WriteFile(SettingsFilePath(), kSettings);
+    QStringList seen;
+    ModalRecorder modal([&](QDialog *d) {
+        auto *n = static_cast<TNumberingDialog *>(d);
+        seen << d->windowTitle() + QLatin1Char('|') + n->lblMemory->text() + QLatin1Char('|') + n->txtInizio->text();
+    });
+    QWidget editor;
+    ShowQuoteNumbering(&editor);
+    ShowInvoiceNumbering(&editor);
+    QCOMPARE(modal.classes, (QStringList{"TfrmNumerazione", "TfrmNumerazioneFat"}));
+    QCOMPARE(seen, (QStringList{" Impostazione inizio numerazione preventivi|preventivi|00040",
+                                " Impostazione inizio numerazione fatture|fatture|25"}));
+    QVERIFY(editor.findChildren<QDialog *>().isEmpty());
 }
 
 QTEST_MAIN(TestNumerazione)
