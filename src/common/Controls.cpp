@@ -151,7 +151,7 @@ protected:
         auto *w = static_cast<QWidget *>(obj);
         if (ev->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
             if (m_link)
-                w->setStyleSheet(QStringLiteral("color: #FF8C00;"));
+                w->setStyleSheet(QStringLiteral("color: #FFA500;"));
             return true;
         }
         if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
