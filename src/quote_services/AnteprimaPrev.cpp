@@ -1,7 +1,5 @@
 #include "quote_services/AnteprimaPrev.h"
 
-#include "report/ReportOutput.h"
-
 TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *owner)
     : TQuoteOutputForm(owner, QStringLiteral(" Anteprima di stampa"), 364, 283, QStringLiteral("Mostra anteprima"), 145)
 {
@@ -15,16 +13,5 @@ TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *owner)
 
 void TfrmAnteprimaPrev::btnStampaClick()
 {
-    try {
-        fillPage();
-        ShowReportPreview(repDocumento(), this);
-    } catch (const ReportError &e) {
-        reportFailure(QStringLiteral("non è stato possibile mostrare l'anteprima del preventivo."), e.message());
-        return;
-    } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("non è stato possibile mostrare l'anteprima del preventivo."),
-                      QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    closeForm();
+    previewPage(QStringLiteral("non è stato possibile mostrare l'anteprima del preventivo."));
 }

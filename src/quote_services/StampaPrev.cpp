@@ -1,7 +1,5 @@
 #include "quote_services/StampaPrev.h"
 
-#include "report/ReportOutput.h"
-
 TfrmStampaPrev::TfrmStampaPrev(QWidget *owner)
     : TQuoteOutputForm(owner, QStringLiteral(" Stampa preventivo"), 364, 289, QStringLiteral("Stampa"), 137)
 {
@@ -15,15 +13,5 @@ TfrmStampaPrev::TfrmStampaPrev(QWidget *owner)
 
 void TfrmStampaPrev::btnStampaClick()
 {
-    try {
-        fillPage();
-        PrintReport(repDocumento()); // a cancelled print dialog prints nothing
-    } catch (const ReportError &e) {
-        reportFailure(QStringLiteral("la stampa del preventivo non è riuscita."), e.message());
-        return;
-    } catch (const std::exception &e) {
-        reportFailure(QStringLiteral("la stampa del preventivo non è riuscita."), QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    closeForm();
+    printPage(QStringLiteral("la stampa del preventivo non è riuscita."));
 }
