@@ -6,12 +6,7 @@ TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner)
     : TQuoteOutputForm(owner, QStringLiteral(" Esporta in PDF"), 372, 296, QStringLiteral("Crea PDF"), 137)
 {
     setObjectName(QStringLiteral("frmCrea_PDF_Prev"));
-    explain(QStringLiteral("Esporta in PDF"),
-            QStringLiteral("Questa operazione provvederà a esportare in formato PDF il documento con i dati immessi nei "
-                           "campi di testo."),
-            QColor(0xC0, 0x20, 0x20),
-            QStringLiteral("Premere il pulsante Crea PDF per esportare il documento in un file PDF oppure fare clic su "
-                           "Annulla se si desidera annullare l'operazione."));
+    explain(Action::Pdf, QColor(0xC0, 0x20, 0x20));
 }
 
 void TfrmCrea_PDF_Prev::btnStampaClick()

@@ -58,9 +58,32 @@ const QWidget *TDocumentOutputForm::editor(const QWidget *fallback) const
     return parentWidget() ? parentWidget() : fallback;
 }
 
-void TDocumentOutputForm::explain(const QString &heading, const QString &sentence, const QColor &bar,
-                                  const QString &instruction)
+void TDocumentOutputForm::explain(Action action, const QColor &bar)
 {
+    QString heading, sentence, instruction;
+    switch (action) {
+    case Action::Print:
+        heading = QStringLiteral("Stampa documento");
+        sentence = QStringLiteral("Questa operazione provvederà a stampare su carta il documento con i dati immessi nei "
+                                  "campi di testo.");
+        instruction = QStringLiteral("Premere il pulsante Stampa per dare avvio alla stampa su carta oppure premere "
+                                     "Annulla per annullare l'operazione.");
+        break;
+    case Action::Preview:
+        heading = QStringLiteral("Anteprima di stampa");
+        sentence = QStringLiteral("Questa operazione consente di visualizzare in anteprima i dati che appariranno in "
+                                  "stampa.");
+        instruction = QStringLiteral("Fare clic su Mostra anteprima per visualizzare il documento sullo schermo prima "
+                                     "di eseguire la stampa su carta.");
+        break;
+    case Action::Pdf:
+        heading = QStringLiteral("Esporta in PDF");
+        sentence = QStringLiteral("Questa operazione provvederà a esportare in formato PDF il documento con i dati "
+                                  "immessi nei campi di testo.");
+        instruction = QStringLiteral("Premere il pulsante Crea PDF per esportare il documento in un file PDF oppure "
+                                     "fare clic su Annulla se si desidera annullare l'operazione.");
+        break;
+    }
     const int w = shpSfondo->width();
     auto *title = MakeLabel(shpSfondo, "icoInf01", 14, 10, w - 28, 24, heading);
     title->setStyleSheet(QStringLiteral("font: bold 12pt 'Verdana'; color: #1F4E79;"));

@@ -51,8 +51,10 @@ protected:
     // The editor: the owner, or the given long-lived editor when there is none.
     const QWidget *editor(const QWidget *fallback) const;
 
-    // A heading, a sentence, a coloured bar and an instruction in the panel.
-    void explain(const QString &heading, const QString &sentence, const QColor &bar, const QString &instruction);
+    // The panel's explanation of the window's action: a heading, a sentence, a coloured bar
+    // and which button to press.
+    enum class Action { Print, Preview, Pdf };
+    void explain(Action action, const QColor &bar);
 
     // The actions. Each fills the page afresh; a failure is reported as "Attenzione: " +
     // failure + the reason, and the window stays open.
