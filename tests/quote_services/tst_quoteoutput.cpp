@@ -2,6 +2,7 @@
 // control names.
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
+#include "quote_services/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "quote_services/StampaPrev.h"
 #include "report/ReportOutput.h"
@@ -11,30 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
 
-QString PdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PdfInfo(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The controls of the quote editor that the page reads.
-class FakeEditor : public QWidget
+class FakeEditor : public EditorStandIn
 {
 public:
     FakeEditor()
@@ -46,19 +30,6 @@ public:
         label("txtTotFattura", QStringLiteral("317,97"));
         label("memTarga", QStringLiteral("3"));
     }
-    QLineEdit *edit(const char *name, const QString &text)
-    {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    }
-    void label(const char *name, const QString &text)
-    {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->hide();
-    }
-    void set(const char *name, const QString &text) { findChild<QLineEdit *>(QLatin1String(name))->setText(text); }
 };
 
 } // namespace
