@@ -60,30 +60,27 @@ const QWidget *TDocumentOutputForm::editor(const QWidget *fallback) const
 
 void TDocumentOutputForm::explain(Action action, const QColor &bar)
 {
-    QString heading, sentence, instruction;
-    switch (action) {
-    case Action::Print:
-        heading = QStringLiteral("Stampa documento");
-        sentence = QStringLiteral("Questa operazione provvederà a stampare su carta il documento con i dati immessi nei "
-                                  "campi di testo.");
-        instruction = QStringLiteral("Premere il pulsante Stampa per dare avvio alla stampa su carta oppure premere "
-                                     "Annulla per annullare l'operazione.");
-        break;
-    case Action::Preview:
-        heading = QStringLiteral("Anteprima di stampa");
-        sentence = QStringLiteral("Questa operazione consente di visualizzare in anteprima i dati che appariranno in "
-                                  "stampa.");
-        instruction = QStringLiteral("Fare clic su Mostra anteprima per visualizzare il documento sullo schermo prima "
-                                     "di eseguire la stampa su carta.");
-        break;
-    case Action::Pdf:
-        heading = QStringLiteral("Esporta in PDF");
-        sentence = QStringLiteral("Questa operazione provvederà a esportare in formato PDF il documento con i dati "
-                                  "immessi nei campi di testo.");
-        instruction = QStringLiteral("Premere il pulsante Crea PDF per esportare il documento in un file PDF oppure "
-                                     "fare clic su Annulla se si desidera annullare l'operazione.");
-        break;
-    }
+    struct Explanation
+    {
+        const char *heading, *sentence, *instruction;
+    };
+    static const Explanation explanations[] = {
+        {"Stampa documento",
+         "Questa operazione provvederà a stampare su carta il documento con i dati immessi nei campi di testo.",
+         "Premere il pulsante Stampa per dare avvio alla stampa su carta oppure premere Annulla per annullare "
+         "l'operazione."},
+        {"Anteprima di stampa",
+         "Questa operazione consente di visualizzare in anteprima i dati che appariranno in stampa.",
+         "Fare clic su Mostra anteprima per visualizzare il documento sullo schermo prima di eseguire la stampa su "
+         "carta."},
+        {"Esporta in PDF",
+         "Questa operazione provvederà a esportare in formato PDF il documento con i dati immessi nei campi di testo.",
+         "Premere il pulsante Crea PDF per esportare il documento in un file PDF oppure fare clic su Annulla se si "
+         "desidera annullare l'operazione."},
+    };
+    const Explanation &e = explanations[int(action)];
+    const QString heading = QString::fromUtf8(e.heading), sentence = QString::fromUtf8(e.sentence),
+                  instruction = QString::fromUtf8(e.instruction);
     const int w = shpSfondo->width();
     auto *title = MakeLabel(shpSfondo, "icoInf01", 14, 10, w - 28, 24, heading);
     title->setStyleSheet(QStringLiteral("font: bold 12pt 'Verdana'; color: #1F4E79;"));
@@ -123,12 +120,12 @@ template <class Step> bool Attempt(Step step, QString *why)
 
 } // namespace
 
-void TDocumentOutputForm::printPage(const QString &failure)
+void TDocumentOutputForm::outputAndClose(const QString &failure, const std::function<void()> &output)
 {
     QString why;
-    if (!Attempt([this] {
+    if (!Attempt([&] {
             fillPage();
-            PrintReport(*m_report); // a cancelled print dialog prints nothing
+            output();
         }, &why)) {
         reportFailure(failure, why);
         return;
@@ -136,17 +133,14 @@ void TDocumentOutputForm::printPage(const QString &failure)
     closeForm();
 }
 
+void TDocumentOutputForm::printPage(const QString &failure)
+{
+    outputAndClose(failure, [this] { PrintReport(*m_report); }); // a cancelled print dialog prints nothing
+}
+
 void TDocumentOutputForm::previewPage(const QString &failure)
 {
-    QString why;
-    if (!Attempt([this] {
-            fillPage();
-            ShowReportPreview(*m_report, this);
-        }, &why)) {
-        reportFailure(failure, why);
-        return;
-    }
-    closeForm();
+    outputAndClose(failure, [this] { ShowReportPreview(*m_report, this); });
 }
 
 void TDocumentOutputForm::exportPage(const QString &path, const QString &title, const QString &failure)

@@ -6,6 +6,7 @@
 #include "report/Report.h"
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -53,7 +54,7 @@ protected:
 
     // The panel's explanation of the window's action: a heading, a sentence, a coloured bar
     // and which button to press.
-    enum class Action { Print, Preview, Pdf };
+    enum class Action { Print, Preview, Pdf }; // in this order: they index the texts
     void explain(Action action, const QColor &bar);
 
     // The actions. Each fills the page afresh; a failure is reported as "Attenzione: " +
@@ -67,6 +68,8 @@ protected:
     void exportPage(const QString &path, const QString &title, const QString &failure);
 
 private:
+    // Fills the page and runs the output; closes after it, or reports its failure.
+    void outputAndClose(const QString &failure, const std::function<void()> &output);
     static void reportFailure(const QString &failure, const QString &why);
     std::unique_ptr<Report> m_report;
     QImage m_logo;

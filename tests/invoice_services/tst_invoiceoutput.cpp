@@ -5,12 +5,10 @@
 #include "invoice_services/InvoicePage.h"
 #include "invoice_services/StampaFat.h"
 #include "quote_services/DocumentTestTools.h"
-#include "report/ReportOutput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -146,24 +144,38 @@ private slots:
 
     void print_data()
     {
+        QTest::addColumn<QString>("target"); // where the confirmed print goes
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("printed") << true;
-        QTest::newRow("print dialog cancelled") << false;
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("printed") << "stampa.pdf" << true << "";
+        QTest::newRow("print dialog cancelled") << "stampa.pdf" << false << "";
+        QTest::newRow("printer cannot start")
+            << "manca/stampa.pdf" << true << "Attenzione: la stampa della fattura proforma non è riuscita.\n\n";
     }
-    // The page printed is the editor's screen; the window closes either way, with no message.
+    // The page printed is the editor's screen; the window closes whether printed or cancelled,
+    // with no message. A printer that cannot start is reported and the window stays open.
     void print()
     {
+        QFETCH(QString, target);
         QFETCH(bool, confirm);
+        QFETCH(QString, message);
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
-        dialogs.printToFile = folder.path(QStringLiteral("stampa.pdf"));
+        dialogs.printToFile = folder.path(target);
         dialogs.printAnswers = {confirm};
         FakeEditor editor;
         TfrmStampaFat w(&editor);
         w.show();
         w.btnStampa->click();
-        QVERIFY(!w.isVisible());
         QCOMPARE(dialogs.count(DialogCall::Print), 1);
+        if (!message.isEmpty()) {
+            QVERIFY(w.isVisible());
+            QCOMPARE(dialogs.lastNotice().kind, NoticeKind::Error);
+            QVERIFY2(dialogs.lastNotice().text.startsWith(message), qPrintable(dialogs.lastNotice().text));
+            QVERIFY(dialogs.lastNotice().text.size() > message.size()); // the reason follows
+            return;
+        }
+        QVERIFY(!w.isVisible());
         QCOMPARE(dialogs.calls.size(), 1);
         QCOMPARE(QFile::exists(dialogs.printToFile), confirm);
         if (confirm) {
@@ -175,24 +187,6 @@ private slots:
         }
     }
 
-    // A printer that cannot start is reported in Italian; the window stays open.
-    void printFailure()
-    {
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        dialogs.printToFile = folder.path(QStringLiteral("manca/stampa.pdf"));
-        FakeEditor editor;
-        TfrmStampaFat w(&editor);
-        w.show();
-        w.btnStampa->click();
-        QVERIFY(w.isVisible());
-        QCOMPARE(dialogs.lastNotice().kind, NoticeKind::Error);
-        QVERIFY2(dialogs.lastNotice().text.startsWith(
-                     QStringLiteral("Attenzione: la stampa della fattura proforma non è riuscita.\n\n")),
-                 qPrintable(dialogs.lastNotice().text));
-        QVERIFY(dialogs.lastNotice().text.size() > 70); // the reason follows
-    }
-
     // The modal preview titled "Fattura Proforma" with one page; closing it closes the window.
     void preview()
     {
@@ -201,21 +195,9 @@ private slots:
         FakeEditor editor;
         TfrmAnteprimaFat w(&editor);
         w.show();
-        int pages = -1;
-        QString title;
-        QStringList number;
-        SetModalHook([&](QDialog *d) {
-            auto *p = qobject_cast<ReportPreviewDialog *>(d);
-            QVERIFY(p);
-            d->show();
-            p->previewWidget()->updatePreview();
-            pages = p->previewWidget()->pageCount();
-            title = d->windowTitle();
-            p->btnChiudi->click();
-        });
-        w.btnStampa->click();
-        QCOMPARE(pages, 1);
-        QCOMPARE(title, QStringLiteral("Fattura Proforma"));
+        const PreviewSeen seen = PressPreview(w.btnStampa);
+        QCOMPARE(seen.pages, 1);
+        QCOMPARE(seen.title, QStringLiteral("Fattura Proforma"));
         QCOMPARE(w.repDocumento().prepared().pages[0].linesOf(QStringLiteral("txtNumFatt")),
                  QStringList{"Fattura Proforma n. 7/2026"});
         QVERIFY(!w.isVisible());
@@ -301,10 +283,7 @@ private slots:
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
         dialogs.questionAnswers = {false};
-        QFile old(folder.path(QStringLiteral("Fattura.pdf")));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("%PDF-1.4 an older invoice");
-        old.close();
+        QVERIFY(WriteFile(folder.path(QStringLiteral("Fattura.pdf")), "%PDF-1.4 an older invoice"));
         FakeEditor editor;
         TfrmCrea_PDF_Fat w(&editor);
         w.show();
@@ -320,10 +299,7 @@ private slots:
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Fattura.pdf"))); // something stands in the way
-        QFile inside(folder.path(QStringLiteral("Fattura.pdf/dentro.txt")));
-        QVERIFY(inside.open(QIODevice::WriteOnly));
-        inside.write("keep");
-        inside.close();
+        QVERIFY(WriteFile(folder.path(QStringLiteral("Fattura.pdf/dentro.txt")), "keep"));
         FakeEditor editor;
         TfrmCrea_PDF_Fat w(&editor);
         w.show();
@@ -369,11 +345,8 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.questionAnswers = {false, false};
         const QString logoPath = folder.path(QStringLiteral("Logo.bmp"));
-        if (!content.isEmpty()) {
-            QFile f(logoPath);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
+        if (!content.isEmpty())
+            QVERIFY(WriteFile(logoPath, content));
         FakeEditor editor;
         TfrmCrea_PDF_Fat w(&editor);
         QCOMPARE(w.logo(), DefaultLogoPicture()); // before it is shown

@@ -1,12 +1,16 @@
 #pragma once
 // Test tools shared by the quote and invoice page tests: the page data written as a short
 // text, an editor stand-in with the real control names, and the reading of exported PDFs.
+#include "common/Forms.h"
 #include "quote_services/DocumentPage.h"
+#include "report/ReportOutput.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QProcess>
 #include <QWidget>
 
@@ -102,4 +106,35 @@ inline QByteArray FileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// What a preview window's action showed: the modal preview's pages and title (the preview is
+// closed at once; pages stays -1 when no preview came up).
+struct PreviewSeen
+{
+    int pages = -1;
+    QString title;
+};
+inline PreviewSeen PressPreview(QPushButton *action)
+{
+    PreviewSeen seen;
+    SetModalHook([&seen](QDialog *d) {
+        auto *p = qobject_cast<ReportPreviewDialog *>(d);
+        if (!p)
+            return;
+        d->show();
+        p->previewWidget()->updatePreview();
+        seen.pages = p->previewWidget()->pageCount();
+        seen.title = d->windowTitle();
+        p->btnChiudi->click();
+    });
+    action->click();
+    SetModalHook(nullptr);
+    return seen;
 }

@@ -5,13 +5,11 @@
 #include "quote_services/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "quote_services/StampaPrev.h"
-#include "report/ReportOutput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -139,20 +137,9 @@ private slots:
         FakeEditor editor;
         TfrmAnteprimaPrev w(&editor);
         w.show();
-        int pages = -1;
-        QString title;
-        SetModalHook([&](QDialog *d) {
-            auto *p = qobject_cast<ReportPreviewDialog *>(d);
-            QVERIFY(p);
-            d->show();
-            p->previewWidget()->updatePreview();
-            pages = p->previewWidget()->pageCount();
-            title = d->windowTitle();
-            p->btnChiudi->click();
-        });
-        w.btnStampa->click();
-        QCOMPARE(pages, 1);
-        QCOMPARE(title, QStringLiteral("Preventivo"));
+        const PreviewSeen seen = PressPreview(w.btnStampa);
+        QCOMPARE(seen.pages, 1);
+        QCOMPARE(seen.title, QStringLiteral("Preventivo"));
         QVERIFY(!w.isVisible());
         QVERIFY(dialogs.calls.isEmpty());
     }
