@@ -11,6 +11,3 @@ public:
     // the file, and opening it closes the window. A failed export is reported and changes no file.
     void btnStampaClick() override;
 };
-
-// The question asked after a successful export.
-QString PdfDoneQuestionText();

@@ -2,39 +2,21 @@
 // control names.
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
+#include "quote_services/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "quote_services/StampaPrev.h"
-#include "report/ReportOutput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
 
-QString PdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PdfInfo(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The controls of the quote editor that the page reads.
-class FakeEditor : public QWidget
+class FakeEditor : public EditorStandIn
 {
 public:
     FakeEditor()
@@ -46,19 +28,6 @@ public:
         label("txtTotFattura", QStringLiteral("317,97"));
         label("memTarga", QStringLiteral("3"));
     }
-    QLineEdit *edit(const char *name, const QString &text)
-    {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    }
-    void label(const char *name, const QString &text)
-    {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->hide();
-    }
-    void set(const char *name, const QString &text) { findChild<QLineEdit *>(QLatin1String(name))->setText(text); }
 };
 
 } // namespace
@@ -168,20 +137,9 @@ private slots:
         FakeEditor editor;
         TfrmAnteprimaPrev w(&editor);
         w.show();
-        int pages = -1;
-        QString title;
-        SetModalHook([&](QDialog *d) {
-            auto *p = qobject_cast<ReportPreviewDialog *>(d);
-            QVERIFY(p);
-            d->show();
-            p->previewWidget()->updatePreview();
-            pages = p->previewWidget()->pageCount();
-            title = d->windowTitle();
-            p->btnChiudi->click();
-        });
-        w.btnStampa->click();
-        QCOMPARE(pages, 1);
-        QCOMPARE(title, QStringLiteral("Preventivo"));
+        const PreviewSeen seen = PressPreview(w.btnStampa);
+        QCOMPARE(seen.pages, 1);
+        QCOMPARE(seen.title, QStringLiteral("Preventivo"));
         QVERIFY(!w.isVisible());
         QVERIFY(dialogs.calls.isEmpty());
     }

@@ -1,5 +1,6 @@
 // The quote page: its template, the fill from the editor's texts, the logo and the reading of
 // the editor's controls.
+#include "quote_services/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "support/TempProgramFolder.h"
 
@@ -7,61 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
-
-#include <map>
-
-namespace {
-
-using Field = QString QuotePageData::*;
-const std::map<QString, Field> &Fields()
-{
-    static const std::map<QString, Field> fields = {
-        {"numFatt", &QuotePageData::numFatt}, {"data", &QuotePageData::data}, {"ditta", &QuotePageData::ditta},
-        {"capDitta", &QuotePageData::capDitta}, {"cittaDitta", &QuotePageData::cittaDitta},
-        {"provDitta", &QuotePageData::provDitta}, {"ivaDitta", &QuotePageData::ivaDitta},
-        {"codFiscDitta", &QuotePageData::codFiscDitta}, {"cliente", &QuotePageData::cliente},
-        {"capCliente", &QuotePageData::capCliente}, {"cittaCliente", &QuotePageData::cittaCliente},
-        {"provCliente", &QuotePageData::provCliente}, {"codFiscCliente", &QuotePageData::codFiscCliente},
-        {"ivaCliente", &QuotePageData::ivaCliente}, {"riferimenti", &QuotePageData::riferimenti},
-        {"pagamento", &QuotePageData::pagamento}, {"banca", &QuotePageData::banca}, {"iban", &QuotePageData::iban},
-        {"note", &QuotePageData::note}, {"totImponibile", &QuotePageData::totImponibile},
-        {"percIva", &QuotePageData::percIva}, {"totFattura", &QuotePageData::totFattura},
-        {"veicolo", &QuotePageData::veicolo}, {"marca", &QuotePageData::marca}, {"colore", &QuotePageData::colore},
-        {"immatricolazione", &QuotePageData::immatricolazione}, {"alimentazione", &QuotePageData::alimentazione},
-        {"targa", &QuotePageData::targa}};
-    return fields;
-}
-
-// "field=value|field=value" into a data set.
-QuotePageData DataFrom(const QString &assignments)
-{
-    QuotePageData d;
-    for (const QString &a : assignments.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const int eq = a.indexOf(QLatin1Char('='));
-        const auto it = Fields().find(a.left(eq));
-        if (it == Fields().end())
-            qFatal("unknown field %s", qPrintable(a.left(eq)));
-        d.*(it->second) = a.mid(eq + 1);
-    }
-    return d;
-}
-
-QImage Logo(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    return img;
-}
-
-int MemoCount(const Report &r)
-{
-    int n = 0;
-    for (const auto &o : r.pages().front()->objects())
-        n += dynamic_cast<const ReportMemo *>(o.get()) != nullptr;
-    return n;
-}
-
-} // namespace
 
 class TestQuotePage : public QObject
 {
@@ -146,7 +92,7 @@ private slots:
         QFETCH(QString, memo);
         QFETCH(QString, expected);
         auto r = BuildQuotePage();
-        FillQuotePage(*r, DataFrom(input), Logo(10, 10));
+        FillQuotePage(*r, PageDataFrom(input), PlainPicture(10, 10));
         QCOMPARE(r->memo(memo).text, expected);
         // The prepared page prints the same text, on one line.
         r->prepare();
@@ -163,7 +109,7 @@ private slots:
         d.rows[4] = {"1", "SP-ECO", "Smaltimento", "6,0000", "", "6,00"};
         d.rows[29] = {"3", "Z", "Ultima riga", "1,0000", "", "3,00"};
         auto r = BuildQuotePage();
-        FillQuotePage(*r, d, Logo(10, 10));
+        FillQuotePage(*r, d, PlainPicture(10, 10));
         r->prepare();
         const PreparedPage &pg = r->prepared().pages[0];
         QCOMPARE(pg.linesOf(QStringLiteral("txtQuant01")), QStringList{"2"});
@@ -181,7 +127,7 @@ private slots:
         const DrawItem quant = pg.itemsOf(QStringLiteral("txtQuant01")).first();
         QVERIFY(qAbs(quant.origin.x() + quant.width / 2 - (10 + 4 + 13 / 2.0)) < 1e-9);
 
-        FillQuotePage(*r, QuotePageData(), Logo(10, 10));
+        FillQuotePage(*r, QuotePageData(), PlainPicture(10, 10));
         r->prepare();
         for (const DrawItem &it : r->prepared().pages[0].items)
             QVERIFY2(!(it.kind == DrawItem::Text && it.objectName.contains(QRegularExpression(QStringLiteral("\\d\\d$")))
@@ -198,7 +144,7 @@ private slots:
         for (auto &row : d.rows)
             row.desc = QString(300, QLatin1Char('W'));
         d.note = QString(500, QLatin1Char('x'));
-        FillQuotePage(*r, d, Logo(10, 10));
+        FillQuotePage(*r, d, PlainPicture(10, 10));
         r->prepare();
         QCOMPARE(r->prepared().pages.size(), 1);
         QCOMPARE(r->prepared().pages[0].orientation, ReportOrientation::Portrait);
@@ -221,7 +167,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QRectF, drawn);
         auto r = BuildQuotePage();
-        FillQuotePage(*r, QuotePageData(), Logo(size.width(), size.height()));
+        FillQuotePage(*r, QuotePageData(), PlainPicture(size.width(), size.height()));
         r->prepare();
         const QList<DrawItem> logo = r->prepared().pages[0].itemsOf(QStringLiteral("imgLogo"));
         QCOMPARE(logo.size(), 1);

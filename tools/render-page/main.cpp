@@ -1,4 +1,6 @@
-// Renders a filled sample quote: <out>/quote-painter.png and <out>/Preventivo.pdf.
+// Renders a filled sample quote or pro-forma invoice: <out>/<kind>-painter.png and the PDF
+// the program exports (<out>/Preventivo.pdf or <out>/Fattura.pdf).
+#include "invoice_services/InvoicePage.h"
 #include "quote_services/QuotePage.h"
 #include "report/PainterRenderer.h"
 #include "report/PdfWriter.h"
@@ -7,9 +9,9 @@
 #include <QDir>
 #include <cstdio>
 
-static QuotePageData Sample()
+static DocumentPageData Sample()
 {
-    QuotePageData d;
+    DocumentPageData d;
     d.numFatt = QStringLiteral("27/2026");
     d.data = QStringLiteral("14/03/2026");
     d.ditta = QStringLiteral("Officine Rinaldi S.r.l.");
@@ -42,7 +44,7 @@ static QuotePageData Sample()
         {"1", "SP-ECO", "Smaltimento pneumatici usati (esente)", "6,0000", "", "6,00"},
     };
     for (int i = 0; i < 6; ++i) {
-        QuotePageRow &r = d.rows[size_t(i)];
+        DocumentPageRow &r = d.rows[size_t(i)];
         r.quant = QLatin1String(rows[i][0]);
         r.codice = QLatin1String(rows[i][1]);
         r.desc = QLatin1String(rows[i][2]);
@@ -65,27 +67,47 @@ static QuotePageData Sample()
     return d;
 }
 
+// The invoice made from the sample quote, paid by bank transfer.
+static DocumentPageData InvoiceSample()
+{
+    DocumentPageData d = Sample();
+    d.numFatt = QStringLiteral("41/2026");
+    d.data = QStringLiteral("21/03/2026");
+    d.riferimenti = QStringLiteral("Preventivo n. 27/2026 del 14/03/2026");
+    d.note = QStringLiteral("Merce consegnata il 20/03/2026. Pagamento a ricevimento della presente.");
+    return d;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const QString logoPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (kind != QLatin1String("quote") && kind != QLatin1String("invoice")) {
+        std::fprintf(stderr, "usage: render_page quote|invoice [output folder] [logo picture]\n");
+        return 2;
+    }
+    const bool invoice = kind == QLatin1String("invoice");
+    const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath();
+    const QString logoPath = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QImage logo = logoPath.isEmpty() ? DefaultLogoPicture() : QImage(logoPath);
     if (logo.isNull())
         logo = DefaultLogoPicture();
 
-    auto page = BuildQuotePage();
-    FillQuotePage(*page, Sample(), logo);
+    auto page = invoice ? BuildInvoicePage() : BuildQuotePage();
+    if (invoice)
+        InvoicePageFill(*page, InvoiceSample(), logo);
+    else
+        FillQuotePage(*page, Sample(), logo);
     page->prepare();
     const QImage png = RenderPageImage(page->prepared().pages.first(), 150);
-    if (!png.save(out + QStringLiteral("/quote-painter.png"))) {
+    if (!png.save(out + QLatin1Char('/') + kind + QStringLiteral("-painter.png"))) {
         std::fprintf(stderr, "cannot write the PNG\n");
         return 1;
     }
     PdfExportSettings s;
-    s.title = s.subject = QStringLiteral("Preventivo");
+    s.title = s.subject = invoice ? QStringLiteral("Fattura") : QStringLiteral("Preventivo");
     QString error;
-    if (!ExportPdf(page->prepared(), out + QStringLiteral("/Preventivo.pdf"), s, &error)) {
+    if (!ExportPdf(page->prepared(), out + QLatin1Char('/') + s.title + QStringLiteral(".pdf"), s, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -1,0 +1,14 @@
+#include "invoice_services/InvoiceOutputForm.h"
+
+#include "invoice_editor/Fatture.h"
+#include "invoice_services/InvoicePage.h"
+
+TInvoiceOutputForm::TInvoiceOutputForm(QWidget *owner, const OutputWindowLayout &layout)
+    : TDocumentOutputForm(owner, layout, BuildInvoicePage())
+{
+}
+
+void TInvoiceOutputForm::fillPage()
+{
+    InvoicePageFill(repDocumento(), ReadInvoicePageData(editor(frmFatture)), logo());
+}

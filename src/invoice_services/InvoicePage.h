@@ -1,0 +1,21 @@
+#pragma once
+// The printed pro-forma invoice: the document page with the invoice's number caption, totals
+// caption and footer notes. Neither the exempt flags nor the paid flag are printed.
+#include "quote_services/DocumentPage.h"
+
+using InvoicePageRow = DocumentPageRow;
+using InvoicePageData = DocumentPageData;
+
+DocumentPageTexts InvoicePageTexts();
+
+// The invoice page template "repDocumento" (report name "Fattura Proforma").
+std::unique_ptr<Report> BuildInvoicePage();
+
+// Puts the invoice's texts and the logo into the page (portrait).
+void InvoicePageFill(Report &page, const InvoicePageData &data, const QImage &logo);
+
+// The invoice editor's texts read from its controls by name.
+InvoicePageData ReadInvoicePageData(const QWidget *editor);
+
+// The PDF of the invoice page: "Fattura.pdf" in the program folder.
+QString InvoicePdfPath();

@@ -1,0 +1,171 @@
+#include "quote_services/DocumentOutputForm.h"
+
+#include "common/Controls.h"
+#include "common/Dialogs.h"
+#include "quote_services/DocumentPage.h"
+#include "report/PdfWriter.h"
+#include "report/ReportOutput.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+
+TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const OutputWindowLayout &layout, std::unique_ptr<Report> page)
+    : TDialogForm(owner, layout.caption, layout.width, layout.height), m_report(std::move(page)),
+      m_logo(DefaultLogoPicture())
+{
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
+    gradient.setColorAt(1, Qt::white);
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, gradient);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    shpSfondo = new QFrame(this);
+    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
+    shpSfondo->setGeometry(18, 18, layout.width - 36, layout.panelHeight);
+    shpSfondo->setStyleSheet(QStringLiteral("QFrame#shpSfondo { background: white; border: 1px solid #9AAFC4; }"));
+
+    imgTemp = MakeHiddenLabel(this, "imgTemp");
+    imgTemp->setPixmap(QPixmap::fromImage(m_logo));
+    imgLogo = MakeHiddenLabel(this, "imgLogo");
+    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
+
+    btnAnnulla = MakeButton(this, "btnAnnulla", 18, layout.buttonTop, layout.annullaWidth, 28, QStringLiteral("Annulla"));
+    btnStampa = MakeButton(this, "btnStampa", layout.actionLeft, layout.buttonTop, layout.actionWidth, 28,
+                           layout.actionText);
+    for (QPushButton *b : {btnAnnulla, btnStampa}) {
+        b->setFont(QFont(QStringLiteral("Verdana"), 9));
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    setTabOrder(btnAnnulla, btnStampa);
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+}
+
+void TDocumentOutputForm::FormShow()
+{
+    // Read once per showing; a missing or unreadable "Logo.bmp" gives the built-in picture.
+    m_logo = LoadDocumentLogo();
+    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
+}
+
+const QWidget *TDocumentOutputForm::editor(const QWidget *fallback) const
+{
+    return parentWidget() ? parentWidget() : fallback;
+}
+
+void TDocumentOutputForm::explain(Action action, const QColor &bar)
+{
+    struct Explanation
+    {
+        const char *heading, *sentence, *instruction;
+    };
+    static const Explanation explanations[] = {
+        {"Stampa documento",
+         "Questa operazione provvederà a stampare su carta il documento con i dati immessi nei campi di testo.",
+         "Premere il pulsante Stampa per dare avvio alla stampa su carta oppure premere Annulla per annullare "
+         "l'operazione."},
+        {"Anteprima di stampa",
+         "Questa operazione consente di visualizzare in anteprima i dati che appariranno in stampa.",
+         "Fare clic su Mostra anteprima per visualizzare il documento sullo schermo prima di eseguire la stampa su "
+         "carta."},
+        {"Esporta in PDF",
+         "Questa operazione provvederà a esportare in formato PDF il documento con i dati immessi nei campi di testo.",
+         "Premere il pulsante Crea PDF per esportare il documento in un file PDF oppure fare clic su Annulla se si "
+         "desidera annullare l'operazione."},
+    };
+    const Explanation &e = explanations[int(action)];
+    const QString heading = QString::fromUtf8(e.heading), sentence = QString::fromUtf8(e.sentence),
+                  instruction = QString::fromUtf8(e.instruction);
+    const int w = shpSfondo->width();
+    auto *title = MakeLabel(shpSfondo, "icoInf01", 14, 10, w - 28, 24, heading);
+    title->setStyleSheet(QStringLiteral("font: bold 12pt 'Verdana'; color: #1F4E79;"));
+    auto *text = MakeLabel(shpSfondo, "lblInfo01", 14, 38, w - 28, 58, sentence);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *line = new QFrame(shpSfondo);
+    line->setObjectName(QStringLiteral("shpSepara"));
+    line->setGeometry(14, 102, w - 28, 6);
+    line->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 white);")
+                            .arg(bar.name()));
+    auto *hint = MakeLabel(shpSfondo, "icoInf02", 14, 116, w - 28, shpSfondo->height() - 126, instruction);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TDocumentOutputForm::reportFailure(const QString &failure, const QString &why)
+{
+    NoticeDialog(NoticeKind::Error, QStringLiteral("Attenzione: ") + failure + QStringLiteral("\n\n") + why);
+}
+
+namespace {
+
+// Runs one output step; false (with the reason in *why) when it failed.
+template <class Step> bool Attempt(Step step, QString *why)
+{
+    try {
+        step();
+        return true;
+    } catch (const ReportError &e) {
+        *why = e.message();
+    } catch (const std::exception &e) {
+        *why = QString::fromLocal8Bit(e.what());
+    }
+    return false;
+}
+
+} // namespace
+
+void TDocumentOutputForm::outputAndClose(const QString &failure, const std::function<void()> &output)
+{
+    QString why;
+    if (!Attempt([&] {
+            fillPage();
+            output();
+        }, &why)) {
+        reportFailure(failure, why);
+        return;
+    }
+    closeForm();
+}
+
+void TDocumentOutputForm::printPage(const QString &failure)
+{
+    outputAndClose(failure, [this] { PrintReport(*m_report); }); // a cancelled print dialog prints nothing
+}
+
+void TDocumentOutputForm::previewPage(const QString &failure)
+{
+    outputAndClose(failure, [this] { ShowReportPreview(*m_report, this); });
+}
+
+void TDocumentOutputForm::exportPage(const QString &path, const QString &title, const QString &failure)
+{
+    QString why;
+    bool exported = false;
+    Attempt([&] {
+        fillPage();
+        m_report->prepare();
+        PdfExportSettings settings;
+        settings.title = title;
+        settings.subject = title;
+        exported = ExportPdf(m_report->prepared(), path, settings, &why);
+    }, &why);
+    if (!exported) {
+        reportFailure(failure, why + QStringLiteral("\n\nSe il file è aperto in un altro programma, chiuderlo e riprovare."));
+        return;
+    }
+    if (!QuestionDialog(PdfDoneQuestionText()))
+        return;
+    ShellOpen(QLatin1Char('"') + path + QLatin1Char('"'));
+    closeForm();
+}
+
+QString PdfDoneQuestionText()
+{
+    return QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+}
