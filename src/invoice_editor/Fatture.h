@@ -16,6 +16,8 @@ public:
     QLabel *lblFile = nullptr;      // the year archive's path, written by the year menu
     QLabel *lblAnno = nullptr;      // the year
     QLabel *lblPosizione = nullptr; // record number of the document on screen
+    QLabel *memVeicolo = nullptr, *memMarca = nullptr, *memColore = nullptr;
+    QLabel *memImmatricolazione = nullptr, *memAlimentazione = nullptr, *memTarga = nullptr;
     QPushButton *cmdEsci = nullptr;
 };
 
