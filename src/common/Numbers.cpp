@@ -235,3 +235,34 @@ QString NormalizeNumberText(const QString &text)
         return QString();
     return FloatToStr(RoundDecimals(v, 4));
 }
+
+bool TryStrToExtended(const QString &s, long double &out)
+{
+    double check = 0;
+    if (!TryStrToFloat(s, check))
+        return false; // the grammar is TryStrToFloat's
+    // Rewrite the accepted text for from_chars: no blanks, no "+", "." for ",", and a "0" on
+    // each side of a separator that has no digits there.
+    std::string num;
+    for (QChar c : s) {
+        const char ch = char(c.unicode());
+        if (ch == ' ' || ch == '+')
+            continue;
+        num += ch == ',' ? '.' : ch;
+    }
+    const std::size_t dot = num.find('.');
+    if (dot != std::string::npos) {
+        const bool digitBefore = dot > 0 && num[dot - 1] >= '0' && num[dot - 1] <= '9';
+        const bool digitAfter = dot + 1 < num.size() && num[dot + 1] >= '0' && num[dot + 1] <= '9';
+        if (!digitAfter)
+            num.insert(dot + 1, "0");
+        if (!digitBefore)
+            num.insert(dot, "0");
+    }
+    long double v = 0;
+    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec != std::errc() || res.ptr != num.data() + num.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}

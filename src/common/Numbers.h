@@ -35,3 +35,7 @@ QString NormalizeIntegerText(const QString &text);
 // Exit rule of quantity, discount and VAT-rate edits: blanks stay, numbers are rewritten with
 // up to four decimals, anything else becomes empty.
 QString NormalizeNumberText(const QString &text);
+
+// Text to number as TryStrToFloat reads it, kept at 80-bit extended precision (prices,
+// quantities and rates stay extended until they are multiplied).
+bool TryStrToExtended(const QString &s, long double &out);

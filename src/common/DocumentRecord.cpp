@@ -1,0 +1,132 @@
+#include "common/DocumentRecord.h"
+
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+
+#include <QStringList>
+
+const RecordLayout &DocumentLayout()
+{
+    static const RecordLayout layout{
+        {"NumFatt", 30},
+        {"Data", 20},
+        {"Ditta", 50},
+        {"ViaDitta", 50},
+        {"CapDitta", 12},
+        {"CittaDitta", 50},
+        {"ProvDitta", 2},
+        {"IvaDitta", 30},
+        {"CodFiscDitta", 30},
+        {"Libero01", 50},
+        {"Libero02", 50},
+        {"Cliente", 50},
+        {"ViaCliente", 50},
+        {"CapCliente", 12},
+        {"CittaCliente", 50},
+        {"ProvCliente", 2},
+        {"IvaCliente", 30},
+        {"CodFiscCliente", 30},
+        {"Riferimenti", 50},
+        {"Pagamento", 50},
+        {"Banca", 50},
+        {"Iban", 50},
+        {"Veicolo", 50},
+        {"Marca", 50},
+        {"Colore", 50},
+        {"Immatricolazione", 30},
+        {"Alimentazione", 50},
+        {"Targa", 30},
+        {"Quant", 6, DocumentRowCount},
+        {"Codice", 20, DocumentRowCount},
+        {"Desc", 55, DocumentRowCount},
+        {"Prezzo", 10, DocumentRowCount},
+        {"PercSconto", 6, DocumentRowCount},
+        {"Importo", 10, DocumentRowCount},
+        {"Es", 2, DocumentRowCount},
+        {"TotImponibile", 10},
+        {"PercIva", 10},
+        {"TotImposta", 10},
+        {"TotIva", 10},
+        {"TotEsente", 10},
+        {"TotFattura", 10},
+        {"Note", 250},
+        {"Saldata", 2},
+    };
+    return layout;
+}
+
+const QStringList &DocumentSingleFields()
+{
+    static const QStringList names{
+        QStringLiteral("NumFatt"),       QStringLiteral("Data"),          QStringLiteral("Ditta"),
+        QStringLiteral("ViaDitta"),      QStringLiteral("CapDitta"),      QStringLiteral("CittaDitta"),
+        QStringLiteral("ProvDitta"),     QStringLiteral("IvaDitta"),      QStringLiteral("CodFiscDitta"),
+        QStringLiteral("Libero01"),      QStringLiteral("Libero02"),      QStringLiteral("Cliente"),
+        QStringLiteral("ViaCliente"),    QStringLiteral("CapCliente"),    QStringLiteral("CittaCliente"),
+        QStringLiteral("ProvCliente"),   QStringLiteral("IvaCliente"),    QStringLiteral("CodFiscCliente"),
+        QStringLiteral("Riferimenti"),   QStringLiteral("Pagamento"),     QStringLiteral("Banca"),
+        QStringLiteral("Iban"),          QStringLiteral("Veicolo"),       QStringLiteral("Marca"),
+        QStringLiteral("Colore"),        QStringLiteral("Immatricolazione"), QStringLiteral("Alimentazione"),
+        QStringLiteral("Targa"),         QStringLiteral("TotImponibile"), QStringLiteral("PercIva"),
+        QStringLiteral("TotImposta"),    QStringLiteral("TotIva"),        QStringLiteral("TotEsente"),
+        QStringLiteral("TotFattura"),    QStringLiteral("Note"),          QStringLiteral("Saldata"),
+    };
+    return names;
+}
+
+const QStringList &DocumentRowStems()
+{
+    static const QStringList stems{QStringLiteral("Quant"),      QStringLiteral("Codice"),  QStringLiteral("Desc"),
+                                   QStringLiteral("Prezzo"),     QStringLiteral("PercSconto"),
+                                   QStringLiteral("Importo"),    QStringLiteral("Es")};
+    return stems;
+}
+
+QString RowFieldName(const QString &stem, int row)
+{
+    return stem + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+RigaDocumento ReadRow(const Record &record, int row)
+{
+    RigaDocumento r;
+    r.quant = record.text(RowFieldName(QStringLiteral("Quant"), row));
+    r.codice = record.text(RowFieldName(QStringLiteral("Codice"), row));
+    r.desc = record.text(RowFieldName(QStringLiteral("Desc"), row));
+    r.prezzo = record.text(RowFieldName(QStringLiteral("Prezzo"), row));
+    r.percSconto = record.text(RowFieldName(QStringLiteral("PercSconto"), row));
+    r.importo = record.text(RowFieldName(QStringLiteral("Importo"), row));
+    r.es = record.siNo(RowFieldName(QStringLiteral("Es"), row), false);
+    return r;
+}
+
+void WriteRow(Record &record, int row, const RigaDocumento &riga)
+{
+    record.setText(RowFieldName(QStringLiteral("Quant"), row), riga.quant);
+    record.setText(RowFieldName(QStringLiteral("Codice"), row), riga.codice);
+    record.setText(RowFieldName(QStringLiteral("Desc"), row), riga.desc);
+    record.setText(RowFieldName(QStringLiteral("Prezzo"), row), riga.prezzo);
+    record.setText(RowFieldName(QStringLiteral("PercSconto"), row), riga.percSconto);
+    record.setText(RowFieldName(QStringLiteral("Importo"), row), riga.importo);
+    record.setSiNo(RowFieldName(QStringLiteral("Es"), row), riga.es);
+}
+
+QString YearArchiveExtension(DocumentKind kind)
+{
+    return kind == DocumentKind::Quote ? QStringLiteral(".pre") : QStringLiteral(".fat");
+}
+
+QString YearArchivePath(const QString &year, DocumentKind kind)
+{
+    return ProgramFolder() + Trim(year) + YearArchiveExtension(kind);
+}
+
+RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenOrCreate(Trim(path), DocumentRecordSize); }
+
+int YearArchiveCount(const QString &path)
+{
+    RecordFile file = OpenYearArchive(path);
+    const int n = file.count();
+    file.close();
+    return n;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The document record (TSchedaDocumento): one layout for quotes and pro-forma invoices, 4886
+// bytes, 246 stored text fields, the 30 item rows stored as seven arrays of 30. The documents
+// of one year and one kind lie in one year archive (".pre" quotes, ".fat" invoices).
+#include "common/Record.h"
+#include "common/RecordFile.h"
+
+#include <QString>
+
+inline constexpr int DocumentRecordSize = 4886;
+inline constexpr int DocumentFieldCount = 246;
+inline constexpr int DocumentRowCount = 30;
+
+// The layout of TSchedaDocumento; array elements are named stem + two digits ("Quant07").
+const RecordLayout &DocumentLayout();
+
+// Names of the 36 single fields in record order, and the stems of the seven row arrays.
+const QStringList &DocumentSingleFields();
+const QStringList &DocumentRowStems(); // Quant Codice Desc Prezzo PercSconto Importo Es
+
+// "Quant" and 7 give "Quant07".
+QString RowFieldName(const QString &stem, int row);
+
+// Item row i of a document: element i of the seven arrays.
+struct RigaDocumento
+{
+    QString quant;
+    QString codice;
+    QString desc;
+    QString prezzo;
+    QString percSconto;
+    QString importo;
+    bool es = false; // VAT-exempt
+};
+
+// Row 1..30, texts trimmed; the exempt flag is set only by a stored "Sì".
+RigaDocumento ReadRow(const Record &record, int row);
+void WriteRow(Record &record, int row, const RigaDocumento &riga);
+
+enum class DocumentKind { Quote, Invoice };
+
+// ".pre" for quotes, ".fat" for pro-forma invoices.
+QString YearArchiveExtension(DocumentKind kind);
+// ProgramFolder + the trimmed four-digit year + the extension.
+QString YearArchivePath(const QString &year, DocumentKind kind);
+// Opens (creating it empty when missing) the archive whose path is given, trimmed.
+RecordFile OpenYearArchive(const QString &path);
+// Records in the archive (opened and closed again; a missing archive is created empty).
+int YearArchiveCount(const QString &path);

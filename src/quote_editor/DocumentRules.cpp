@@ -1,0 +1,40 @@
+#include "quote_editor/DocumentRules.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "quote_editor/DocumentTotals.h"
+
+std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &annoSolare, int count,
+                                          const QString &currentYear)
+{
+    const QString start = Trim(inizio).isEmpty() ? QStringLiteral("1") : inizio;
+    int first = 0;
+    if (!TryStrToInt(start, first))
+        return std::nullopt;
+    QString number = QString::number(qint64(first) + qint64(count));
+    if (Trim(annoSolare) == SiText)
+        number += QStringLiteral("/") + currentYear;
+    return number;
+}
+
+QString PriceExitText(const QString &text)
+{
+    if (Trim(text).isEmpty())
+        return QString();
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        return QStringLiteral("0,00");
+    return PadAmountText(FloatToStr(RoundDecimals(v, 4)));
+}
+
+FiscalCheck ChooseFiscalCheck(const QString &fieldText)
+{
+    const QString t = Trim(fieldText);
+    if (t.isEmpty())
+        return {FiscalCheckWindow::FiscalCode, QString()};
+    if (IsDigitsOnly(t))
+        return {FiscalCheckWindow::VatNumber, t};
+    return {FiscalCheckWindow::FiscalCode, t};
+}
+
+QString UpperTrimmedText(const QString &text) { return UpperCase(Trim(text)); }

@@ -1,0 +1,30 @@
+#pragma once
+// The small rules of the document editors' fields and commands, free of any window.
+#include <QString>
+#include <optional>
+
+// The number "Nuovo" proposes: the whole number in "Inizio" (blank counts as 1) plus the
+// documents already in the archive, followed by "/" and the year when the trimmed year flag is
+// exactly "Sì". Nothing when "Inizio" is not a whole number.
+std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &annoSolare, int count,
+                                          const QString &currentYear);
+
+// The exit rule of a price edit: blank becomes empty, a number becomes its text rounded to
+// four decimals with at least two, anything else "0,00".
+QString PriceExitText(const QString &text);
+
+// The check window a fiscal-code button opens: digits only (after trimming) are a VAT number.
+enum class FiscalCheckWindow { FiscalCode, VatNumber };
+struct FiscalCheck
+{
+    FiscalCheckWindow window;
+    QString text; // trimmed, case kept
+};
+FiscalCheck ChooseFiscalCheck(const QString &fieldText);
+
+// What the upper-casing fields (fiscal codes, IBAN, provinces) make of a typed text: trimmed,
+// ASCII letters upper-cased.
+QString UpperTrimmedText(const QString &text);
+
+// The key words of the exempt flag and of the year suffix.
+inline const QString SiText = QStringLiteral("S\u00EC");

@@ -1,0 +1,58 @@
+#pragma once
+// The row amounts and the five totals of a document, computed from the texts of its 30 rows
+// and its VAT rate, as the editors' "Calcola" shows them. Prices, quantities and the VAT rate
+// stay at 80-bit precision until they are multiplied; every other value is stored as a double
+// after each operation.
+#include <QString>
+#include <array>
+
+inline constexpr int TotalsRowCount = 30;
+
+struct TotalsRowInput
+{
+    QString quant;
+    QString prezzo;
+    QString sconto;
+    QString importo; // the amount label's current text
+    bool esente = false;
+};
+
+struct TotalsInput
+{
+    std::array<TotalsRowInput, TotalsRowCount> rows;
+    QString percIva;
+};
+
+// The field whose text did not convert.
+enum class TotalsField { None, Quant, Prezzo, Sconto, PercIva };
+
+struct TotalsResult
+{
+    // The texts the controls hold afterwards (the defaults "1", "0,00" and "0" written in).
+    std::array<QString, TotalsRowCount> quant;
+    std::array<QString, TotalsRowCount> prezzo;
+    std::array<QString, TotalsRowCount> importo;
+    QString percIva;
+    QString totImponibile;
+    QString totImposta;
+    QString totIva;
+    QString totEsente;
+    QString totFattura;
+
+    bool ok = true;
+    int failRow = 0; // 1-based row of the failing field, 0 for the VAT rate or none
+    TotalsField failField = TotalsField::None;
+};
+
+// Rows whose quantity and price are both blank are passed over: their amount becomes empty and
+// counts nothing. On a text that does not convert the computation stops there: rows already
+// done keep their new amounts, the failing row keeps its old amount, the five totals read
+// "0,00", and the result names the failing field.
+TotalsResult ComputeDocumentTotals(const TotalsInput &input);
+
+// Completes an amount text to at least two decimals: 5 -> 5,00, 18,9 -> 18,90; never cuts.
+QString PadAmountText(const QString &text);
+
+// True when storing the text in a field of the given capacity keeps its value: it converts,
+// and a cut drops decimals only (not digits before the comma, not an exponent).
+bool StoredAmountKeepsValue(const QString &text, int capacity);
