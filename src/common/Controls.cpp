@@ -151,7 +151,7 @@ protected:
         auto *w = static_cast<QWidget *>(obj);
         if (ev->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
             if (m_link)
-                w->setStyleSheet(QStringLiteral("color: #FF8C00;"));
+                w->setStyleSheet(QStringLiteral("color: #FFA500;"));
             return true;
         }
         if (ev->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
@@ -237,6 +237,8 @@ QFrame *MakeFocusFrame(QWidget *parent, const char *name, QWidget *edit)
 void SetStatusHint(QWidget *control, QLabel *panInfo, const QString &hint)
 {
     control->setMouseTracking(true);
+    // A move over the control must not reach the background behind it, which would clear the hint.
+    control->setAttribute(Qt::WA_NoMousePropagation);
     control->installEventFilter(new HintFilter(control, panInfo, hint, false));
 }
 

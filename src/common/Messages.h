@@ -15,3 +15,5 @@ inline const QString DuplicateReadyNotice = QStringLiteral(
     "Al termine premere Salva per inserire la scheda in archivio.");
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
+// A year box that does not hold a four-digit year.
+inline const QString YearDigitsWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

@@ -254,10 +254,7 @@ bool TryStrToExtended(const QString &s, long double &out)
     if (dot != std::string::npos) {
         const bool digitBefore = dot > 0 && num[dot - 1] >= '0' && num[dot - 1] <= '9';
         const bool digitAfter = dot + 1 < num.size() && num[dot + 1] >= '0' && num[dot + 1] <= '9';
-        if (!digitAfter)
-            num.insert(dot + 1, "0");
-        if (!digitBefore)
-            num.insert(dot, "0");
+        num = num.substr(0, dot) + (digitBefore ? "." : "0.") + (digitAfter ? "" : "0") + num.substr(dot + 1);
     }
     long double v = 0;
     const auto res = std::from_chars(num.data(), num.data() + num.size(), v);

@@ -1,22 +1,35 @@
 #pragma once
-// Placeholder of the window until its own unit is built: it shows, carries the state its
-// callers write and returns to the main menu.
-#include "common/Forms.h"
+// The quote editor: the document editor with the quote's captions, hints, numbering section,
+// and the windows of the quote services.
+#include "quote_editor/DocumentEditor.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-class TfrmPreventivi : public TMainForm
+class TfrmPreventivi : public TDocumentEditor
 {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);
-    void FormClose() override;
 
-    QLabel *lblFile = nullptr;      // the year archive's path, written by the year menu
-    QLabel *lblAnno = nullptr;      // the year
-    QLabel *lblPosizione = nullptr; // record number of the document on screen
-    QPushButton *cmdEsci = nullptr;
+    void cmdTrovaClick() override;
+    void cmdSospeseClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdPDFClick() override;
+    void cmdEsportaClick() override;
+    void cmdNumerazioneClick() override;
+    void cmdGuidaClick() override;
+    void cmdDatiComputerClick() override;
+    void impClienteClick() override;
+    void impMagClick(int row) override;
+
+    // The title and text the guide window shows for this editor.
+    static QString GuideTitle();
+    static QString GuideText();
+
+protected:
+    void openFiscalCheck(const FiscalCheck &check) override;
 };
+
+// The texts of the quote editor.
+DocumentEditorTexts QuoteEditorTexts();
 
 extern TfrmPreventivi *frmPreventivi;

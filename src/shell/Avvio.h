@@ -1,22 +1,42 @@
 #pragma once
-// Main menu: opens each area and ends the program.
+// Main menu: opens each area, the about, splash and guide windows and the maker's web page,
+// and ends the program.
 #include "common/Controls.h"
-#include "common/Forms.h"
+#include "shell/MenuForm.h"
 
-class TfrmAvvio : public TMainForm
+class TfrmAvvio : public TMenuForm
 {
     Q_OBJECT
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
     void FormClose() override;
 
-    QPushButton *cmdClienti = nullptr;
-    QPushButton *cmdFornitori = nullptr;
-    QPushButton *cmdMagazzino = nullptr;
-    QPushButton *cmdRiepilogo = nullptr;
-    QPushButton *cmdPreventivi = nullptr;
-    QPushButton *cmdFatture = nullptr;
-    QPushButton *imgEsci = nullptr;
+    void imgClientiClick();
+    void imgFornitoriClick();
+    void imgMagazzinoClick();
+    void imgInventarioClick();
+    void imgPreventiviClick();
+    void imgProformaClick();
+    void imgInfoClick();
+    void imgSplashClick();
+    void imgGuidaClick();
+    void imgSitoClick();
+    void imgEsciClick();
+
+    // Each area: a large picture and a caption picture with one click handler.
+    QLabel *imgClienti = nullptr, *btnClienti = nullptr;
+    QLabel *imgFornitori = nullptr, *btnFornitori = nullptr;
+    QLabel *imgMagazzino = nullptr, *btnMagazzino = nullptr;
+    QLabel *imgInventario = nullptr, *btnInventario = nullptr;
+    QLabel *imgPreventivi = nullptr, *btnPreventivi = nullptr;
+    QLabel *imgProforma = nullptr, *btnProforma = nullptr;
+    QLabel *imgTitolo = nullptr;
+    QLabel *imgSottotitolo = nullptr;
+    QLabel *imgInfo = nullptr;
+    QLabel *imgGuida = nullptr;
+    QLabel *imgSplash = nullptr;
+    QLabel *imgEsci = nullptr;
+    QLabel *imgSito = nullptr;
 };
 
 extern TfrmAvvio *frmAvvio;

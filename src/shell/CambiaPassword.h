@@ -1,15 +1,43 @@
 #pragma once
-// Password change window.
+// Password change window, opened from the login.
 #include "common/Controls.h"
 #include "common/Forms.h"
+
+inline const QString OldPasswordWrongMessage = QStringLiteral("Attenzione: vecchia password errata.");
+inline const QString PasswordNotConfirmedMessage = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. E' necessario reinserire entrambi i valori.");
+inline const QString PasswordUnstorableMessage = QStringLiteral(
+    "Attenzione: la nuova password non può essere memorizzata. Utilizzare al massimo 255 caratteri, scegliendo tra lettere, "
+    "cifre, lettere accentate e i simboli comuni della tastiera. E' necessario reinserire entrambi i valori.");
+inline const QString PasswordChangedMessage = QStringLiteral("Modifica della password completata con successo.");
+inline const QString PasswordChangeErrorMessage = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di reinstallare il software.");
 
 class TfrmCambiaPassword : public TMainForm
 {
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);
+    ~TfrmCambiaPassword() override;
+    void FormShow() override;
     void FormClose() override;
-    QPushButton *cmdAnnulla = nullptr;
+    void cmdOKClick();
+    void cmdEsciClick();
+
+    QLabel *imgLogo = nullptr;
+    TEdit *txtPasswordOld = nullptr;
+    TEdit *txtPasswordNew = nullptr;
+    TEdit *txtConferma = nullptr;
+    QFrame *effPasswordOld = nullptr;
+    QFrame *effPasswordNew = nullptr;
+    QFrame *effConferma = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdEsci = nullptr;
+    // Emptied at every showing; no password is ever put here.
+    QLabel *lblMemory = nullptr;
+
+private:
+    void updateOK();
 };
 
 extern TfrmCambiaPassword *frmCambiaPassword;

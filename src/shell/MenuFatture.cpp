@@ -1,33 +1,55 @@
 #include "shell/MenuFatture.h"
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
 #include "invoice_editor/Fatture.h"
-#include "shell/Avvio.h"
+#include "invoice_services/Statistiche.h"
+#include "shell/Pictures.h"
 
 TfrmMenuFatture *frmMenuFatture = nullptr;
 
-TfrmMenuFatture::TfrmMenuFatture(QWidget *parent) : TMainForm(QStringLiteral(" Velmora - Archivio fatture proforma"), true, parent)
+TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
+    : TYearMenuForm({QStringLiteral(" Velmora - Emissione fatture proforma"), QStringLiteral("Emissione fatture proforma:"),
+                     QStringLiteral("In questo ambiente è possibile emettere fatture proforma per i propri clienti e visualizzare "
+                                    "grafici statistici degli incassi mensili."),
+                     "txtAnnoFatture", "btnApriFatture", 420},
+                    parent)
 {
     setObjectName(QStringLiteral("frmMenuFatture"));
-    MakeLabel(this, "lblAnnoCaption", 40, 40, 200, 20, QStringLiteral("Anno:"));
-    txtAnno = MakeEdit(this, "txtAnno", 40, 65, 100, 24, 4);
-    cmdApri = MakeButton(this, "cmdApri", 160, 62, 100, 30, QStringLiteral("Apri"));
-    cmdEsci = MakeButton(this, "cmdEsci", 40, 110, 100, 30, QStringLiteral("Esci"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory", QStringLiteral("avvio"));
-    connect(cmdApri, &QPushButton::clicked, this, [this] { cmdApriClick(); });
-    connect(cmdEsci, &QPushButton::clicked, this, [this] { FormClose(); });
+    txtAnnoFatture = yearBox;
+    btnApriFatture = openButton;
+    imgArea->setPixmap(AreaDrawing(AreaPicture::Proforma, 120));
+
+    QLabel *chartHeading = MakeLabel(panel(), "lblGrafici", 190, 220, 540, 36, QStringLiteral("Grafici statistici fatturato:"));
+    chartHeading->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
+    chartHeading->setStyleSheet(QStringLiteral("color: #1B3F8B;"));
+    QLabel *chartIcon = MakeLabel(panel(), "imgGrafici", 190, 264, 40, 40, QString());
+    chartIcon->setPixmap(IconDrawing(IconPicture::Chart, 40));
+    QLabel *chartText = MakeLabel(panel(), "lblGraficiInfo", 240, 264, 160, 40, QStringLiteral("Incassi mensili"));
+    chartText->setFont(QFont(QStringLiteral("Arial"), 11));
+    btnApriRiepStats = MakeButton(panel(), "btnApriRiepStats", 410, 264, 120, 40, QStringLiteral("Apri"));
+    btnApriRiepStats->setFont(openButton->font());
+
+    m_targets.push_back({QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }});
+    m_targets.push_back({QStringLiteral("statistiche_fat"), [] { return static_cast<QWidget *>(frmStatistiche); }});
+    m_guide = GuideFatture;
+    connect(btnApriFatture, &QPushButton::clicked, this, [this] { btnApriFattureClick(); });
+    connect(btnApriRiepStats, &QPushButton::clicked, this, [this] { btnApriRiepStatsClick(); });
 }
 
-void TfrmMenuFatture::cmdApriClick()
+void TfrmMenuFatture::btnApriFattureClick()
 {
-    const QString year = Trim(txtAnno->text());
-    if (txtAnno->text().size() != 4 || !IsDigitsOnly(year))
+    const std::optional<QString> year = takeYear();
+    if (!year)
         return;
-    frmFatture->lblFile->setText(ProgramFolder() + year + QStringLiteral(".fat"));
-    frmFatture->lblAnno->setText(year);
-    frmFatture->setWindowTitle(QStringLiteral(" Velmora - Emissione fatture proforma anno ") + year);
-    ShowInstead(frmFatture, this);
+    frmFatture->lblFile->setText(YearArchivePath(*year, QStringLiteral(".fat")));
+    frmFatture->lblAnno->setText(*year);
+    frmFatture->setWindowTitle(QStringLiteral(" Velmora - Emissione fatture proforma anno ") + *year);
+    lblMemory->setText(QStringLiteral("fatture"));
+    FormClose();
 }
 
-void TfrmMenuFatture::FormClose() { ShowInstead(frmAvvio, this); }
+// The chart asks for its own year.
+void TfrmMenuFatture::btnApriRiepStatsClick()
+{
+    lblMemory->setText(QStringLiteral("statistiche_fat"));
+    FormClose();
+}

@@ -1,20 +1,19 @@
 #pragma once
-// Year menu: the year typed opens that year's archive in the editor.
-#include "common/Controls.h"
-#include "common/Forms.h"
+// Invoice year menu: the year typed opens that year's invoice archive in the invoice editor;
+// the chart block opens the revenue chart.
+#include "shell/YearMenu.h"
 
-class TfrmMenuFatture : public TMainForm
+class TfrmMenuFatture : public TYearMenuForm
 {
     Q_OBJECT
 public:
     explicit TfrmMenuFatture(QWidget *parent = nullptr);
-    void FormClose() override;
-    void cmdApriClick();
+    void btnApriFattureClick();
+    void btnApriRiepStatsClick();
 
-    TEdit *txtAnno = nullptr;
-    QPushButton *cmdApri = nullptr;
-    QPushButton *cmdEsci = nullptr;
-    QLabel *lblMemory = nullptr;
+    TEdit *txtAnnoFatture = nullptr;
+    QPushButton *btnApriFatture = nullptr;
+    QPushButton *btnApriRiepStats = nullptr;
 };
 
 extern TfrmMenuFatture *frmMenuFatture;

@@ -1,32 +1,32 @@
 #include "shell/MenuPreventivi.h"
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
 #include "quote_editor/Preventivi.h"
-#include "shell/Avvio.h"
+#include "shell/Pictures.h"
 
 TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 
-TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : TMainForm(QStringLiteral(" Velmora - Archivio preventivi"), true, parent)
+TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
+    : TYearMenuForm({QStringLiteral(" Velmora - Emissione preventivi"), QStringLiteral("Emissione preventivi:"),
+                     QStringLiteral("In questo ambiente è possibile archiviare i preventivi emessi ai propri clienti."),
+                     "txtAnnoPreventivi", "btnApriPreventivi", 330},
+                    parent)
 {
     setObjectName(QStringLiteral("frmMenuPreventivi"));
-    MakeLabel(this, "lblAnnoCaption", 40, 40, 200, 20, QStringLiteral("Anno:"));
-    txtAnno = MakeEdit(this, "txtAnno", 40, 65, 100, 24, 4);
-    cmdApri = MakeButton(this, "cmdApri", 160, 62, 100, 30, QStringLiteral("Apri"));
-    cmdEsci = MakeButton(this, "cmdEsci", 40, 110, 100, 30, QStringLiteral("Esci"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory", QStringLiteral("avvio"));
-    connect(cmdApri, &QPushButton::clicked, this, [this] { cmdApriClick(); });
-    connect(cmdEsci, &QPushButton::clicked, this, [this] { FormClose(); });
+    txtAnnoPreventivi = yearBox;
+    btnApriPreventivi = openButton;
+    imgArea->setPixmap(AreaDrawing(AreaPicture::Preventivi, 120));
+    m_targets.push_back({QStringLiteral("preventivi"), [] { return static_cast<QWidget *>(frmPreventivi); }});
+    m_guide = GuidePreventivi;
+    connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
 }
 
-void TfrmMenuPreventivi::cmdApriClick()
+void TfrmMenuPreventivi::btnApriPreventiviClick()
 {
-    const QString year = Trim(txtAnno->text());
-    if (txtAnno->text().size() != 4 || !IsDigitsOnly(year))
+    const std::optional<QString> year = takeYear();
+    if (!year)
         return;
-    frmPreventivi->lblFile->setText(ProgramFolder() + year + QStringLiteral(".pre"));
-    frmPreventivi->setWindowTitle(QStringLiteral(" Velmora - Emissione preventivi anno ") + year);
-    ShowInstead(frmPreventivi, this);
+    frmPreventivi->lblFile->setText(YearArchivePath(*year, QStringLiteral(".pre")));
+    frmPreventivi->setWindowTitle(QStringLiteral(" Velmora - Emissione preventivi anno ") + *year);
+    lblMemory->setText(QStringLiteral("preventivi"));
+    FormClose();
 }
-
-void TfrmMenuPreventivi::FormClose() { ShowInstead(frmAvvio, this); }

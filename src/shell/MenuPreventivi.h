@@ -1,20 +1,16 @@
 #pragma once
-// Year menu: the year typed opens that year's archive in the editor.
-#include "common/Controls.h"
-#include "common/Forms.h"
+// Quote year menu: the year typed opens that year's quote archive in the quote editor.
+#include "shell/YearMenu.h"
 
-class TfrmMenuPreventivi : public TMainForm
+class TfrmMenuPreventivi : public TYearMenuForm
 {
     Q_OBJECT
 public:
     explicit TfrmMenuPreventivi(QWidget *parent = nullptr);
-    void FormClose() override;
-    void cmdApriClick();
+    void btnApriPreventiviClick();
 
-    TEdit *txtAnno = nullptr;
-    QPushButton *cmdApri = nullptr;
-    QPushButton *cmdEsci = nullptr;
-    QLabel *lblMemory = nullptr;
+    TEdit *txtAnnoPreventivi = nullptr;
+    QPushButton *btnApriPreventivi = nullptr;
 };
 
 extern TfrmMenuPreventivi *frmMenuPreventivi;

@@ -1,15 +1,24 @@
 #pragma once
-// Inventory menu.
+// Inventory menu: an optional product category, then the inventory summary.
 #include "common/Controls.h"
-#include "common/Forms.h"
+#include "shell/MenuForm.h"
 
-class TfrmMenuRiepilogo : public TMainForm
+class TfrmMenuRiepilogo : public TMenuForm
 {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepilogo(QWidget *parent = nullptr);
+    void FormShow() override;
     void FormClose() override;
-    QPushButton *cmdEsci = nullptr;
+    void btnVisualizzaMouseDown();
+    void btnVisualizzaClick();
+    void imgGuidaClick();
+
+    TEdit *txtTipologia = nullptr;
+    QPushButton *btnVisualizza = nullptr;
+    QLabel *lblAttendere = nullptr; // shown while the summary is built; the summary hides it
+    QLabel *imgGuida = nullptr;
+    QLabel *imgEsci = nullptr;
 };
 
 extern TfrmMenuRiepilogo *frmMenuRiepilogo;

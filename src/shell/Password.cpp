@@ -1,30 +1,83 @@
 #include "shell/Password.h"
 
+#include "common/Dialogs.h"
+#include "common/Text.h"
 #include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Crypt.h"
+#include "shell/Pictures.h"
+
+#include <QKeyEvent>
 
 TfrmPassword *frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget *parent) : TMainForm(QStringLiteral(" Velmora - Accesso"), false, parent)
 {
     setObjectName(QStringLiteral("frmPassword"));
-    setFixedSize(360, 160);
-    MakeLabel(this, "lblPassword", 20, 20, 200, 20, QStringLiteral("Password:"));
-    txtPassword = MakeEdit(this, "txtPassword", 20, 45, 320, 24);
+    setFixedSize(440, 300);
+    imgLogo = MakeLabel(this, "imgLogo", 0, 0, 440, 96, QString());
+    imgLogo->setPixmap(BannerPicture(440, 96, QStringLiteral("Velmora"), QStringLiteral("Accesso al programma")));
+    MakeLabel(this, "lblIstruzioni", 30, 114, 380, 22, QStringLiteral("Immetti la password e premi OK."));
+    txtPassword = MakeEdit(this, "txtPassword", 30, 144, 380, 36);
     txtPassword->setEchoMode(QLineEdit::Password);
-    cmdEntra = MakeButton(this, "cmdEntra", 20, 100, 150, 30, QStringLiteral("Entra"));
-    cmdEsci = MakeButton(this, "cmdEsci", 190, 100, 150, 30, QStringLiteral("Esci"));
-    connect(cmdEntra, &QPushButton::clicked, this, [this] { cmdEntraClick(); });
-    connect(cmdEsci, &QPushButton::clicked, this, [this] { FormClose(); });
+    txtPassword->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    effPassword = MakeFocusFrame(this, "effPassword", txtPassword);
+    cmdOK = MakeButton(this, "cmdOK", 30, 200, 120, 34, QStringLiteral("OK"));
+    cmdOK->setEnabled(false);
+    cmdEsci = MakeButton(this, "cmdEsci", 160, 200, 120, 34, QStringLiteral("Esci"));
+    btnCambiaPassword = MakeButton(this, "btnCambiaPassword", 290, 200, 120, 34, QStringLiteral("Cambia password"));
+    lblMemory = MakeHiddenLabel(this, "lblMemory");
+
+    txtPassword->OnEnter = [this] { effPassword->show(); };
+    txtPassword->OnExit = [this] { effPassword->hide(); };
+    txtPassword->OnKeyDown = [this](QKeyEvent *e) {
+        if (!IsEnterKey(e))
+            return false;
+        if (!Trim(txtPassword->text()).isEmpty())
+            cmdOKClick();
+        return true;
+    };
+    connect(txtPassword, &QLineEdit::textChanged, this, [this] { updateOK(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
+    connect(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
+    connect(btnCambiaPassword, &QPushButton::clicked, this, [this] { btnCambiaPasswordClick(); });
 }
 
-void TfrmPassword::cmdEntraClick()
+// The edits' exit handlers use this window: they run while it is still whole.
+TfrmPassword::~TfrmPassword()
 {
-    txtPassword->clear();
-    ShowInstead(frmAvvio, this);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
 }
 
-void TfrmPassword::FormClose()
+void TfrmPassword::updateOK() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::FormShow() { txtPassword->setFocus(); }
+
+void TfrmPassword::cmdOKClick()
+{
+    switch (CheckLogin(txtPassword->text())) {
+    case LoginResult::Correct:
+        ShowInstead(frmAvvio, this);
+        break;
+    case LoginResult::Wrong:
+        PlainMessage(WrongPasswordMessage);
+        txtPassword->clear();
+        txtPassword->setFocus();
+        break;
+    case LoginResult::ReadError:
+        PlainMessage(PasswordReadErrorMessage);
+        break;
+    }
+}
+
+void TfrmPassword::cmdEsciClick()
 {
     hide();
     TerminateApplication();
 }
+
+void TfrmPassword::btnCambiaPasswordClick() { ShowInstead(frmCambiaPassword, this); }
+
+// Closing the login ends the program, like "Esci".
+void TfrmPassword::FormClose() { cmdEsciClick(); }

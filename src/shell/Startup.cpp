@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
@@ -8,6 +9,7 @@
 #include "registries/Fornitori.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/MenuForm.h"
 #include "shell/MenuFatture.h"
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
@@ -80,8 +82,13 @@ int RunProgram(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends only where it says so
     SetDateSeparator(SystemDateSeparator());
+    // The data folder is the program's own, unless VELMORA_PROGRAM_DIR names another.
+    const QString dataFolder = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
+    if (!dataFolder.isEmpty())
+        SetProgramFolder(dataFolder);
     CreateWindowSet();
     ShowForm(frmPassword);
+    CenterOnScreen(frmPassword);
     const int rc = app.exec();
     DestroyWindowSet();
     return rc;

@@ -1,0 +1,81 @@
+#include "quote_editor/DatiVeicolo.h"
+
+#include "common/Text.h"
+#include "quote_editor/Preventivi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
+{
+    setObjectName(QStringLiteral("frmDatiVeicolo"));
+    lblMemory = MakeHiddenLabel(this, "lblMemory");
+    lblIstruzioni = MakeLabel(this, "lblIstruzioni", 0, 0, 654, 44,
+                              QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per "
+                                             "salvare le modifiche."));
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setWordWrap(true);
+    lblIstruzioni->setStyleSheet(QStringLiteral("background: #4682B4; color: white; font-family: Verdana; padding: 4px;"));
+    imgSezione = MakeLabel(this, "imgSezione", 16, 80, 153, 149, QStringLiteral("Trasporto"));
+    imgSezione->setAlignment(Qt::AlignCenter);
+    imgSezione->setStyleSheet(QStringLiteral("border: 1px solid #B0C4DE; background: #F0F4FA; color: #4682B4;"));
+
+    auto field = [this](const char *name, int x, int y, int maxLength, const QString &caption) {
+        QLabel *c = MakeLabel(this, "", x, y - 20, 220, 18, caption);
+        c->setObjectName(QString());
+        c->setStyleSheet(QStringLiteral("color: #00008B; font-family: Verdana;"));
+        TEdit *e = MakeEdit(this, name, x, y, 220, 22, maxLength);
+        QFrame *frame = MakeFocusFrame(this, ("eff" + QByteArray(name).mid(3)).constData(), e);
+        e->OnEnter = [frame] { frame->show(); };
+        e->OnExit = [frame] { frame->hide(); };
+        return e;
+    };
+    // Tab order is the creation order: the six edits of the table, then the two buttons.
+    txtVeicolo = field("txtVeicolo", 190, 90, 50, QStringLiteral("Destinazione merce:"));
+    txtMarca = field("txtMarca", 420, 90, 50, QStringLiteral("Vettore:"));
+    txtColore = field("txtColore", 190, 160, 50, QStringLiteral("Aspetto esteriore dei beni:"));
+    txtImmatricolazione = field("txtImmatricolazione", 420, 160, 30, QStringLiteral("Porto:"));
+    txtAlimentazione = field("txtAlimentazione", 190, 230, 50, QStringLiteral("Causale del trasporto:"));
+    txtTarga = field("txtTarga", 420, 230, 30, QStringLiteral("Numero colli:"));
+
+    TEdit *const ring[] = {txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga};
+    for (int i = 0; i < 6; ++i) {
+        TEdit *next = ring[(i + 1) % 6];
+        ring[i]->OnKeyDown = [next](QKeyEvent *e) {
+            if (!IsEnterKey(e))
+                return false;
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        };
+    }
+
+    btnAnnulla = MakeButton(this, "btnAnnulla", 404, 316, 110, 30, QStringLiteral("Annulla"));
+    btnApplica = MakeButton(this, "btnApplica", 524, 316, 114, 30, QStringLiteral("Applica e chiudi"));
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+}
+
+TfrmDatiVeicolo::~TfrmDatiVeicolo()
+{
+    // The focus frames are hidden now, while every control is whole.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+void TfrmDatiVeicolo::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }
+
+void TfrmDatiVeicolo::btnApplicaClick()
+{
+    if (Trim(lblMemory->text()) == QStringLiteral("preventivi") && frmPreventivi) {
+        frmPreventivi->memVeicolo->setText(Trim(txtVeicolo->text()));
+        frmPreventivi->memMarca->setText(Trim(txtMarca->text()));
+        frmPreventivi->memColore->setText(Trim(txtColore->text()));
+        frmPreventivi->memImmatricolazione->setText(Trim(txtImmatricolazione->text()));
+        frmPreventivi->memAlimentazione->setText(Trim(txtAlimentazione->text()));
+        frmPreventivi->memTarga->setText(Trim(txtTarga->text()));
+    }
+    closeForm();
+}
+
+void TfrmDatiVeicolo::btnAnnullaClick() { closeForm(); }

@@ -1,0 +1,963 @@
+#include "quote_editor/DocumentEditor.h"
+
+#include "common/DocumentRecord.h"
+#include "common/Ini.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/ProgramFolder.h"
+#include "common/RecordFile.h"
+#include "common/Text.h"
+#include "shell/Avvio.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QResizeEvent>
+
+const QStringList &CompanyBlockKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("Nome"),           QStringLiteral("Indirizzo"),      QStringLiteral("CAP"),
+        QStringLiteral("Comune"),         QStringLiteral("Provincia"),      QStringLiteral("Partita IVA"),
+        QStringLiteral("Codice Fiscale"), QStringLiteral("Campo Libero 1"), QStringLiteral("Campo Libero 2"),
+        QStringLiteral("Pagamento"),      QStringLiteral("Banca Appoggio"), QStringLiteral("Iban"),
+        QStringLiteral("Aliquota Iva")};
+    return keys;
+}
+
+const QStringList &DocumentProvinceCodes()
+{
+    static const QStringList codes = QStringLiteral(
+        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
+        "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
+        "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
+        "VI VR VT VV").split(QLatin1Char(' '));
+    return codes;
+}
+
+namespace {
+
+const QString FieldFont = QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold;");
+const QString CaptionStyle = QStringLiteral("color: #00008B; font-family: Verdana;");
+const QString BoxStyle = QStringLiteral("background-color: white; border: 1px solid #A0A0A0;");
+
+// The province boxes: focus frame, typing limit, Enter, list selection cleared on entry,
+// and the exit rule. The combo box holds the focus for its line edit.
+class ProvinceFilter : public QObject
+{
+public:
+    ProvinceFilter(QComboBox *combo, QFrame *frame, int maxLength, std::function<void()> onEnterKey, bool upperOnExit)
+        : QObject(combo), m_combo(combo), m_frame(frame), m_max(maxLength), m_onEnterKey(std::move(onEnterKey)),
+          m_upperOnExit(upperOnExit)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::FocusIn: {
+            // The selection of the list goes; the text stays.
+            const QString text = m_combo->currentText();
+            if (m_combo->currentIndex() != -1) {
+                m_combo->setCurrentIndex(-1);
+                m_combo->setEditText(text);
+            }
+            m_frame->show();
+            break;
+        }
+        case QEvent::FocusOut:
+            m_frame->hide();
+            if (m_upperOnExit) {
+                const QString t = UpperTrimmedText(m_combo->currentText());
+                if (t != m_combo->currentText())
+                    m_combo->setEditText(t);
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto *ke = static_cast<QKeyEvent *>(ev);
+            if (IsEnterKey(ke)) {
+                m_onEnterKey();
+                return true;
+            }
+            QLineEdit *le = m_combo->lineEdit();
+            QString insertion;
+            if (ke->matches(QKeySequence::Paste))
+                insertion = QApplication::clipboard()->text();
+            else if (!ke->text().isEmpty() && ke->text().at(0).unicode() >= 32 && ke->text().at(0).unicode() != 127
+                     && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                insertion = ke->text();
+            if (!insertion.isEmpty() && le
+                && le->text().size() - le->selectedText().size() + insertion.size() > m_max)
+                return true; // an insertion past the limit is refused whole
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QComboBox *m_combo;
+    QFrame *m_frame;
+    int m_max;
+    std::function<void()> m_onEnterKey;
+    bool m_upperOnExit;
+};
+
+// After each change typed by the user: trimmed and upper-cased, the caret kept in place.
+void UpperCaseWhileTyping(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        const QString t = UpperTrimmedText(text);
+        if (t == text)
+            return;
+        const int pos = edit->cursorPosition();
+        edit->setText(t);
+        edit->setCursorPosition(std::min(pos, int(t.size())));
+    });
+}
+
+// txtPrezzo02 cuts a text longer than its field at each key release.
+class CutOnKeyRelease : public QObject
+{
+public:
+    CutOnKeyRelease(QLineEdit *edit, int length) : QObject(edit), m_edit(edit), m_length(length) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length)
+            m_edit->setText(LeftChars(m_edit->text(), quint16(m_length)));
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QLineEdit *m_edit;
+    int m_length;
+};
+
+QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(x, y, w, h);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromLatin1(name), style));
+    return f;
+}
+
+QLabel *Caption(QWidget *parent, int x, int y, int w, const QString &text, const QString &style = CaptionStyle)
+{
+    QLabel *l = MakeLabel(parent, "", x, y, w, 18, text);
+    l->setObjectName(QString());
+    l->setStyleSheet(style);
+    return l;
+}
+
+QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QByteArray RowName(const char *stem, int row) { return (QString::fromLatin1(stem) + Two(row)).toLatin1(); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The card operations' view
+
+TDocumentEditor::Site::Site(TDocumentEditor *editor) : CardSite(DocumentLayout()), m_editor(editor) {}
+QString TDocumentEditor::Site::archivePath() const { return Trim(m_editor->lblFile->text()); }
+void TDocumentEditor::Site::loadCard(const Record &record) { m_editor->LoadDocumentForm(record); }
+void TDocumentEditor::Site::storeCard(Record &record) { m_editor->StoreDocumentForm(record); }
+QString TDocumentEditor::Site::recordNumber() const { return m_editor->lblPosizione->text(); }
+void TDocumentEditor::Site::setRecordNumber(const QString &number) { m_editor->lblPosizione->setText(number); }
+NoticeKind TDocumentEditor::Site::accessErrorKind(CardAction action) const { return m_editor->archiveErrorKind(action); }
+
+NoticeKind TDocumentEditor::archiveErrorKind(CardAction action) const
+{
+    return action == CardAction::First || action == CardAction::Save ? NoticeKind::Warning : NoticeKind::Error;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+TDocumentEditor::TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent)
+    : TMainForm(texts.designCaption, true, parent), m_texts(texts), m_site(this)
+{
+    QPalette pal = palette();
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
+    gradient.setColorAt(1, Qt::white);
+    pal.setBrush(QPalette::Window, QBrush(gradient));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    lblFile = MakeHiddenLabel(this, "lblFile", QStringLiteral("lblFile"));
+    lblAnno = MakeHiddenLabel(this, "lblAnno", QStringLiteral("lblAnno"));
+    lblInizio = MakeHiddenLabel(this, "lblInizio", QStringLiteral("1"));
+    lblSolare = MakeHiddenLabel(this, "lblSolare", QStringLiteral("ANNO"));
+
+    panContainer = MakePanel(this, "panContainer", 10, 10, 995, 692, QStringLiteral("background: transparent;"));
+    shpContainer = MakePanel(panContainer, "shpContainer", 0, 0, 995, 692,
+                             QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D3D3D3, "
+                                            "stop:1 white); border: 1px solid #A0A0A0; border-radius: 8px;"));
+
+    // The status line comes first: every hint writes into it.
+    shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 400, 26, BoxStyle);
+    panInfo = MakeLabel(shpInfo, "panInfo", 6, 2, 388, 22, QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    panInfo->setStyleSheet(QStringLiteral("font-family: Tahoma; font-size: 12pt;"));
+
+    buildCommandBar();
+    buildCompanyBlock();
+    buildCustomerBlock();
+    buildNumberBlock();
+    buildRowPages();
+    buildTotalsAndBottom();
+    buildFieldTable();
+    wireHeaderFields();
+    for (int row = 1; row <= DocumentRowCount; ++row)
+        wireRowFields(row);
+    installHints();
+}
+
+TDocumentEditor::~TDocumentEditor()
+{
+    // The exit rules run now, while every control is whole, not while the children are deleted.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+QLabel *TDocumentEditor::picture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
+                                 std::function<void()> onClick)
+{
+    QLabel *l = MakePictureButton(parent, name, x, y, w, h, QString(), std::move(onClick));
+    l->setText(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 7pt; "
+                                    "border: 1px solid #B0C4DE; border-radius: 4px; background: #F5F8FF; }"));
+    return l;
+}
+
+void TDocumentEditor::buildCommandBar()
+{
+    const QString rect = QStringLiteral("background: white; border: 1px solid #A0A0A0; border-radius: 6px;");
+    shpNuovo = MakePanel(panContainer, "shpNuovo", 24, 16, 236, 57, rect);
+    cmdNuovo = picture(shpNuovo, "cmdNuovo", 6, 4, 52, 49, QStringLiteral("Nuovo"), [this] { cmdNuovoClick(); });
+    cmdSalva = picture(shpNuovo, "cmdSalva", 64, 4, 52, 49, QStringLiteral("Salva"), [this] { cmdSalvaClick(); });
+    cmdTrova = picture(shpNuovo, "cmdTrova", 122, 4, 52, 49, QStringLiteral("Trova"), [this] { cmdTrovaClick(); });
+    cmdSospese = picture(shpNuovo, "cmdSospese", 180, 4, 52, 49, QStringLiteral("Sospesi"), [this] { cmdSospeseClick(); });
+
+    shpStampa = MakePanel(panContainer, "shpStampa", 268, 16, 178, 57, rect);
+    cmdAnteprima = picture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Anteprima"), [this] { cmdAnteprimaClick(); });
+    cmdStampa = picture(shpStampa, "cmdStampa", 64, 4, 52, 49, QStringLiteral("Stampa"), [this] { cmdStampaClick(); });
+    cmdPDF = picture(shpStampa, "cmdPDF", 122, 4, 52, 49, QStringLiteral("PDF"), [this] { cmdPDFClick(); });
+
+    shpRecord = MakePanel(panContainer, "shpRecord", 454, 16, 290, 57, rect);
+    cmdPrimo = picture(shpRecord, "cmdPrimo", 6, 4, 52, 49, QStringLiteral("|<"), [this] { cmdPrimoClick(); });
+    cmdIndietro = picture(shpRecord, "cmdIndietro", 64, 4, 52, 49, QStringLiteral("<"), [this] { cmdIndietroClick(); });
+    lblPosizione = MakeLabel(shpRecord, "lblPosizione", 118, 16, 54, 24, QString());
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold; border: none;"));
+    cmdAvanti = picture(shpRecord, "cmdAvanti", 174, 4, 52, 49, QStringLiteral(">"), [this] { cmdAvantiClick(); });
+    cmdUltimo = picture(shpRecord, "cmdUltimo", 232, 4, 52, 49, QStringLiteral(">|"), [this] { cmdUltimoClick(); });
+
+    shpNumerazione = MakePanel(panContainer, "shpNumerazione", 752, 16, 120, 57, rect);
+    cmdNumerazione = picture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Numera-zione"),
+                             [this] { cmdNumerazioneClick(); });
+    cmdEsporta = picture(shpNumerazione, "cmdEsporta", 62, 4, 52, 49, QStringLiteral("Esporta"), [this] { cmdEsportaClick(); });
+
+    shpEsci = MakePanel(panContainer, "shpEsci", 880, 16, 91, 57, rect);
+    cmdGuida = picture(shpEsci, "cmdGuida", 4, 4, 40, 49, QStringLiteral("?"), [this] { cmdGuidaClick(); });
+    cmdEsci = picture(shpEsci, "cmdEsci", 47, 4, 40, 49, QStringLiteral("Esci"), [this] { cmdEsciClick(); });
+}
+
+TEdit *TDocumentEditor::headerEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption)
+{
+    if (!caption.isEmpty())
+        Caption(panel, x, y - 19, w + 40, caption);
+    TEdit *e = MakeEdit(panel, name, x, y, w, 22, maxLength);
+    e->setStyleSheet(FieldFont);
+    const QByteArray frameName = "eff" + QByteArray(name).mid(3);
+    QFrame *frame = MakeFocusFrame(panel, frameName.constData(), e);
+    e->OnEnter = [frame] { frame->show(); };
+    e->OnExit = [frame] { frame->hide(); };
+    return e;
+}
+
+QComboBox *TDocumentEditor::provinceCombo(QWidget *panel, const char *name, int x, int y, int w, const QString &caption)
+{
+    Caption(panel, x, y - 19, w, caption);
+    QComboBox *c = MakeCombo(panel, name, x, y, w, 22, DocumentProvinceCodes());
+    c->setStyleSheet(FieldFont);
+    UpperCaseWhileTyping(c->lineEdit());
+    return c;
+}
+
+void TDocumentEditor::buildCompanyBlock()
+{
+    panDitta = MakePanel(panContainer, "panDitta", 24, 88, 360, 254, BoxStyle);
+    txtDitta = headerEdit(panDitta, "txtDitta", 12, 26, 253, 50, QStringLiteral("Ditta emittente:"));
+    btnCancDitta = picture(panDitta, "btnCancDitta", 272, 26, 22, 22, QStringLiteral("X"), [this] { btnCancDittaClick(); });
+    btnLogo = picture(panDitta, "btnLogo", 300, 20, 48, 34, QStringLiteral("Logo"), [this] { btnLogoClick(); });
+    txtViaDitta = headerEdit(panDitta, "txtViaDitta", 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
+    txtCapDitta = headerEdit(panDitta, "txtCapDitta", 12, 122, 62, 12, QStringLiteral("CAP:"));
+    txtCittaDitta = headerEdit(panDitta, "txtCittaDitta", 84, 122, 194, 50, QStringLiteral("Città:"));
+    txtProvDitta = provinceCombo(panDitta, "txtProvDitta", 288, 122, 59, QStringLiteral("Prov."));
+    txtIvaDitta = headerEdit(panDitta, "txtIvaDitta", 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
+    btnIvaDitta = picture(panDitta, "btnIvaDitta", 130, 170, 22, 22, QStringLiteral("✓"), [this] { btnIvaDittaClick(); });
+    txtCodFiscDitta = headerEdit(panDitta, "txtCodFiscDitta", 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
+    btnCodFiscDitta = picture(panDitta, "btnCodFiscDitta", 322, 170, 22, 22, QStringLiteral("✓"), [this] { btnCodFiscDittaClick(); });
+    txtLibero01 = headerEdit(panDitta, "txtLibero01", 12, 218, 164, 50, QStringLiteral("Campo libero 1:"));
+    txtLibero02 = headerEdit(panDitta, "txtLibero02", 184, 218, 164, 50, QStringLiteral("Campo libero 2:"));
+}
+
+void TDocumentEditor::buildCustomerBlock()
+{
+    panCliente = MakePanel(panContainer, "panCliente", 392, 88, 360, 254, BoxStyle);
+    txtCliente = headerEdit(panCliente, "txtCliente", 12, 26, 306, 50, QString());
+    lblCliente = Caption(panCliente, 12, 7, 336, m_texts.customerCaption);
+    impCliente = picture(panCliente, "impCliente", 326, 26, 22, 22, QStringLiteral("..."), [this] { impClienteClick(); });
+    txtViaCliente = headerEdit(panCliente, "txtViaCliente", 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
+    txtCapCliente = headerEdit(panCliente, "txtCapCliente", 12, 122, 62, 12, QStringLiteral("CAP:"));
+    txtCittaCliente = headerEdit(panCliente, "txtCittaCliente", 84, 122, 194, 50, QStringLiteral("Città:"));
+    txtProvCliente = provinceCombo(panCliente, "txtProvCliente", 288, 122, 59, QStringLiteral("Prov."));
+    txtIvaCliente = headerEdit(panCliente, "txtIvaCliente", 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
+    btnIvaCliente = picture(panCliente, "btnIvaCliente", 130, 170, 22, 22, QStringLiteral("✓"), [this] { btnIvaClienteClick(); });
+    txtCodFiscCliente = headerEdit(panCliente, "txtCodFiscCliente", 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
+    btnCodFiscCliente = picture(panCliente, "btnCodFiscCliente", 322, 170, 22, 22, QStringLiteral("✓"),
+                                [this] { btnCodFiscClienteClick(); });
+    txtRiferimenti = headerEdit(panCliente, "txtRiferimenti", 12, 218, 198, 50, QStringLiteral("Riferimenti:"));
+    cmdDatiComputer = MakeButton(panCliente, "cmdDatiComputer", 218, 215, 130, 28, QStringLiteral("Altre informazioni"));
+    connect(cmdDatiComputer, &QPushButton::clicked, this, [this] { cmdDatiComputerClick(); });
+    memVeicolo = MakeHiddenLabel(panCliente, "memVeicolo", QStringLiteral("01"));
+    memMarca = MakeHiddenLabel(panCliente, "memMarca", QStringLiteral("05"));
+    memColore = MakeHiddenLabel(panCliente, "memColore", QStringLiteral("02"));
+    memImmatricolazione = MakeHiddenLabel(panCliente, "memImmatricolazione", QStringLiteral("03"));
+    memAlimentazione = MakeHiddenLabel(panCliente, "memAlimentazione", QStringLiteral("04"));
+    memTarga = MakeHiddenLabel(panCliente, "memTarga", QStringLiteral("06"));
+}
+
+void TDocumentEditor::buildNumberBlock()
+{
+    panNumFattura = MakePanel(panContainer, "panNumFattura", 760, 88, 209, 254, BoxStyle);
+    lblNumFatt = Caption(panNumFattura, 12, 7, 190, m_texts.numberCaption, QStringLiteral("font-family: Verdana; font-weight: bold;"));
+    txtNumFatt = headerEdit(panNumFattura, "txtNumFatt", 63, 26, 132, 30, QString());
+    txtNumFatt->setAlignment(Qt::AlignCenter);
+    Caption(panNumFattura, 12, 55, 190, QStringLiteral("Data emissione:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
+    txtData = headerEdit(panNumFattura, "txtData", 12, 74, 152, 20, QString());
+    txtData->setAlignment(Qt::AlignCenter);
+    impOggi = picture(panNumFattura, "impOggi", 172, 74, 22, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
+    txtPagamento = headerEdit(panNumFattura, "txtPagamento", 12, 122, 184, 50, QStringLiteral("Pagamento:"));
+    txtBanca = headerEdit(panNumFattura, "txtBanca", 12, 170, 184, 50, QStringLiteral("Banca d'appoggio:"));
+    txtIban = headerEdit(panNumFattura, "txtIban", 12, 218, 184, 50, QStringLiteral("IBAN:"));
+}
+
+void TDocumentEditor::buildRowPages()
+{
+    static const char letters[] = "ABCDEF";
+    for (int page = 1; page <= 6; ++page) {
+        const QByteArray letter(1, letters[page - 1]);
+        QFrame *p = MakePanel(panContainer, ("grpPage" + Two(page).toLatin1()).constData(), 24, 350, 945, 230, BoxStyle);
+        grpPage[std::size_t(page - 1)] = p;
+        QFrame *back = MakePanel(p, ("shpIndietro_" + letter).constData(), 8, 8, 50, 30, QStringLiteral("background: #E8EEF8;"));
+        QFrame *strip = MakePanel(p, ("titProdotti_" + letter).constData(), 64, 8, 817, 30,
+                                  QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4682B4, stop:1 white);"));
+        QFrame *forward = MakePanel(p, ("shpAvanti_" + letter).constData(), 887, 8, 50, 30, QStringLiteral("background: #E8EEF8;"));
+        m_backgrounds << p << back << strip << forward;
+        QLabel *title = MakeLabel(strip, "", 10, 5, 600, 20, QStringLiteral("Articoli da %1 a %2").arg(5 * page - 4).arg(5 * page));
+        title->setObjectName(QString());
+        title->setStyleSheet(QStringLiteral("color: white; font-family: Verdana; font-weight: bold;"));
+        // The back image of page 1 and the forward image of page 6 are drawn but do nothing.
+        QLabel *imgBack = MakeLabel(p, ("imgIndietro_" + letter).constData(), 20, 16, 22, 15, QStringLiteral("◀"));
+        QLabel *imgForward = MakeLabel(p, ("imgAvanti_" + letter).constData(), 902, 16, 22, 15, QStringLiteral("▶"));
+        imgIndietro[std::size_t(page - 1)] = imgBack;
+        imgAvanti[std::size_t(page - 1)] = imgForward;
+        if (page > 1) {
+            imgBack->setCursor(Qt::PointingHandCursor);
+            OnClick(imgBack, [this, page] { showRowPage(page - 1); });
+        }
+        if (page < 6) {
+            imgForward->setCursor(Qt::PointingHandCursor);
+            OnClick(imgForward, [this, page] { showRowPage(page + 1); });
+        }
+        const struct { int x; const char *text; } captions[] = {{44, "Quant."}, {108, "Codice articolo:"}, {260, "Descrizione:"},
+                                                               {570, "Prezzo:"}, {688, "% Sc."}, {752, "Importo tot."}, {871, "Es."}};
+        for (const auto &c : captions)
+            Caption(p, c.x, 48, 120, QString::fromUtf8(c.text));
+
+        for (int place = 1; place <= 5; ++place) {
+            const int row = 5 * (page - 1) + place;
+            const std::size_t k = std::size_t(row - 1);
+            const int y = 66 + 32 * (place - 1);
+            lblNum[k] = MakeLabel(p, RowName("lblNum", row).constData(), 6, y, 30, 22, QStringLiteral("%1.").arg(row));
+            lblNum[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            lblNum[k]->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold;"));
+            auto rowEdit = [&](const char *stem, int x, int w, int maxLength, Qt::Alignment align) {
+                TEdit *e = MakeEdit(p, RowName(stem, row).constData(), x, y, w, 22, maxLength);
+                e->setStyleSheet(FieldFont);
+                e->setAlignment(align);
+                MakeFocusFrame(p, ("eff" + RowName(stem, row).mid(3)).constData(), e);
+                return e;
+            };
+            txtQuant[k] = rowEdit("txtQuant", 44, 54, 6, Qt::AlignCenter);
+            txtCodice[k] = rowEdit("txtCodice", 108, 142, 20, Qt::AlignLeft | Qt::AlignVCenter);
+            txtDesc[k] = rowEdit("txtDesc", 260, 300, 55, Qt::AlignLeft | Qt::AlignVCenter);
+            txtPrezzo[k] = rowEdit("txtPrezzo", 570, 108, 10, Qt::AlignRight | Qt::AlignVCenter);
+            txtPercSconto[k] = rowEdit("txtPercSconto", 688, 54, 6, Qt::AlignCenter);
+            QFrame *amountFrame = MakePanel(p, RowName("shpImporto", row).constData(), 752, y, 108, 22, BoxStyle);
+            m_backgrounds << amountFrame;
+            txtImporto[k] = MakeLabel(amountFrame, RowName("txtImporto", row).constData(), 2, 0, 102, 22, QStringLiteral("0,00"));
+            txtImporto[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            txtImporto[k]->setStyleSheet(QStringLiteral("font-family: Verdana; font-weight: bold; border: none;"));
+            chkEs[k] = MakeCheck(p, RowName("chkEs", row).constData(), 871, y, 26, 22, QString());
+            impMag[k] = picture(p, RowName("impMag", row).constData(), 910, y, 22, 22, QStringLiteral("..."),
+                                [this, row] { impMagClick(row); });
+        }
+        p->setVisible(page == 1);
+    }
+}
+
+void TDocumentEditor::buildTotalsAndBottom()
+{
+    auto totalBox = [&](const char *frameName, const char *name, int x, int w, const QString &caption) {
+        Caption(panContainer, x, 584, w + 20, caption);
+        QFrame *f = MakePanel(panContainer, frameName, x, 602, w, 22, BoxStyle);
+        m_backgrounds << f;
+        QLabel *l = MakeLabel(f, name, 2, 0, w - 6, 22, QStringLiteral("0,00"));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("font-family: Verdana; font-weight: bold; border: none;"));
+        return l;
+    };
+    txtTotImponibile = totalBox("shpTotImponibile", "txtTotImponibile", 24, 120, QStringLiteral("Tot. imponibile:"));
+    Caption(panContainer, 154, 584, 40, QStringLiteral("IVA:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
+    txtPercIva = headerEdit(panContainer, "txtPercIva", 154, 602, 47, 10, QString());
+    txtPercIva->setAlignment(Qt::AlignCenter);
+    Caption(panContainer, 205, 604, 16, QStringLiteral("%"));
+    txtTotImposta = totalBox("shpTotImposta", "txtTotImposta", 226, 110, QStringLiteral("Tot. imposta:"));
+    txtTotIva = totalBox("shpTotIva", "txtTotIva", 344, 120, QStringLiteral("Tot. IVA inclusa:"));
+    txtTotEsente = totalBox("shpTotEsente", "txtTotEsente", 472, 110, QStringLiteral("Tot. esente:"));
+    cmdCalcola = MakeButton(panContainer, "cmdCalcola", 590, 598, 90, 28, QStringLiteral("Calcola"));
+    connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
+    lblTotFattura = Caption(panContainer, 688, 604, 160, m_texts.grandTotalCaption,
+                            QStringLiteral("color: #DC143C; font-family: Verdana; font-weight: bold;"));
+    lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFrame *grand = MakePanel(panContainer, "shpTotFattura", 852, 600, 117, 26, BoxStyle);
+    m_backgrounds << grand;
+    txtTotFattura = MakeLabel(grand, "txtTotFattura", 2, 0, 111, 26, QStringLiteral("0,00"));
+    txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtTotFattura->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold; border: none;"));
+
+    Caption(panContainer, 470, 651, 50, QStringLiteral("NOTE:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
+    txtNote = headerEdit(panContainer, "txtNote", 524, 648, 342, 250, QString());
+    chkSaldata = MakeCheck(panContainer, "chkSaldata", 876, 648, 100, 22, m_texts.flagCaption);
+}
+
+void TDocumentEditor::buildFieldTable()
+{
+    m_fields = {
+        {QStringLiteral("NumFatt"), txtNumFatt},
+        {QStringLiteral("Data"), txtData},
+        {QStringLiteral("Ditta"), txtDitta},
+        {QStringLiteral("ViaDitta"), txtViaDitta},
+        {QStringLiteral("CapDitta"), txtCapDitta},
+        {QStringLiteral("CittaDitta"), txtCittaDitta},
+        {QStringLiteral("ProvDitta"), txtProvDitta},
+        {QStringLiteral("IvaDitta"), txtIvaDitta},
+        {QStringLiteral("CodFiscDitta"), txtCodFiscDitta},
+        {QStringLiteral("Libero01"), txtLibero01},
+        {QStringLiteral("Libero02"), txtLibero02},
+        {QStringLiteral("Cliente"), txtCliente},
+        {QStringLiteral("ViaCliente"), txtViaCliente},
+        {QStringLiteral("CapCliente"), txtCapCliente},
+        {QStringLiteral("CittaCliente"), txtCittaCliente},
+        {QStringLiteral("ProvCliente"), txtProvCliente},
+        {QStringLiteral("IvaCliente"), txtIvaCliente},
+        {QStringLiteral("CodFiscCliente"), txtCodFiscCliente},
+        {QStringLiteral("Riferimenti"), txtRiferimenti},
+        {QStringLiteral("Pagamento"), txtPagamento},
+        {QStringLiteral("Banca"), txtBanca},
+        {QStringLiteral("Iban"), txtIban},
+        {QStringLiteral("Veicolo"), memVeicolo},
+        {QStringLiteral("Marca"), memMarca},
+        {QStringLiteral("Colore"), memColore},
+        {QStringLiteral("Immatricolazione"), memImmatricolazione},
+        {QStringLiteral("Alimentazione"), memAlimentazione},
+        {QStringLiteral("Targa"), memTarga},
+        {QStringLiteral("TotImponibile"), txtTotImponibile},
+        {QStringLiteral("PercIva"), txtPercIva},
+        {QStringLiteral("TotImposta"), txtTotImposta},
+        {QStringLiteral("TotIva"), txtTotIva},
+        {QStringLiteral("TotEsente"), txtTotEsente},
+        {QStringLiteral("TotFattura"), txtTotFattura},
+        {QStringLiteral("Note"), txtNote},
+        {QStringLiteral("Saldata"), chkSaldata},
+    };
+    for (int row = 1; row <= DocumentRowCount; ++row) {
+        const std::size_t k = std::size_t(row - 1);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("Quant"), row), txtQuant[k]);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("Codice"), row), txtCodice[k]);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("Desc"), row), txtDesc[k]);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("Prezzo"), row), txtPrezzo[k]);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("PercSconto"), row), txtPercSconto[k]);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("Importo"), row), txtImporto[k]);
+        m_fields.emplace_back(RowFieldName(QStringLiteral("Es"), row), chkEs[k]);
+    }
+}
+
+void TDocumentEditor::wireHeaderFields()
+{
+    // The Enter ring of the header: company, customer, number block, notes, back to the company.
+    const std::vector<std::pair<QWidget *, QWidget *>> ring{
+        {txtDitta, txtViaDitta},           {txtViaDitta, txtCapDitta},      {txtCapDitta, txtCittaDitta},
+        {txtCittaDitta, txtProvDitta},     {txtProvDitta, txtIvaDitta},     {txtIvaDitta, txtCodFiscDitta},
+        {txtCodFiscDitta, txtLibero01},    {txtLibero01, txtLibero02},      {txtLibero02, txtCliente},
+        {txtCliente, txtViaCliente},       {txtViaCliente, txtCapCliente},  {txtCapCliente, txtCittaCliente},
+        {txtCittaCliente, txtProvCliente}, {txtProvCliente, txtIvaCliente}, {txtIvaCliente, txtCodFiscCliente},
+        {txtCodFiscCliente, txtRiferimenti}, {txtRiferimenti, txtNumFatt},  {txtNumFatt, txtData},
+        {txtData, txtPagamento},           {txtPagamento, txtBanca},        {txtBanca, txtIban},
+        {txtIban, txtNote},                {txtNote, txtDitta},             {txtPercIva, txtNote},
+    };
+    for (const auto &[from, to] : ring) {
+        QWidget *next = to;
+        if (auto *edit = qobject_cast<TEdit *>(from)) {
+            const bool digitsOnly = edit == txtIvaDitta || edit == txtIvaCliente;
+            const bool vatRate = edit == txtPercIva;
+            edit->OnKeyDown = [this, next, digitsOnly, vatRate](QKeyEvent *e) {
+                if (vatRate)
+                    clearTotalLabels(); // every key, before anything else
+                if (IsEnterKey(e)) {
+                    next->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+                if (digitsOnly)
+                    return !NumericKeyAllowed(e, false);
+                if (vatRate)
+                    return !NumericKeyAllowed(e, true);
+                return false;
+            };
+        } else if (auto *combo = qobject_cast<QComboBox *>(from)) {
+            QFrame *frame = MakeFocusFrame(combo->parentWidget(), ("eff" + combo->objectName().mid(3)).toLatin1().constData(), combo);
+            combo->installEventFilter(new ProvinceFilter(
+                combo, frame, 2, [next] { next->setFocus(Qt::TabFocusReason); }, combo == txtProvCliente));
+        }
+    }
+    for (TEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban})
+        UpperCaseWhileTyping(e);
+    txtPercIva->OnExit = [this] {
+        findChild<QFrame *>(QStringLiteral("effPercIva"))->hide();
+        txtPercIva->setText(NormalizeNumberText(txtPercIva->text()));
+    };
+}
+
+void TDocumentEditor::wireRowFields(int row)
+{
+    const std::size_t k = std::size_t(row - 1);
+    QWidget *page = grpPage[std::size_t((row - 1) / 5)];
+    auto frameOf = [page, row](const char *stem) { return page->findChild<QFrame *>(QString::fromLatin1(RowName(stem, row))); };
+    struct Field
+    {
+        TEdit *edit;
+        const char *frame;
+        QWidget *next;
+        enum { Number, Price, Text } kind;
+    };
+    const Field fields[] = {
+        {txtQuant[k], "effQuant", txtCodice[k], Field::Number},
+        {txtCodice[k], "effCodice", txtDesc[k], Field::Text},
+        {txtDesc[k], "effDesc", txtPrezzo[k], Field::Text},
+        {txtPrezzo[k], "effPrezzo", txtPercSconto[k], Field::Price},
+        {txtPercSconto[k], "effPercSconto", chkEs[k], Field::Number},
+    };
+    for (const Field &f : fields) {
+        QFrame *frame = frameOf(f.frame);
+        TEdit *edit = f.edit;
+        QWidget *next = f.next;
+        edit->OnEnter = [frame] { frame->show(); };
+        if (f.kind == Field::Text) {
+            edit->OnExit = [frame] { frame->hide(); };
+            edit->OnKeyDown = [next](QKeyEvent *e) {
+                if (!IsEnterKey(e))
+                    return false;
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            };
+            continue;
+        }
+        if (f.kind == Field::Price)
+            edit->OnExit = [frame, edit] {
+                frame->hide();
+                edit->setText(PriceExitText(edit->text()));
+            };
+        else
+            edit->OnExit = [frame, edit] {
+                frame->hide();
+                edit->setText(NormalizeNumberText(edit->text()));
+            };
+        QLabel *amount = txtImporto[k];
+        edit->OnKeyDown = [this, amount, next](QKeyEvent *e) {
+            // Every key empties the row's amount and the five totals until they are computed again.
+            amount->setText(QString());
+            clearTotalLabels();
+            if (IsEnterKey(e)) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            return !NumericKeyAllowed(e, true);
+        };
+    }
+    if (row == 2)
+        txtPrezzo[k]->installEventFilter(new CutOnKeyRelease(txtPrezzo[k], 10));
+}
+
+void TDocumentEditor::installHints()
+{
+    const DocumentEditorTexts &t = m_texts;
+    const std::vector<std::pair<QWidget *, QString>> hints{
+        {cmdNuovo, t.hintNuovo},
+        {cmdSalva, t.hintSalva},
+        {cmdTrova, t.hintTrova},
+        {cmdSospese, t.hintSospese},
+        {cmdStampa, t.hintStampa},
+        {cmdAnteprima, t.hintAnteprima},
+        {cmdPDF, t.hintPDF},
+        {cmdPrimo, t.hintPrimo},
+        {cmdIndietro, t.hintIndietro},
+        {cmdAvanti, t.hintAvanti},
+        {cmdUltimo, t.hintUltimo},
+        {cmdEsporta, t.hintEsporta},
+        {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+        {cmdNumerazione, t.hintNumerazione},
+        {cmdCalcola, QStringLiteral("Effettua il calcolo dei totali.")},
+        {cmdDatiComputer, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")},
+        {btnCancDitta, QStringLiteral("Cancella i dati della Ditta emittente.")},
+        {btnLogo, QStringLiteral("Carica il logo della Ditta emittente.")},
+        {btnCodFiscDitta, QStringLiteral("Controlla il codice fiscale.")},
+        {btnCodFiscCliente, QStringLiteral("Controlla il codice fiscale.")},
+        {btnIvaDitta, QStringLiteral("Controlla il numero di partita IVA.")},
+        {btnIvaCliente, QStringLiteral("Controlla il numero di partita IVA.")},
+        {chkSaldata, t.hintSaldata},
+        {impCliente, QStringLiteral("Importa i dati del cliente dall'archivio anagrafico.")},
+        {impOggi, QStringLiteral("Inserisci la data corrente.")},
+    };
+    for (const auto &[control, hint] : hints)
+        SetStatusHint(control, panInfo, hint);
+    for (int i = 0; i < DocumentRowCount; ++i) {
+        SetStatusHint(chkEs[std::size_t(i)], panInfo, QStringLiteral("Contrassegna come articolo esente da IVA."));
+        SetStatusHint(impMag[std::size_t(i)], panInfo, QStringLiteral("Importa i dati dell'articolo dal magazzino."));
+    }
+    for (int page = 1; page <= 6; ++page) {
+        if (page < 6)
+            SetStatusHint(imgAvanti[std::size_t(page - 1)], panInfo, QStringLiteral("Visualizza i prossimi cinque articoli."));
+        if (page > 1)
+            SetStatusHint(imgIndietro[std::size_t(page - 1)], panInfo, QStringLiteral("Visualizza i cinque articoli precedenti."));
+    }
+    m_backgrounds << this << panContainer << shpContainer << panDitta << panCliente << panNumFattura << shpNuovo << shpStampa
+                  << shpRecord << shpNumerazione << shpEsci << shpInfo;
+    for (QWidget *w : std::as_const(m_backgrounds))
+        ClearHintOnMouseMove(w, panInfo);
+}
+
+void TDocumentEditor::resizeEvent(QResizeEvent *e)
+{
+    TMainForm::resizeEvent(e);
+    panContainer->move(std::max(0, (width() - panContainer->width()) / 2), std::max(0, (height() - panContainer->height()) / 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing, clearing, closing
+
+void TDocumentEditor::FormShow()
+{
+    const IniFile ini(ProgramFolder() + SettingsFileName);
+    const QStringList &keys = CompanyBlockKeys();
+    const QList<QWidget *> controls{txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
+                                    txtIvaDitta,     txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
+                                    txtBanca,        txtIban,     txtPercIva};
+    for (int i = 0; i < keys.size(); ++i)
+        SetControlText(controls.at(i), ini.readString(CompanySection, keys.at(i)));
+    ClearDocumentForm();
+}
+
+void TDocumentEditor::FormClose()
+{
+    const QString path = ProgramFolder() + SettingsFileName;
+    IniFile ini(path);
+    const QStringList &keys = CompanyBlockKeys();
+    const QList<QWidget *> controls{txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
+                                    txtIvaDitta,     txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
+                                    txtBanca,        txtIban,     txtPercIva};
+    for (int i = 0; i < keys.size(); ++i)
+        ini.writeString(CompanySection, keys.at(i), Trim(ControlText(controls.at(i))));
+    try {
+        ini.save();
+    } catch (const IniWriteError &) {
+        // The company block could not be kept; the user is told, and the editor still closes.
+        NoticeDialog(NoticeKind::Error, SettingsWriteError(path));
+    }
+    ShowInstead(frmAvvio, this);
+}
+
+void TDocumentEditor::ClearDocumentForm()
+{
+    for (QWidget *w : {static_cast<QWidget *>(txtNumFatt), static_cast<QWidget *>(txtData), static_cast<QWidget *>(txtCliente),
+                       static_cast<QWidget *>(txtViaCliente), static_cast<QWidget *>(txtCapCliente),
+                       static_cast<QWidget *>(txtCittaCliente), static_cast<QWidget *>(txtProvCliente),
+                       static_cast<QWidget *>(txtIvaCliente), static_cast<QWidget *>(txtCodFiscCliente),
+                       static_cast<QWidget *>(txtRiferimenti), static_cast<QWidget *>(txtNote)})
+        SetControlText(w, QString());
+    for (QLabel *l : {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga})
+        l->setText(QString());
+    for (int i = 0; i < DocumentRowCount; ++i) {
+        const std::size_t k = std::size_t(i);
+        for (TEdit *e : {txtQuant[k], txtCodice[k], txtDesc[k], txtPrezzo[k], txtPercSconto[k]})
+            e->setText(QString());
+        txtImporto[k]->setText(QString());
+    }
+    clearTotalLabels();
+    for (QCheckBox *c : chkEs)
+        c->setChecked(false);
+    for (int page = 0; page < 6; ++page)
+        grpPage[std::size_t(page)]->setVisible(page == 0);
+    chkSaldata->setChecked(false);
+    for (QComboBox *c : {txtProvDitta, txtProvCliente}) {
+        const QString text = c->currentText();
+        c->setCurrentIndex(-1);
+        c->setEditText(text);
+    }
+    lblPosizione->setText(QString());
+    txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentEditor::clearTotalLabels()
+{
+    for (QLabel *l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura})
+        l->setText(QString());
+}
+
+void TDocumentEditor::StoreDocumentForm(Record &record) { StoreControls(record, m_fields); }
+void TDocumentEditor::LoadDocumentForm(const Record &record) { LoadControls(record, m_fields); }
+
+void TDocumentEditor::ShowDocumentRecord(const Record &record, int position)
+{
+    LoadDocumentForm(record);
+    lblPosizione->setText(QString::number(position));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+TotalsResult TDocumentEditor::cmdCalcolaClick()
+{
+    TotalsInput in;
+    for (int i = 0; i < DocumentRowCount; ++i) {
+        const std::size_t k = std::size_t(i);
+        in.rows[k] = {txtQuant[k]->text(), txtPrezzo[k]->text(), txtPercSconto[k]->text(), txtImporto[k]->text(),
+                      chkEs[k]->isChecked()};
+    }
+    in.percIva = txtPercIva->text();
+    const TotalsResult r = ComputeDocumentTotals(in);
+    auto put = [](QLineEdit *e, const QString &t) {
+        if (e->text() != t)
+            e->setText(t);
+    };
+    for (int i = 0; i < DocumentRowCount; ++i) {
+        const std::size_t k = std::size_t(i);
+        put(txtQuant[k], r.quant[k]);
+        put(txtPrezzo[k], r.prezzo[k]);
+        txtImporto[k]->setText(r.importo[k]);
+    }
+    put(txtPercIva, r.percIva);
+    txtTotImponibile->setText(r.totImponibile);
+    txtTotImposta->setText(r.totImposta);
+    txtTotIva->setText(r.totIva);
+    txtTotEsente->setText(r.totEsente);
+    txtTotFattura->setText(r.totFattura);
+    return r;
+}
+
+void TDocumentEditor::focusField(QWidget *field)
+{
+    for (int page = 0; page < 6; ++page)
+        if (grpPage[std::size_t(page)]->isAncestorOf(field) && grpPage[std::size_t(page)]->isHidden()) {
+            for (int p = 0; p < 6; ++p)
+                grpPage[std::size_t(p)]->setVisible(p == page);
+        }
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+bool TDocumentEditor::refuseUncomputedSave(const TotalsResult &r)
+{
+    if (r.ok)
+        return false;
+    QString what;
+    QWidget *field = nullptr;
+    const std::size_t k = std::size_t(std::max(r.failRow, 1) - 1);
+    switch (r.failField) {
+    case TotalsField::Quant:
+        what = QStringLiteral("la quantità della riga %1").arg(r.failRow);
+        field = txtQuant[k];
+        break;
+    case TotalsField::Prezzo:
+        what = QStringLiteral("il prezzo della riga %1").arg(r.failRow);
+        field = txtPrezzo[k];
+        break;
+    case TotalsField::Sconto:
+        what = QStringLiteral("lo sconto della riga %1").arg(r.failRow);
+        field = txtPercSconto[k];
+        break;
+    case TotalsField::PercIva:
+        what = QStringLiteral("l'aliquota IVA");
+        field = txtPercIva;
+        break;
+    case TotalsField::None:
+        what = QStringLiteral("uno dei valori del documento");
+        break;
+    }
+    NoticeDialog(NoticeKind::Warning,
+                 QStringLiteral("Attenzione: non è stato possibile calcolare i totali perché %1 non contiene un numero valido.\n\r\n\r"
+                                "Correggere il valore indicato: la scheda non è stata salvata.")
+                     .arg(what));
+    if (field)
+        focusField(field);
+    return true;
+}
+
+bool TDocumentEditor::refuseOversizeSave()
+{
+    const int capacity = DocumentLayout().field(QStringLiteral("Importo01")).capacity;
+    for (int i = 0; i < DocumentRowCount; ++i) {
+        const std::size_t k = std::size_t(i);
+        if (!StoredAmountKeepsValue(txtImporto[k]->text(), capacity)) {
+            NoticeDialog(NoticeKind::Warning,
+                         QStringLiteral("Attenzione: l'importo della riga %1 è troppo grande per essere salvato in archivio.\n\r\n\r"
+                                        "Verificare quantità, prezzo e sconto: la scheda non è stata salvata.")
+                             .arg(i + 1));
+            focusField(txtPrezzo[k]);
+            return true;
+        }
+    }
+    const std::pair<QLabel *, const char *> totals[] = {{txtTotImponibile, "Tot. imponibile"},
+                                                        {txtTotImposta, "Tot. imposta"},
+                                                        {txtTotIva, "Tot. IVA inclusa"},
+                                                        {txtTotEsente, "Tot. esente"},
+                                                        {txtTotFattura, nullptr}};
+    for (const auto &[label, caption] : totals) {
+        if (StoredAmountKeepsValue(label->text(), capacity))
+            continue;
+        const QString name = caption ? QString::fromLatin1(caption) : Trim(m_texts.grandTotalCaption).remove(QLatin1Char(':'));
+        NoticeDialog(NoticeKind::Warning,
+                     QStringLiteral("Attenzione: il totale \"%1\" è troppo grande per essere salvato in archivio.\n\r\n\r"
+                                    "Verificare le righe del documento: la scheda non è stata salvata.")
+                         .arg(name));
+        return true;
+    }
+    return false;
+}
+
+bool TDocumentEditor::cmdSalvaClick()
+{
+    const TotalsResult totals = cmdCalcolaClick(); // the totals are computed first, also for a refused save
+    if (Trim(txtCliente->text()).isEmpty()) {
+        NoticeDialog(NoticeKind::Warning, m_texts.missingCustomerWarning);
+        txtCliente->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (Trim(txtNumFatt->text()).isEmpty()) {
+        NoticeDialog(NoticeKind::Warning, m_texts.missingNumberWarning);
+        txtNumFatt->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (Trim(txtData->text()).isEmpty()) {
+        NoticeDialog(NoticeKind::Warning, m_texts.missingDateWarning);
+        txtData->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    QDate date;
+    if (!TryStrToDate(txtData->text(), date)) {
+        NoticeDialog(NoticeKind::Warning, m_texts.invalidDateWarning);
+        txtData->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (refuseUncomputedSave(totals) || refuseOversizeSave())
+        return false;
+    // A short form such as 1/3/21 is kept as the ten-character date of that day.
+    txtData->setText(DateToStr(date));
+    return CardSave(m_site);
+}
+
+void TDocumentEditor::cmdNuovoClick()
+{
+    const IniFile ini(ProgramFolder() + SettingsFileName);
+    lblInizio->setText(ini.readString(m_texts.numberingSection, QStringLiteral("Inizio")));
+    lblSolare->setText(ini.readString(m_texts.numberingSection, QStringLiteral("Indicazione Anno Solare")));
+    if (Trim(lblInizio->text()).isEmpty())
+        lblInizio->setText(QStringLiteral("1"));
+    int count = 0;
+    try {
+        count = YearArchiveCount(lblFile->text());
+    } catch (const std::exception &) {
+        NoticeDialog(NoticeKind::Error, ArchiveAccessError);
+        return;
+    }
+    ClearDocumentForm();
+    const std::optional<QString> number = NextDocumentNumber(lblInizio->text(), lblSolare->text(), count, CurrentYearText());
+    if (!number) {
+        NoticeDialog(NoticeKind::Error, ArchiveAccessError);
+        return;
+    }
+    txtNumFatt->setText(*number);
+    txtData->setText(DateToStr(Today()));
+    txtCliente->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentEditor::cmdPrimoClick() { CardFirst(m_site); }
+void TDocumentEditor::cmdIndietroClick() { CardPrevious(m_site); }
+void TDocumentEditor::cmdAvantiClick() { CardNext(m_site); }
+void TDocumentEditor::cmdUltimoClick() { CardLast(m_site); }
+void TDocumentEditor::cmdEsciClick() { FormClose(); }
+
+void TDocumentEditor::btnCancDittaClick()
+{
+    for (QWidget *w : {static_cast<QWidget *>(txtDitta), static_cast<QWidget *>(txtViaDitta), static_cast<QWidget *>(txtCapDitta),
+                       static_cast<QWidget *>(txtCittaDitta), static_cast<QWidget *>(txtProvDitta),
+                       static_cast<QWidget *>(txtIvaDitta), static_cast<QWidget *>(txtCodFiscDitta),
+                       static_cast<QWidget *>(txtLibero01), static_cast<QWidget *>(txtLibero02)})
+        SetControlText(w, QString());
+    txtDitta->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentEditor::showRowPage(int page)
+{
+    for (int p = 1; p <= 6; ++p)
+        grpPage[std::size_t(p - 1)]->setVisible(p == page);
+    txtQuant[std::size_t(5 * page - 5)]->setFocus(Qt::OtherFocusReason);
+}
+
+int TDocumentEditor::visibleRowPage() const
+{
+    for (int p = 1; p <= 6; ++p)
+        if (!grpPage[std::size_t(p - 1)]->isHidden())
+            return p;
+    return 1;
+}
+
+void TDocumentEditor::btnLogoClick()
+{
+    // The logo settings window opens here once it exists.
+}
+
+void TDocumentEditor::btnIvaDittaClick() { openFiscalCheck({FiscalCheckWindow::VatNumber, Trim(txtIvaDitta->text())}); }
+void TDocumentEditor::btnIvaClienteClick() { openFiscalCheck({FiscalCheckWindow::VatNumber, Trim(txtIvaCliente->text())}); }
+void TDocumentEditor::btnCodFiscDittaClick() { openFiscalCheck(ChooseFiscalCheck(txtCodFiscDitta->text())); }
+void TDocumentEditor::btnCodFiscClienteClick() { openFiscalCheck(ChooseFiscalCheck(txtCodFiscCliente->text())); }
+
+void TDocumentEditor::impOggiClick()
+{
+    // The date link fills txtData here once the pick links are in place.
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The document editor both quote and pro-forma invoice windows are made of: the issuing
+// company and customer blocks, the number block, 30 item rows on six pages, the totals, the
+// transport labels, the command bar, browsing and saving in the year archive, "Nuovo" with its
+// numbering, and the company block kept in "Numerazione.ini". A kind's window gives its texts
+// (captions, hints, numbering section) and fills the handlers of the windows it opens; the
+// pro-forma invoice window is such a subclass with its own texts, transport dialog and the
+// buttons only it has.
+#include "common/CardArchive.h"
+#include "common/Controls.h"
+#include "common/Forms.h"
+#include "quote_editor/DocumentRules.h"
+#include "quote_editor/DocumentTotals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+// The texts that tell one kind of document editor from the other.
+struct DocumentEditorTexts
+{
+    QString designCaption;     // window caption before the year menu sets it
+    QString numberCaption;     // caption of txtNumFatt
+    QString customerCaption;   // caption of txtCliente
+    QString grandTotalCaption; // caption of txtTotFattura
+    QString flagCaption;       // chkSaldata
+    QString numberingSection;  // section of "Numerazione.ini" read by "Nuovo"
+    QString missingNumberWarning;
+    QString missingDateWarning;
+    QString missingCustomerWarning =
+        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
+    QString invalidDateWarning = QStringLiteral(
+        "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+    // Status hints of the command bar and of the flag.
+    QString hintNuovo, hintSalva, hintTrova, hintSospese, hintStampa, hintAnteprima, hintPDF;
+    QString hintPrimo, hintIndietro, hintAvanti, hintUltimo, hintEsporta, hintNumerazione, hintSaldata;
+};
+
+// The thirteen keys of section "Ditta Emittente", in the order they are read and written.
+const QStringList &CompanyBlockKeys();
+inline const QString CompanySection = QStringLiteral("Ditta Emittente");
+inline const QString SettingsFileName = QStringLiteral("Numerazione.ini");
+// The 112 province codes the province boxes offer.
+const QStringList &DocumentProvinceCodes();
+
+class TDocumentEditor : public TMainForm
+{
+    Q_OBJECT
+public:
+    TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent = nullptr);
+    ~TDocumentEditor() override;
+
+    // Shown: company block from the settings file, then an empty document.
+    void FormShow() override;
+    // Closed: company block back to the settings file, then the main menu.
+    void FormClose() override;
+
+    // Empties the document part; the company block, lblFile, lblInizio, lblSolare stay.
+    void ClearDocumentForm();
+    // Record <-> controls over the whole layout (texts trimmed, flags as "Sì"/"No").
+    void StoreDocumentForm(Record &record);
+    void LoadDocumentForm(const Record &record);
+    const FieldControls &documentFields() const { return m_fields; }
+    // A record brought on screen from a list: every field loaded, its 1-based position shown.
+    void ShowDocumentRecord(const Record &record, int position);
+
+    // Commands acting on the document.
+    TotalsResult cmdCalcolaClick();
+    bool cmdSalvaClick(); // true when the record was written
+    void cmdNuovoClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsciClick();
+    void btnCancDittaClick();
+    // Shows row page 1..6 alone and puts the focus in its first quantity.
+    void showRowPage(int page);
+    int visibleRowPage() const; // 1..6
+
+    // Header buttons whose windows both editors share.
+    void btnLogoClick();
+    void btnIvaDittaClick();
+    void btnIvaClienteClick();
+    void btnCodFiscDittaClick();
+    void btnCodFiscClienteClick();
+    void impOggiClick();
+
+    // Commands that open a kind's own windows.
+    virtual void cmdTrovaClick() {}
+    virtual void cmdSospeseClick() {}
+    virtual void cmdStampaClick() {}
+    virtual void cmdAnteprimaClick() {}
+    virtual void cmdPDFClick() {}
+    virtual void cmdEsportaClick() {}
+    virtual void cmdNumerazioneClick() {}
+    virtual void cmdGuidaClick() {}
+    virtual void cmdDatiComputerClick() {}
+    virtual void impClienteClick() {}
+    virtual void impMagClick(int row) {}
+
+    // The kind of the archive access notice of each action: warning for First and Save.
+    virtual NoticeKind archiveErrorKind(CardAction action) const;
+
+    const DocumentEditorTexts &texts() const { return m_texts; }
+
+    // State labels.
+    QLabel *lblFile = nullptr;      // path of the open year archive
+    QLabel *lblAnno = nullptr;      // the year (read by the invoice editor only)
+    QLabel *lblPosizione = nullptr; // 1-based record number on screen, empty for a new document
+    QLabel *lblInizio = nullptr;
+    QLabel *lblSolare = nullptr;
+    QLabel *memVeicolo = nullptr, *memMarca = nullptr, *memColore = nullptr;
+    QLabel *memImmatricolazione = nullptr, *memAlimentazione = nullptr, *memTarga = nullptr;
+    QLabel *panInfo = nullptr;
+
+    // Panels and background shapes.
+    QFrame *panContainer = nullptr, *shpContainer = nullptr;
+    QFrame *panDitta = nullptr, *panCliente = nullptr, *panNumFattura = nullptr;
+    QFrame *shpNuovo = nullptr, *shpStampa = nullptr, *shpRecord = nullptr, *shpNumerazione = nullptr, *shpEsci = nullptr;
+    QFrame *shpInfo = nullptr;
+
+    // Company block.
+    TEdit *txtDitta = nullptr, *txtViaDitta = nullptr, *txtCapDitta = nullptr, *txtCittaDitta = nullptr;
+    QComboBox *txtProvDitta = nullptr;
+    TEdit *txtIvaDitta = nullptr, *txtCodFiscDitta = nullptr, *txtLibero01 = nullptr, *txtLibero02 = nullptr;
+    // Customer block.
+    TEdit *txtCliente = nullptr, *txtViaCliente = nullptr, *txtCapCliente = nullptr, *txtCittaCliente = nullptr;
+    QComboBox *txtProvCliente = nullptr;
+    TEdit *txtIvaCliente = nullptr, *txtCodFiscCliente = nullptr, *txtRiferimenti = nullptr;
+    // Number block.
+    TEdit *txtNumFatt = nullptr, *txtData = nullptr, *txtPagamento = nullptr, *txtBanca = nullptr, *txtIban = nullptr;
+    // Totals strip and bottom line.
+    TEdit *txtPercIva = nullptr, *txtNote = nullptr;
+    QLabel *txtTotImponibile = nullptr, *txtTotImposta = nullptr, *txtTotIva = nullptr, *txtTotEsente = nullptr,
+           *txtTotFattura = nullptr;
+    QLabel *lblNumFatt = nullptr, *lblCliente = nullptr, *lblTotFattura = nullptr;
+    QPushButton *cmdCalcola = nullptr, *cmdDatiComputer = nullptr;
+    QCheckBox *chkSaldata = nullptr;
+
+    // Item rows (index 0 is row 1) and their pages (index 0 is page 1, letter A).
+    std::array<TEdit *, 30> txtQuant{}, txtCodice{}, txtDesc{}, txtPrezzo{}, txtPercSconto{};
+    std::array<QLabel *, 30> txtImporto{}, lblNum{}, impMag{};
+    std::array<QCheckBox *, 30> chkEs{};
+    std::array<QFrame *, 6> grpPage{};
+    std::array<QLabel *, 6> imgAvanti{}, imgIndietro{};
+
+    // Command bar and header buttons (pictures).
+    QLabel *cmdNuovo = nullptr, *cmdSalva = nullptr, *cmdTrova = nullptr, *cmdSospese = nullptr;
+    QLabel *cmdAnteprima = nullptr, *cmdStampa = nullptr, *cmdPDF = nullptr;
+    QLabel *cmdPrimo = nullptr, *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr;
+    QLabel *cmdNumerazione = nullptr, *cmdEsporta = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
+    QLabel *btnCancDitta = nullptr, *btnLogo = nullptr, *btnIvaDitta = nullptr, *btnCodFiscDitta = nullptr;
+    QLabel *btnIvaCliente = nullptr, *btnCodFiscCliente = nullptr, *impCliente = nullptr, *impOggi = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    // What the check windows are handed (the windows open here once they exist).
+    virtual void openFiscalCheck(const FiscalCheck &check) {}
+
+private:
+    void buildCommandBar();
+    void buildCompanyBlock();
+    void buildCustomerBlock();
+    void buildNumberBlock();
+    void buildRowPages();
+    void buildTotalsAndBottom();
+    void buildFieldTable();
+    void wireHeaderFields();
+    void wireRowFields(int row);
+    void installHints();
+
+    TEdit *headerEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption);
+    QComboBox *provinceCombo(QWidget *panel, const char *name, int x, int y, int w, const QString &caption);
+    QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
+                    std::function<void()> onClick);
+    void clearTotalLabels();
+    void focusField(QWidget *field);
+    // A save refused by the totals or by an amount too large for its field.
+    bool refuseUncomputedSave(const TotalsResult &r);
+    bool refuseOversizeSave();
+
+    // The card operations' view of the editor: the archive named by lblFile, the record number
+    // in lblPosizione, the controls as the record.
+    class Site : public CardSite
+    {
+    public:
+        explicit Site(TDocumentEditor *editor);
+        QString archivePath() const override;
+        void loadCard(const Record &record) override;
+        void storeCard(Record &record) override;
+        QString recordNumber() const override;
+        void setRecordNumber(const QString &number) override;
+        NoticeKind accessErrorKind(CardAction action) const override;
+
+    private:
+        TDocumentEditor *m_editor;
+    };
+
+    DocumentEditorTexts m_texts;
+    Site m_site;
+    FieldControls m_fields;
+    QList<QWidget *> m_backgrounds;
+};

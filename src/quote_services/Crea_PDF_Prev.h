@@ -1,0 +1,16 @@
+#pragma once
+// Saves the quote on screen in the quote editor as "Preventivo.pdf" in the program folder.
+#include "quote_services/QuoteOutputForm.h"
+
+class TfrmCrea_PDF_Prev : public TQuoteOutputForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmCrea_PDF_Prev(QWidget *owner);
+    // Fills, prepares and exports the page; after a successful export asks whether to open
+    // the file, and opening it closes the window. A failed export is reported and changes no file.
+    void btnStampaClick() override;
+};
+
+// The question asked after a successful export.
+QString PdfDoneQuestionText();

@@ -1,0 +1,67 @@
+#pragma once
+// What the four check windows (fiscal code, VAT number, card number, IBAN) share: a banner, a
+// prompt, one large edit, "Controlla" and "Chiudi". The verdict of a check is worked out by a
+// plain function of the edit's text (a CheckOutcome); the window only shows it and closes or
+// stays open as the outcome says.
+#include "common/Controls.h"
+#include "common/Dialogs.h"
+#include "common/Forms.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+// The verdict of one press of "Controlla".
+struct CheckOutcome
+{
+    bool hasNotice = false;                    // false: the window closes without a message
+    NoticeKind kind = NoticeKind::Information;
+    QString text;
+    bool closes = true;                        // false: the window stays open, focus on the edit
+
+    static CheckOutcome Info(const QString &text) { return {true, NoticeKind::Information, text, true}; }
+    static CheckOutcome Wrong(const QString &text) { return {true, NoticeKind::Warning, text, true}; }
+    // A warning after which the window stays open for another attempt.
+    static CheckOutcome Retry(const QString &text) { return {true, NoticeKind::Warning, text, false}; }
+    static CheckOutcome Silent() { return {false, NoticeKind::Information, QString(), true}; }
+};
+
+class TCheckWindow : public TDialogForm
+{
+    Q_OBJECT
+public:
+    // editName names the edit (txtCodFisc, txtPartitaIva, ...); maxLength binds what the user types.
+    TCheckWindow(QWidget *owner, const QString &caption, const QString &prompt, const char *editName, int maxLength);
+
+    // The caller hands its field's text (already trimmed by the caller).
+    void setCheckText(const QString &text) { edit->setText(text); }
+
+    void FormShow() override;
+    void btnControllaClick();
+    void btnChiudiClick() { closeForm(); }
+
+    QFrame *shpEsterno = nullptr;
+    QFrame *shpInterno = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblTitolo = nullptr;
+    TEdit *edit = nullptr;
+    QPushButton *btnControlla = nullptr;
+    QPushButton *btnChiudi = nullptr;
+
+protected:
+    // The verdict for the edit's text as it stands.
+    virtual CheckOutcome check(const QString &editText) const = 0;
+    // Keys: only digits (plus Backspace, Delete, the left and right arrows) reach the edit.
+    void acceptDigitsOnly();
+    // After each change the user makes, the text becomes itself trimmed and upper-cased.
+    void trimAndUpperCaseWhileTyping();
+
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    bool m_digitsOnly = false;
+};
+
+// The callers' protocol for a freshly created check window: hands it the caller's text trimmed,
+// shows it modally and destroys it when the modal show returns.
+void RunCheckWindow(TCheckWindow *window, const QString &text);

@@ -1,0 +1,35 @@
+#pragma once
+// The access password: its cipher and its store, "unins000.dll" in the program folder (an INI
+// file: section "Accesso", key "Valore", the upper-cased password enciphered as hex digits).
+#include <QString>
+
+// A running-key cipher on 16-bit arithmetic. Each character is taken as its Windows-1252 byte;
+// the count of characters enciphered is the length modulo 256. The result is two upper-case
+// hexadecimal digits per character.
+QString Encrypt(const QString &s);
+// The inverse of Encrypt; an odd last digit is ignored. Throws ConvertError when a pair of
+// characters is not a hexadecimal number.
+QString Decrypt(const QString &hex);
+
+// Path of the password store.
+QString PasswordStorePath();
+// The stored password, deciphered and trimmed; a missing store, section or key gives the
+// empty text. Throws ConvertError on a value that is not hexadecimal.
+QString ReadStoredPassword();
+// The form a password is compared and stored in: trimmed, ASCII letters upper-cased.
+QString PasswordKey(const QString &typed);
+// True when the cipher can store the password and give it back: at most 255 characters, each
+// one a non-zero Windows-1252 character.
+bool IsStorablePassword(const QString &key);
+// Replaces the stored value with the enciphered key, writing the store whole. Throws
+// IniWriteError when the store cannot be written; the old value then stays.
+void WriteStoredPassword(const QString &key);
+
+enum class LoginResult { Correct, Wrong, ReadError };
+// The login check: the typed password against the store.
+LoginResult CheckLogin(const QString &typed);
+
+enum class PasswordChangeResult { Done, OldWrong, NotConfirmed, Unstorable, Failed };
+// The password change: old password, new password and its confirmation. Only Done changes the
+// store.
+PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped);

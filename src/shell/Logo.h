@@ -1,0 +1,54 @@
+#pragma once
+// The company logo printed on quotes and pro-forma invoices: "Logo.bmp" in the program
+// folder, and the dialog that chooses it.
+#include "common/Forms.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+QString LogoPath();
+// A picture file; a null image when it cannot be read.
+QImage LoadLogoPicture(const QString &path);
+// What the document pages print: "Logo.bmp", or the built-in default logo when it is missing
+// or unreadable.
+QImage LoadLogoOrDefault();
+// Writes the picture as a bitmap, whole (temporary file renamed over the old one); false when
+// it cannot be written, the old file then stays as it was.
+bool SaveLogoPicture(const QImage &picture, const QString &path);
+
+inline const QString LogoDialogTitle = QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
+inline const QString LogoDialogFilter = QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp");
+
+class TfrmLogo : public TDialogForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmLogo(QWidget *owner);
+    void FormShow() override;
+    void btnSfogliaClick();
+    void imgEuroClick();
+    void btnCancLogoClick();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    // The picture imgLogo holds, at its own size.
+    const QImage &picture() const { return m_picture; }
+
+    QLabel *imgTitolo = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *imgTemp = nullptr;   // hidden: the default logo
+    QLabel *imgBianco = nullptr; // hidden: the blank logo
+    QLabel *imgEuro = nullptr;
+    QLabel *btnCancLogo = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnSfoglia = nullptr;
+    QPushButton *btnApplica = nullptr;
+
+private:
+    void setPicture(const QImage &picture);
+    QImage m_picture;
+};
+
+// Every caller of the logo dialog: a fresh dialog owned by the caller, shown modally and destroyed.
+void ShowLogoDialog(QWidget *owner);

@@ -1,0 +1,22 @@
+#pragma once
+// The settings file "Numerazione.ini": the numbering of quotes and of pro-forma invoices and
+// the issuing company's block that both document editors share.
+#include <QString>
+#include <QStringList>
+
+QString SettingsFilePath();
+
+inline const QString QuoteNumberingSection = QStringLiteral("Numerazione Preventivi");
+inline const QString InvoiceNumberingSection = QStringLiteral("Numerazione Fatture");
+inline const QString CompanySection = QStringLiteral("Ditta Emittente");
+inline const QString StartKey = QStringLiteral("Inizio");
+inline const QString YearFlagKey = QStringLiteral("Indicazione Anno Solare");
+
+// The thirteen keys of the company block, in the order they are read and written:
+// txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+// txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento, txtBanca, txtIban, txtPercIva.
+const QStringList &CompanyKeys();
+
+// The start number as the numbering dialogs leave it: blank or not a number gives "1",
+// otherwise the whole number without leading zeros (007 gives 7).
+QString NormalizeStartText(const QString &text);

@@ -1,0 +1,119 @@
+#include "shell/Numerazione.h"
+
+#include "common/Dialogs.h"
+#include "common/Ini.h"
+#include "common/Messages.h"
+#include "common/Record.h"
+#include "common/Text.h"
+#include "shell/NumberingSettings.h"
+#include "shell/YearMenu.h"
+
+#include <QKeyEvent>
+#include <memory>
+
+TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag)
+    : TDialogForm(owner, QStringLiteral(" Impostazione inizio numerazione"), 440, withYearFlag ? 236 : 190),
+      m_key(callerKey), m_section(section)
+{
+    lblMemory = MakeHiddenLabel(this, "lblMemory");
+    grpInizio = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    grpInizio->setObjectName(QStringLiteral("grpInizio"));
+    grpInizio->setGeometry(20, 16, 400, 96);
+    txtInizio = MakeEdit(grpInizio, "txtInizio", 24, 36, 160, 38, 5);
+    txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setFont(QFont(QStringLiteral("Verdana"), 16, QFont::Bold));
+    effInizio = MakeFocusFrame(grpInizio, "effInizio", txtInizio);
+    int y = 130;
+    if (withYearFlag) {
+        chkTipo = MakeCheck(this, "chkTipo", 24, 124, 396, 36,
+                            QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
+        y = 176;
+    }
+    btnAnnulla = MakeButton(this, "btnAnnulla", 160, y, 120, 36, QStringLiteral("Annulla"));
+    btnApplica = MakeButton(this, "btnApplica", 290, y, 130, 36, QStringLiteral("Applica e chiudi"));
+
+    txtInizio->OnEnter = [this] { effInizio->show(); };
+    txtInizio->OnExit = [this] { txtInizioExit(); };
+    txtInizio->OnKeyDown = [this](QKeyEvent *e) {
+        if (IsEnterKey(e)) {
+            btnApplica->setFocus(); // moves to the button without pressing it
+            return true;
+        }
+        return !DigitKeyAllowed(e);
+    };
+    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+}
+
+// The edits' exit handlers use this window: they run while it is still whole.
+TNumberingDialog::~TNumberingDialog()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+}
+
+void TNumberingDialog::FormShow()
+{
+    if (Trim(lblMemory->text()) == m_key) {
+        const IniFile ini(SettingsFilePath());
+        txtInizio->setText(ini.readString(m_section, StartKey));
+        if (chkTipo)
+            chkTipo->setChecked(ini.readString(m_section, YearFlagKey) == QStringLiteral("Sì"));
+    }
+    if (Trim(txtInizio->text()).isEmpty())
+        txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setFocus();
+}
+
+void TNumberingDialog::txtInizioExit()
+{
+    effInizio->hide();
+    txtInizio->setText(NormalizeStartText(txtInizio->text()));
+}
+
+void TNumberingDialog::btnApplicaClick()
+{
+    if (Trim(lblMemory->text()) == m_key) {
+        // The value written is always a whole number, even when the box still has the focus.
+        txtInizio->setText(NormalizeStartText(txtInizio->text()));
+        IniFile ini(SettingsFilePath());
+        ini.writeString(m_section, StartKey, Trim(txtInizio->text()));
+        if (chkTipo)
+            ini.writeString(m_section, YearFlagKey, SiNoText(chkTipo->isChecked()));
+        try {
+            ini.save();
+        } catch (const IniWriteError &e) {
+            NoticeDialog(NoticeKind::Error, SettingsWriteError(e.path));
+            return; // the dialog stays open; the file is as it was
+        }
+    }
+    closeForm();
+}
+
+void TNumberingDialog::btnAnnullaClick() { closeForm(); }
+
+TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("preventivi"), QuoteNumberingSection, false)
+{
+    setObjectName(QStringLiteral("frmNumerazione"));
+}
+
+TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("fatture"), InvoiceNumberingSection, true)
+{
+    setObjectName(QStringLiteral("frmNumerazioneFat"));
+}
+
+void ShowQuoteNumbering(QWidget *owner)
+{
+    auto dlg = std::make_unique<TfrmNumerazione>(owner);
+    dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
+    ShowModal(dlg.get());
+}
+
+void ShowInvoiceNumbering(QWidget *owner)
+{
+    auto dlg = std::make_unique<TfrmNumerazioneFat>(owner);
+    dlg->lblMemory->setText(QStringLiteral("fatture"));
+    dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione fatture"));
+    ShowModal(dlg.get());
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The numbering dialogs: where the numbering of quotes (TfrmNumerazione) and of pro-forma
+// invoices (TfrmNumerazioneFat) starts, and for invoices whether the year follows the number.
+// The caller writes its key into lblMemory; the dialog reads and writes the settings file only
+// for its own key.
+#include "common/Controls.h"
+#include "common/Forms.h"
+
+#include <QGroupBox>
+
+class TNumberingDialog : public TDialogForm
+{
+    Q_OBJECT
+public:
+    TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag);
+    ~TNumberingDialog() override;
+    void FormShow() override;
+    void btnApplicaClick();
+    void btnAnnullaClick();
+    void txtInizioExit();
+
+    QLabel *lblMemory = nullptr;
+    QGroupBox *grpInizio = nullptr;
+    TEdit *txtInizio = nullptr;
+    QFrame *effInizio = nullptr;
+    QCheckBox *chkTipo = nullptr; // invoices only
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnApplica = nullptr;
+
+private:
+    QString m_key;
+    QString m_section;
+};
+
+class TfrmNumerazione : public TNumberingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmNumerazione(QWidget *owner);
+};
+
+class TfrmNumerazioneFat : public TNumberingDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmNumerazioneFat(QWidget *owner);
+};
+
+// The editors' numbering buttons: a fresh dialog owned by the editor, with its caller key and
+// caption, shown modally and destroyed.
+void ShowQuoteNumbering(QWidget *owner);
+void ShowInvoiceNumbering(QWidget *owner);

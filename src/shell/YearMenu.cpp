@@ -1,0 +1,125 @@
+#include "shell/YearMenu.h"
+
+#include "common/Dialogs.h"
+#include "common/Messages.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
+#include "shell/Logo.h"
+#include "shell/Pictures.h"
+
+#include <QKeyEvent>
+
+std::optional<QString> AcceptedYear(const QString &boxText)
+{
+    if (boxText.size() != 4)
+        return std::nullopt;
+    const QString year = Trim(boxText);
+    // The year becomes part of a file name: digits only.
+    if (year.isEmpty() || !IsDigitsOnly(year))
+        return std::nullopt;
+    return year;
+}
+
+QString YearArchivePath(const QString &year, const QString &extension) { return ProgramFolder() + year + extension; }
+
+bool DigitKeyAllowed(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    return t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
+}
+
+TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuForm(d.caption, 760, d.panelHeight, parent)
+{
+    QWidget *pan = panel();
+    const QColor deepBlue(0x1B, 0x3F, 0x8B);
+    imgArea = MakeLabel(pan, "imgArea", 36, 36, 120, 120, QString());
+    QLabel *heading = MakeLabel(pan, "lblIntestazione", 190, 36, 540, 36, d.heading);
+    heading->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
+    heading->setStyleSheet(QStringLiteral("color: #1B3F8B;"));
+    QLabel *info = MakeLabel(pan, "lblInformazioni", 190, 76, 530, 56, d.information);
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setFont(QFont(QStringLiteral("Arial"), 11));
+    QLabel *lblAnno = MakeLabel(pan, "lblAnnoCaption", 190, 150, 70, 40, QStringLiteral("Anno:"));
+    lblAnno->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    yearBox = MakeEdit(pan, d.yearBoxName, 260, 150, 130, 40, 4);
+    yearBox->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    yearBox->setAlignment(Qt::AlignCenter);
+    openButton = MakeButton(pan, d.openButtonName, 410, 150, 120, 40, QStringLiteral("Apri"));
+    openButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    lblMemory = MakeHiddenLabel(pan, "lblMemory", QStringLiteral("avvio"));
+
+    const int bottom = d.panelHeight;
+    imgEmail = MakePictureButton(pan, "imgEmail", 190, bottom - 64, 30, 30, QString(), [this] { lnkWebClick(); });
+    imgEmail->setPixmap(IconDrawing(IconPicture::Immagine, 30));
+    lnkWeb = MakeLink(pan, "lnkWeb", 228, bottom - 62, 240, 26, QStringLiteral("Imposta logo Ditta"), [this] { lnkWebClick(); });
+    QFont link(QStringLiteral("Tahoma"), 13);
+    link.setUnderline(true);
+    lnkWeb->setFont(link);
+    imgGuida = MakePictureButton(pan, "imgGuida", 760 - 124, bottom - 70, 44, 44, QStringLiteral("Guida all'utilizzo del software"),
+                                 [this] { imgGuidaClick(); });
+    imgGuida->setPixmap(IconDrawing(IconPicture::Guida, 44));
+    imgEsci = MakePictureButton(pan, "imgEsci", 760 - 68, bottom - 70, 44, 44, QStringLiteral("Torna al menu principale"),
+                                [this] { FormClose(); });
+    imgEsci->setPixmap(IconDrawing(IconPicture::Esci, 44));
+
+    yearBox->OnKeyDown = [this](QKeyEvent *e) {
+        if (IsEnterKey(e)) {
+            openButton->setFocus(); // Enter moves to "Apri" without pressing it
+            return true;
+        }
+        return !DigitKeyAllowed(e);
+    };
+    m_targets.push_back({QStringLiteral("avvio"), [] { return static_cast<QWidget *>(frmAvvio); }});
+}
+
+void TYearMenuForm::FormShow()
+{
+    yearBox->setText(CurrentYearText());
+    lblMemory->setText(QStringLiteral("avvio"));
+    yearBox->setFocus();
+}
+
+std::optional<QString> TYearMenuForm::takeYear()
+{
+    const std::optional<QString> year = AcceptedYear(yearBox->text());
+    if (!year) {
+        NoticeDialog(NoticeKind::Warning, YearDigitsWarning);
+        yearBox->setFocus();
+    }
+    return year;
+}
+
+void TYearMenuForm::FormClose()
+{
+    const QString next = Trim(lblMemory->text());
+    for (const auto &[key, target] : m_targets) {
+        if (key == next) {
+            ShowInstead(target(), this);
+            return;
+        }
+    }
+    // An unknown key shows nothing: the menu stays, so that some window is always visible.
+}
+
+void TYearMenuForm::lnkWebClick()
+{
+    ShowLogoDialog(this);
+}
+
+void TYearMenuForm::imgGuidaClick()
+{
+    if (m_guide)
+        ShowGuide(this, m_guide());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What the two year menus share: the year rule, the archive naming, and the window itself
+// (year box, "Apri", logo link, guide and exit pictures, the close dispatch on lblMemory).
+#include "common/Controls.h"
+#include "shell/GuideTexts.h"
+#include "shell/MenuForm.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The year typed in a year box: the box must hold exactly four characters and, trimmed, a
+// year of digits only. Gives the trimmed year, or nothing when it is refused.
+std::optional<QString> AcceptedYear(const QString &boxText);
+// The yearly archive of a kind: program folder + year + extension (".pre", ".fat").
+QString YearArchivePath(const QString &year, const QString &extension);
+// The keys of the year and number boxes: Backspace, Delete, the left and right arrows and the
+// digits pass; everything else is swallowed.
+bool DigitKeyAllowed(const QKeyEvent *e);
+
+struct YearMenuDesign
+{
+    QString caption;
+    QString heading;
+    QString information;
+    const char *yearBoxName;
+    const char *openButtonName;
+    int panelHeight;
+};
+
+class TYearMenuForm : public TMenuForm
+{
+    Q_OBJECT
+public:
+    TYearMenuForm(const YearMenuDesign &design, QWidget *parent);
+    void FormShow() override;
+    // By the trimmed lblMemory: shows the window it names, then hides the menu.
+    void FormClose() override;
+    void lnkWebClick();
+    void imgGuidaClick();
+
+    TEdit *yearBox = nullptr;
+    QPushButton *openButton = nullptr;
+    QLabel *lblMemory = nullptr;
+    QLabel *lnkWeb = nullptr;
+    QLabel *imgEmail = nullptr;
+    QLabel *imgGuida = nullptr;
+    QLabel *imgEsci = nullptr;
+    QLabel *imgArea = nullptr;
+
+protected:
+    // The "Apri" rule: gives the accepted year, or warns and puts the focus back.
+    std::optional<QString> takeYear();
+    // The windows lblMemory can name; "avvio" is always there.
+    std::vector<std::pair<QString, std::function<QWidget *()>>> m_targets;
+    std::function<GuideTopic()> m_guide;
+};

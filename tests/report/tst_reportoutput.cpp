@@ -1,0 +1,276 @@
+// The report's outputs: the PDF file (read back with the poppler tools), printing after the
+// print dialog, the modal preview, and the painter and the PDF drawing the same page.
+#include "report/PainterRenderer.h"
+#include "report/PdfWriter.h"
+#include "report/Report.h"
+#include "report/ReportOutput.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Forms.h"
+
+#include <QDir>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString Run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two sheets: a portrait page of placed objects and a landscape list.
+std::unique_ptr<Report> SampleReport(const QString &firstText)
+{
+    auto r = std::make_unique<Report>(QStringLiteral("Preventivo"));
+    ReportPage *p1 = r->addPage(QStringLiteral("Page1"));
+    p1->addShape(QStringLiteral("shpGabbia"), 1, 1, 188, 275);
+    ReportFont bold;
+    bold.size = 9;
+    bold.bold = true;
+    p1->addMemo(QStringLiteral("txtNumFatt"), 87, 4.5, 97, 4, firstText, bold);
+    p1->addMemo(QStringLiteral("txtNote"), 3, 76, 184, 4, QStringLiteral("Note: [DATE] <b>non grassetto</b> &amp;"));
+    p1->addShape(QStringLiteral("shpNumFatt"), 84, 3, 103, 12, QColor(0xE6, 0xE6, 0xFA));
+    QImage logo(60, 30, QImage::Format_ARGB32);
+    logo.fill(QColor(0, 0, 255, 128));
+    p1->addPicture(QStringLiteral("imgLogo"), 3, 4, 77, 38)->setPicture(logo);
+    ReportPage *p2 = r->addPage(QStringLiteral("Page2"));
+    p2->orientation = ReportOrientation::Landscape;
+    ReportFont courier;
+    courier.family = QStringLiteral("Courier New");
+    p2->addMemo(QStringLiteral("txtRiepilogo"), 3, 0, 273, 10, QStringLiteral("Riga in orizzontale"), courier);
+    return r;
+}
+
+PdfExportSettings QuoteSettings()
+{
+    PdfExportSettings s;
+    s.title = QStringLiteral("Preventivo");
+    s.subject = QStringLiteral("Preventivo");
+    return s;
+}
+
+// The box around the dark pixels of a picture.
+QRect InkBox(const QImage &img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { SetModalHook(nullptr); }
+
+    void pdfFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Preventivo.pdf"));
+        auto r = SampleReport(QString::fromUtf8("Preventivo n. 12/2026 - Perché città € 10,50"));
+        r->prepare();
+        QString error;
+        QVERIFY2(ExportPdf(r->prepared(), path, QuoteSettings(), &error), qPrintable(error));
+
+        const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                             QStringLiteral("2"), path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Preventivo\\n"))), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Preventivo\\n"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Encrypted:\\s+no"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("PDF version:\\s+1\\.5"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page +1 size:\\s+595\\.\\d+ x 841\\.\\d+ pts \\(A4\\)"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page +2 size:\\s+841\\.\\d+ x 595\\.\\d+ pts \\(A4\\)"))));
+
+        const QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY2(text.contains(QString::fromUtf8("Preventivo n. 12/2026 - Perché città € 10,50")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Note: [DATE] <b>non grassetto</b> &amp;")));
+        QVERIFY(text.contains(QStringLiteral("Riga in orizzontale")));
+
+        const QByteArray bytes = ReadAll(path);
+        QVERIFY(bytes.startsWith("%PDF-1.5"));
+        QVERIFY(!bytes.contains("/FlateDecode"));
+        QVERIFY(!bytes.contains("/FontFile"));
+        QVERIFY(!bytes.contains("/Encrypt"));
+        QVERIFY(bytes.contains("/BaseFont /Helvetica-Bold"));
+        QVERIFY(bytes.contains("/BaseFont /Courier"));
+        QVERIFY(bytes.contains("/WinAnsiEncoding"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Preventivo.pdf"});
+    }
+
+    // A second export replaces the file.
+    void pdfOverwrites()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Preventivo.pdf"));
+        auto r = SampleReport(QStringLiteral("Primo"));
+        r->prepare();
+        QVERIFY(ExportPdf(r->prepared(), path, QuoteSettings()));
+        r->memo(QStringLiteral("txtNumFatt")).setText(QStringLiteral("Secondo"));
+        r->prepare();
+        QVERIFY(ExportPdf(r->prepared(), path, QuoteSettings()));
+        const QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Secondo")));
+        QVERIFY(!text.contains(QStringLiteral("Primo")));
+    }
+
+    void pdfFailure_data()
+    {
+        QTest::addColumn<QString>("target");  // relative to a fresh folder
+        QTest::addColumn<QString>("prepare"); // what stands in the folder first
+        QTest::newRow("missing folder") << "manca/Preventivo.pdf" << "";
+        QTest::newRow("folder is a file") << "file.txt/Preventivo.pdf" << "file.txt";
+        QTest::newRow("target is a folder") << "Preventivo.pdf" << "Preventivo.pdf/";
+    }
+    // A failed export reports failure with a reason and leaves no file behind.
+    void pdfFailure()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, prepare);
+        QTemporaryDir dir;
+        if (prepare.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir.path()).mkdir(prepare.chopped(1)));
+        } else if (!prepare.isEmpty()) {
+            QFile f(dir.filePath(prepare));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        auto r = SampleReport(QStringLiteral("Prova"));
+        r->prepare();
+        QString error;
+        QVERIFY(!ExportPdf(r->prepared(), dir.filePath(target), QuoteSettings(), &error));
+        QVERIFY(error.startsWith(QStringLiteral("Impossibile scrivere il file")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QVERIFY(!QFileInfo(dir.filePath(target)).isFile());
+    }
+
+    void printAfterDialog_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void printAfterDialog()
+    {
+        QFETCH(bool, confirm);
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        dialogs.printToFile = dir.filePath(QStringLiteral("stampa.pdf"));
+        dialogs.printAnswers = {confirm};
+        auto r = SampleReport(QStringLiteral("Stampato su carta"));
+        QCOMPARE(PrintReport(*r), confirm);
+        QCOMPARE(dialogs.count(DialogCall::Print), 1);
+        QCOMPARE(QFile::exists(dialogs.printToFile), confirm);
+        if (confirm) {
+            const QString info = Run(QStringLiteral("pdfinfo"), {dialogs.printToFile});
+            QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+            const QString text = Run(QStringLiteral("pdftotext"), {dialogs.printToFile, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("Stampato su carta")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("[DATE] <b>non grassetto</b>")));
+        }
+    }
+
+    void preview()
+    {
+        ScriptedDialogs dialogs;
+        bool shown = false;
+        SetModalHook([&](QDialog *d) {
+            auto *preview = qobject_cast<ReportPreviewDialog *>(d);
+            QVERIFY(preview);
+            d->show();
+            preview->previewWidget()->updatePreview();
+            QCOMPARE(preview->previewWidget()->pageCount(), 2);
+            QCOMPARE(preview->previewWidget()->zoomFactor(), 1.0);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Preventivo"));
+            preview->btnZoomPiu->click();
+            QVERIFY(preview->previewWidget()->zoomFactor() > 1.0);
+            preview->btnZoom100->click();
+            QCOMPARE(preview->previewWidget()->zoomFactor(), 1.0);
+            // Printing from the preview goes through the print dialog.
+            dialogs.printAnswers = {false};
+            preview->btnStampa->click();
+            QCOMPARE(dialogs.count(DialogCall::Print), 1);
+            preview->btnChiudi->click();
+            QVERIFY(!d->isVisible());
+            shown = true;
+        });
+        auto r = SampleReport(QStringLiteral("Anteprima"));
+        ShowReportPreview(*r, nullptr);
+        QVERIFY(shown);
+    }
+
+    // The painter and the PDF put the same lines at the same places.
+    void renderersAgree()
+    {
+        Report r(QStringLiteral("Prova"));
+        ReportPage *page = r.addPage(QStringLiteral("Page1"));
+        ReportFont f;
+        f.size = 12;
+        page->addMemo(QStringLiteral("a"), 20, 20, 120, 6, QStringLiteral("Velmora preventivo 12345 WAVE"), f);
+        ReportMemo *right = page->addMemo(QStringLiteral("b"), 20, 40, 170, 6, QStringLiteral("Totale 1.234,56"), f);
+        right->align = TextAlign::Right;
+        ReportMemo *wrapped = page->addMemo(QStringLiteral("c"), 20, 60, 60, 30,
+                                            QStringLiteral("Una descrizione lunga che va a capo in tre righe circa"), f);
+        wrapped->wordWrap = true;
+        r.prepare();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+        QVERIFY(ExportPdf(r.prepared(), pdf, PdfExportSettings()));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
+        const QImage fromPdf(dir.filePath(QStringLiteral("p.png")));
+        QVERIFY(!fromPdf.isNull());
+        const QImage painted = RenderPageImage(r.prepared().pages[0], 100);
+        QVERIFY(qAbs(painted.height() - fromPdf.height()) <= 1 && qAbs(painted.width() - fromPdf.width()) <= 1);
+        const double k = 100 / 25.4;
+        for (const char *name : {"a", "b", "c"}) {
+            const QRectF box = r.prepared().pages[0].itemsOf(QLatin1String(name)).first().rect;
+            QRect area(int(box.left() * k) - 2, int(box.top() * k) - 2, int(box.width() * k) + 4, int(box.height() * k) + 4);
+            const QRect inkPdf = InkBox(fromPdf.copy(area));
+            const QRect inkPainted = InkBox(painted.copy(area));
+            QVERIFY2(!inkPdf.isEmpty() && !inkPainted.isEmpty(), name);
+            const int tol = 3; // pixels at 100 dpi
+            QVERIFY2(qAbs(inkPdf.left() - inkPainted.left()) <= tol, name);
+            QVERIFY2(qAbs(inkPdf.right() - inkPainted.right()) <= tol, name);
+            QVERIFY2(qAbs(inkPdf.top() - inkPainted.top()) <= tol, name);
+            QVERIFY2(qAbs(inkPdf.bottom() - inkPainted.bottom()) <= tol, name);
+        }
+    }
+
+    // A text wider than its box is cut at the box's edge on paper and on screen.
+    void textCutAtBox()
+    {
+        Report r(QStringLiteral("Prova"));
+        ReportFont f;
+        f.size = 12;
+        r.addPage(QStringLiteral("Page1"))->addMemo(QStringLiteral("a"), 20, 20, 30, 6, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWW"), f);
+        r.prepare();
+        const QImage painted = RenderPageImage(r.prepared().pages[0], 100);
+        const double k = 100 / 25.4;
+        const QRect ink = InkBox(painted.copy(0, int(28 * k), painted.width(), int(8 * k)));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.right() <= int((10 + 20 + 30) * k) + 1);
+    }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"

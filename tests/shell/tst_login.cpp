@@ -1,0 +1,347 @@
+// The login and the password change, with their messages and their Enter rules.
+#include "ShellFixture.h"
+
+#include "common/Ini.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "shell/Startup.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void correctPasswordOpensMainMenu_data();
+    void correctPasswordOpensMainMenu();
+    void refusedPassword_data();
+    void refusedPassword();
+    void unreadableStoreReportsReadError();
+    void okFollowsTheTrimmedText();
+    void enterRunsOkOnlyWithText();
+
+    void changeWindowShowsEmpty();
+    void changeSucceeds();
+    void changeOldPasswordWrong();
+    void changeNotConfirmed();
+    void changeRefusesUnstorablePassword_data();
+    void changeRefusesUnstorablePassword();
+    void changeWithUnreadableStore();
+    void changeWithUnwritableStore();
+    void changeEnterMovesAlongTheRing();
+    void accentedLetterKeepsItsCase();
+    void closingChangeWindowReturnsToLogin();
+
+private:
+    void showLogin();
+    void openChangeWindow();
+    void typeChange(const QString &oldPw, const QString &newPw, const QString &confirm);
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+void TestLogin::init()
+{
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    QVERIFY(InstallInitialStore());
+    CreateWindowSet();
+    ResetApplicationTerminated();
+}
+
+void TestLogin::cleanup()
+{
+    DestroyWindowSet();
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+void TestLogin::showLogin()
+{
+    ShowForm(frmPassword);
+    frmPassword->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmPassword));
+}
+
+void TestLogin::openChangeWindow()
+{
+    showLogin();
+    QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    frmCambiaPassword->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+}
+
+void TestLogin::typeChange(const QString &oldPw, const QString &newPw, const QString &confirm)
+{
+    frmCambiaPassword->txtPasswordOld->setText(oldPw);
+    frmCambiaPassword->txtPasswordNew->setText(newPw);
+    frmCambiaPassword->txtConferma->setText(confirm);
+}
+
+void TestLogin::correctPasswordOpensMainMenu_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("lower case") << "vetrinaolmosud";
+    QTest::newRow("capitals") << "VETRINAOLMOSUD";
+    QTest::newRow("mixed case") << "VetrinaOlmoSud";
+    QTest::newRow("blanks around") << "  vetrinaolmosud \t";
+}
+
+void TestLogin::correctPasswordOpensMainMenu()
+{
+    QFETCH(QString, typed);
+    showLogin();
+    QTest::keyClicks(frmPassword->txtPassword, typed);
+    QVERIFY(frmPassword->cmdOK->isEnabled());
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    // The deciphered password is never left in a control.
+    QVERIFY(frmPassword->lblMemory->text().isEmpty());
+}
+
+void TestLogin::refusedPassword_data()
+{
+    QTest::addColumn<QByteArray>("store"); // null: no store at all
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("wrong password") << QByteArray("[Accesso]\r\nValore=C07E1D008BE73140D460087508B8\r\n") << "vetrina";
+    QTest::newRow("no store") << QByteArray() << "vetrinaolmosud";
+    QTest::newRow("store without the key") << QByteArray("[Accesso]\r\n") << "vetrinaolmosud";
+    QTest::newRow("empty value") << QByteArray("[Accesso]\r\nValore=\r\n") << "vetrinaolmosud";
+}
+
+void TestLogin::refusedPassword()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(QString, typed);
+    QFile::remove(PasswordStorePath());
+    if (!store.isNull())
+        WriteFile(PasswordStorePath(), store);
+    showLogin();
+    QTest::keyClicks(frmPassword->txtPassword, typed);
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{QStringLiteral("Attenzione: password errata.")});
+    QCOMPARE(frmPassword->txtPassword->text(), QString());
+    QVERIFY(frmPassword->txtPassword->hasFocus());
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+}
+
+void TestLogin::unreadableStoreReportsReadError()
+{
+    WriteFile(PasswordStorePath(), "[Accesso]\r\nValore=C07E1D008BE7ZZ\r\n");
+    showLogin();
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("vetrinaolmosud"));
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain),
+             QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                                        "Si consiglia di reinstallare il software.")});
+    QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("vetrinaolmosud")); // the field keeps its text
+    QVERIFY(!frmAvvio->isVisible());
+}
+
+void TestLogin::okFollowsTheTrimmedText()
+{
+    showLogin();
+    QVERIFY(!frmPassword->cmdOK->isEnabled());
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("   "));
+    QVERIFY(!frmPassword->cmdOK->isEnabled());
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("x"));
+    QVERIFY(frmPassword->cmdOK->isEnabled());
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Backspace);
+    QVERIFY(!frmPassword->cmdOK->isEnabled());
+}
+
+void TestLogin::enterRunsOkOnlyWithText()
+{
+    showLogin();
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("  "));
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(frmPassword->isVisible());
+    frmPassword->txtPassword->clear();
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("VETRINAolmosud"));
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Enter);
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+}
+
+void TestLogin::changeWindowShowsEmpty()
+{
+    frmCambiaPassword->txtPasswordOld->setText(QStringLiteral("resto"));
+    frmCambiaPassword->lblMemory->setText(QStringLiteral("resto"));
+    openChangeWindow();
+    QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QString());
+    QCOMPARE(frmCambiaPassword->lblMemory->text(), QString());
+    QVERIFY(frmCambiaPassword->txtPasswordOld->hasFocus());
+    QVERIFY(!frmCambiaPassword->cmdOK->isEnabled());
+    typeChange(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(" "));
+    QVERIFY(!frmCambiaPassword->cmdOK->isEnabled());
+    frmCambiaPassword->txtConferma->setText(QStringLiteral("b"));
+    QVERIFY(frmCambiaPassword->cmdOK->isEnabled());
+}
+
+void TestLogin::changeSucceeds()
+{
+    openChangeWindow();
+    typeChange(QStringLiteral(" VetrinaOlmoSud "), QStringLiteral(" Nuova Chiave "), QStringLiteral("Nuova Chiave"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{QStringLiteral("Modifica della password completata con successo.")});
+    QCOMPARE(ReadProfileString(PasswordStorePath(), QStringLiteral("Accesso"), QStringLiteral("Valore")),
+             Encrypt(QStringLiteral("NUOVA CHIAVE")));
+    // Back to the login, with an empty field.
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QCOMPARE(frmPassword->txtPassword->text(), QString());
+
+    m_dialogs->clear();
+    QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Wrong);
+    frmPassword->txtPassword->setText(QStringLiteral("nuova chiave"));
+    frmPassword->cmdOKClick();
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TestLogin::changeOldPasswordWrong()
+{
+    const QByteArray before = ReadFile(PasswordStorePath());
+    openChangeWindow();
+    typeChange(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{QStringLiteral("Attenzione: vecchia password errata.")});
+    QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QString());
+    QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QStringLiteral("nuova"));
+    QCOMPARE(frmCambiaPassword->txtConferma->text(), QStringLiteral("nuova"));
+    QVERIFY(frmCambiaPassword->txtPasswordOld->hasFocus());
+    QVERIFY(frmCambiaPassword->isVisible());
+    QCOMPARE(ReadFile(PasswordStorePath()), before);
+}
+
+void TestLogin::changeNotConfirmed()
+{
+    const QByteArray before = ReadFile(PasswordStorePath());
+    openChangeWindow();
+    // Differing only in case is a different confirmation.
+    typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("Nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain),
+             QStringList{QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+                                        "reinserire entrambi i valori.")});
+    QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QStringLiteral("vetrinaolmosud"));
+    QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QString());
+    QCOMPARE(frmCambiaPassword->txtConferma->text(), QString());
+    QVERIFY(frmCambiaPassword->txtPasswordNew->hasFocus());
+    QCOMPARE(ReadFile(PasswordStorePath()), before);
+}
+
+void TestLogin::changeRefusesUnstorablePassword_data()
+{
+    QTest::addColumn<QString>("newPassword");
+    QTest::newRow("256 characters") << QString(256, QLatin1Char('k'));
+    QTest::newRow("1000 characters") << QString(1000, QLatin1Char('k'));
+    QTest::newRow("character outside the code page") << QStringLiteral("chiave中");
+    QTest::newRow("emoji") << QStringLiteral("chiave😀");
+}
+
+void TestLogin::changeRefusesUnstorablePassword()
+{
+    QFETCH(QString, newPassword);
+    const QByteArray before = ReadFile(PasswordStorePath());
+    openChangeWindow();
+    typeChange(QStringLiteral("vetrinaolmosud"), newPassword, newPassword);
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordUnstorableMessage});
+    QVERIFY(PasswordUnstorableMessage.startsWith(QStringLiteral("Attenzione: ")));
+    QCOMPARE(ReadFile(PasswordStorePath()), before);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QVERIFY(frmCambiaPassword->txtPasswordNew->hasFocus());
+    QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QString());
+    QCOMPARE(frmCambiaPassword->txtConferma->text(), QString());
+    QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
+}
+
+void TestLogin::changeWithUnreadableStore()
+{
+    WriteFile(PasswordStorePath(), "[Accesso]\r\nValore=QQ\r\n");
+    openChangeWindow();
+    typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage});
+    QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QStringLiteral("vetrinaolmosud"));
+    QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QStringLiteral("nuova"));
+    QVERIFY(frmCambiaPassword->isVisible());
+}
+
+void TestLogin::changeWithUnwritableStore()
+{
+    const QByteArray before = ReadFile(PasswordStorePath());
+    WriteProtect protect(ProgramFolder().chopped(1));
+    if (!protect.ok())
+        QSKIP("the program folder cannot be write-protected here");
+    openChangeWindow();
+    typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain),
+             QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+                                        "Si consiglia di reinstallare il software.")});
+    QCOMPARE(ReadFile(PasswordStorePath()), before);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
+}
+
+void TestLogin::changeEnterMovesAlongTheRing()
+{
+    openChangeWindow();
+    typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    frmCambiaPassword->txtPasswordOld->setFocus();
+    QTest::keyClick(frmCambiaPassword->txtPasswordOld, Qt::Key_Return);
+    QVERIFY(frmCambiaPassword->txtPasswordNew->hasFocus());
+    QVERIFY(frmCambiaPassword->effPasswordNew->isVisible());
+    QVERIFY(!frmCambiaPassword->effPasswordOld->isVisible());
+    QTest::keyClick(frmCambiaPassword->txtPasswordNew, Qt::Key_Return);
+    QVERIFY(frmCambiaPassword->txtConferma->hasFocus());
+    QTest::keyClick(frmCambiaPassword->txtConferma, Qt::Key_Enter);
+    QVERIFY(frmCambiaPassword->txtPasswordOld->hasFocus());
+    // Enter never presses OK.
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
+}
+
+void TestLogin::accentedLetterKeepsItsCase()
+{
+    WriteStoredPassword(PasswordKey(QStringLiteral("perché")));
+    QCOMPARE(ReadStoredPassword(), QStringLiteral("PERCHé"));
+    QCOMPARE(CheckLogin(QStringLiteral("PERCHé")), LoginResult::Correct);
+    QCOMPARE(CheckLogin(QStringLiteral("perché")), LoginResult::Correct);
+    QCOMPARE(CheckLogin(QStringLiteral("PERCHÉ")), LoginResult::Wrong);
+}
+
+void TestLogin::closingChangeWindowReturnsToLogin()
+{
+    showLogin();
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("qualcosa"));
+    QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+    QTest::mouseClick(frmCambiaPassword->cmdEsci, Qt::LeftButton);
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QCOMPARE(frmPassword->txtPassword->text(), QString());
+    QVERIFY(m_dialogs->calls.isEmpty());
+    // "Esci" of the login ends the program.
+    QTest::mouseClick(frmPassword->cmdEsci, Qt::LeftButton);
+    QVERIFY(ApplicationTerminated());
+    QVERIFY(!frmPassword->isVisible());
+}
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"

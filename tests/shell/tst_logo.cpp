@@ -1,0 +1,195 @@
+// The logo dialog and "Logo.bmp".
+#include "ShellFixture.h"
+
+#include "shell/Logo.h"
+#include "shell/Pictures.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+class TestLogo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showFallsBackToDefault_data();
+    void showFallsBackToDefault();
+    void firstApplyStoresTheDefault();
+    void chosenPicture_data();
+    void chosenPicture();
+    void cancelledChoiceKeepsThePicture();
+    void blankAndDefaultButtons();
+    void cancelKeepsTheFile();
+    void failedSaveClosesSilently();
+    void readersFallBackToDefault();
+
+private:
+    void run(const std::function<void(TfrmLogo *)> &work);
+    QImage storedLogo() const { return LoadLogoPicture(LogoPath()).convertToFormat(QImage::Format_RGB32); }
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+void TestLogo::init()
+{
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+void TestLogo::cleanup()
+{
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+void TestLogo::run(const std::function<void(TfrmLogo *)> &work)
+{
+    auto dlg = std::make_unique<TfrmLogo>(nullptr);
+    ModalRecorder modal([&](QDialog *) { work(dlg.get()); });
+    ShowModal(dlg.get());
+}
+
+static QImage TestPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(0x20, 0x80, 0xC0));
+    return img;
+}
+
+void TestLogo::showFallsBackToDefault_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("questo non è un bitmap");
+    QTest::newRow("truncated bitmap") << QByteArray("BM\x36\x00\x00\x00", 6);
+}
+
+void TestLogo::showFallsBackToDefault()
+{
+    QFETCH(QByteArray, file);
+    if (!file.isNull())
+        WriteFile(LogoPath(), file);
+    run([](TfrmLogo *d) {
+        QCOMPARE(d->picture().size(), QSize(297, 184));
+        QCOMPARE(d->picture(), DefaultLogoImage());
+        QVERIFY(!d->imgLogo->pixmap().isNull());
+        QVERIFY(!d->imgTemp->isVisible() && !d->imgBianco->isVisible());
+    });
+    QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+void TestLogo::firstApplyStoresTheDefault()
+{
+    run([](TfrmLogo *d) {
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    });
+    QVERIFY(ReadFile(LogoPath()).startsWith("BM"));
+    QCOMPARE(storedLogo(), DefaultLogoImage());
+}
+
+void TestLogo::chosenPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("jpeg") << "marchio.jpg" << QByteArray("JPG") << QSize(64, 40);
+    QTest::newRow("bitmap") << "marchio.bmp" << QByteArray("BMP") << QSize(400, 300);
+    QTest::newRow("jpeg named .bmp") << "strano.bmp" << QByteArray("JPG") << QSize(10, 12);
+}
+
+void TestLogo::chosenPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    const QString path = ProgramFolder() + QStringLiteral("scelta/") + name;
+    QVERIFY(QDir().mkpath(ProgramFolder() + QStringLiteral("scelta")));
+    QVERIFY(TestPicture(size.width(), size.height()).save(path, format.constData()));
+    m_dialogs->openFileAnswers << path;
+    run([&](TfrmLogo *d) {
+        QTest::mouseClick(d->btnSfoglia, Qt::LeftButton);
+        QCOMPARE(d->picture().size(), size); // the picture keeps its own size
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    QCOMPARE(m_dialogs->texts(DialogCall::OpenFile), QStringList{QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.")});
+    QVERIFY(ReadFile(LogoPath()).startsWith("BM")); // stored as a bitmap under the fixed name
+    QCOMPARE(storedLogo().size(), size);
+}
+
+void TestLogo::cancelledChoiceKeepsThePicture()
+{
+    QVERIFY(TestPicture(30, 20).save(LogoPath(), "BMP"));
+    const QString notAPicture = ProgramFolder() + QStringLiteral("note.txt");
+    WriteFile(notAPicture, "testo");
+    m_dialogs->openFileAnswers << QString() << notAPicture;
+    run([](TfrmLogo *d) {
+        QCOMPARE(d->picture().size(), QSize(30, 20));
+        d->btnSfogliaClick(); // cancelled
+        QCOMPARE(d->picture().size(), QSize(30, 20));
+        d->btnSfogliaClick(); // not a picture: the default logo
+        QCOMPARE(d->picture(), DefaultLogoImage());
+        d->btnApplicaClick();
+    });
+    QCOMPARE(storedLogo(), DefaultLogoImage());
+}
+
+void TestLogo::blankAndDefaultButtons()
+{
+    QVERIFY(TestPicture(30, 20).save(LogoPath(), "BMP"));
+    run([](TfrmLogo *d) {
+        QTest::mouseClick(d->imgEuro, Qt::LeftButton);
+        QCOMPARE(d->picture(), DefaultLogoImage());
+        QTest::mouseClick(d->btnCancLogo, Qt::LeftButton);
+        QCOMPARE(d->picture(), BlankLogoImage());
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    const QImage stored = storedLogo();
+    QCOMPARE(stored.size(), QSize(2, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            QCOMPARE(stored.pixel(x, y), qRgb(255, 255, 255));
+}
+
+void TestLogo::cancelKeepsTheFile()
+{
+    QVERIFY(TestPicture(30, 20).save(LogoPath(), "BMP"));
+    const QByteArray before = ReadFile(LogoPath());
+    run([](TfrmLogo *d) {
+        QTest::mouseClick(d->btnCancLogo, Qt::LeftButton);
+        QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(ReadFile(LogoPath()), before);
+}
+
+void TestLogo::failedSaveClosesSilently()
+{
+    QVERIFY(QDir().mkpath(LogoPath())); // a folder in the way: nothing can be written there
+    bool closed = false;
+    run([&](TfrmLogo *d) {
+        QTest::mouseClick(d->btnCancLogo, Qt::LeftButton);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        closed = !d->isVisible();
+        QCOMPARE(d->picture(), DefaultLogoImage());
+    });
+    QVERIFY(closed);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(QFileInfo(LogoPath()).isDir());
+}
+
+void TestLogo::readersFallBackToDefault()
+{
+    QCOMPARE(LoadLogoOrDefault(), DefaultLogoImage());
+    WriteFile(LogoPath(), "rotto");
+    QCOMPARE(LoadLogoOrDefault(), DefaultLogoImage());
+    QVERIFY(SaveLogoPicture(TestPicture(8, 6), LogoPath()));
+    QCOMPARE(LoadLogoOrDefault().size(), QSize(8, 6));
+}
+
+QTEST_MAIN(TestLogo)
+#include "tst_logo.moc"

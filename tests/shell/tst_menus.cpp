@@ -1,0 +1,426 @@
+// The main menu, the two year menus and the inventory menu.
+#include "ShellFixture.h"
+
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "invoice_editor/Fatture.h"
+#include "invoice_services/Statistiche.h"
+#include "quote_editor/Preventivi.h"
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
+#include "shell/MenuFatture.h"
+#include "shell/MenuPreventivi.h"
+#include "shell/MenuRiepilogo.h"
+#include "shell/OpenURL.h"
+#include "shell/Password.h"
+#include "shell/Startup.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+#include "warehouse/Magazzino.h"
+
+#include <QtTest>
+#include <memory>
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void areaPicturesOpenTheirWindow_data();
+    void areaPicturesOpenTheirWindow();
+    void closingAnAreaReturnsToMainMenu();
+    void cornerPicturesOpenDialogs_data();
+    void cornerPicturesOpenDialogs();
+    void webPictureOpensTheMakersPage();
+    void mainMenuEndsTheProgram_data();
+    void mainMenuEndsTheProgram();
+
+    void acceptedYear_data();
+    void acceptedYear();
+    void yearMenuShowSetsCurrentYear();
+    void yearBoxKeys();
+    void quoteMenuOpensEditor_data();
+    void quoteMenuOpensEditor();
+    void invoiceMenuOpensEditor_data();
+    void invoiceMenuOpensEditor();
+    void refusedYearWarnsAndStays_data();
+    void refusedYearWarnsAndStays();
+    void invoiceEditorFollowsTheLastChoice();
+    void chartOpensWhateverTheYearBox();
+    void exitPictureReturnsToMainMenu();
+    void logoLinkAndGuideOpenDialogs();
+
+    void inventoryMenu();
+
+private:
+    void showMainMenu();
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+void TestMenus::init()
+{
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    SetTodayForTesting(QDate(2024, 5, 17));
+    CreateWindowSet();
+    ResetApplicationTerminated();
+}
+
+void TestMenus::cleanup()
+{
+    DestroyWindowSet();
+    SetTodayForTesting(QDate());
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+void TestMenus::showMainMenu()
+{
+    ShowForm(frmAvvio);
+    frmAvvio->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmAvvio));
+}
+
+void TestMenus::areaPicturesOpenTheirWindow_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("target");
+    const char *areas[][3] = {{"imgClienti", "btnClienti", "frmClienti"},          {"imgFornitori", "btnFornitori", "frmFornitori"},
+                              {"imgMagazzino", "btnMagazzino", "frmMagazzino"},    {"imgInventario", "btnInventario", "frmMenuRiepilogo"},
+                              {"imgPreventivi", "btnPreventivi", "frmMenuPreventivi"}, {"imgProforma", "btnProforma", "frmMenuFatture"}};
+    for (const auto &a : areas) {
+        QTest::newRow(a[0]) << a[0] << a[2];
+        QTest::newRow(a[1]) << a[1] << a[2]; // the caption picture does the same
+    }
+}
+
+void TestMenus::areaPicturesOpenTheirWindow()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, target);
+    showMainMenu();
+    auto *pic = frmAvvio->findChild<QLabel *>(picture);
+    QVERIFY(pic);
+    QTest::mouseClick(pic, Qt::LeftButton);
+    QWidget *windows[] = {frmClienti, frmFornitori, frmMagazzino, frmMenuRiepilogo, frmMenuPreventivi, frmMenuFatture};
+    for (QWidget *w : windows)
+        QCOMPARE(w->isVisible(), w->objectName() == target);
+    QVERIFY(!frmAvvio->isVisible());
+}
+
+void TestMenus::closingAnAreaReturnsToMainMenu()
+{
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgClienti, Qt::LeftButton);
+    QVERIFY(frmClienti->isVisible());
+    frmClienti->close(); // the title bar
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmClienti->isVisible());
+    QVERIFY(!ApplicationTerminated());
+}
+
+void TestMenus::cornerPicturesOpenDialogs_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("about") << "imgInfo" << "TfrmInfo";
+    QTest::newRow("splash") << "imgSplash" << "TfrmSplash";
+    QTest::newRow("guide") << "imgGuida" << "TfrmGuida";
+}
+
+void TestMenus::cornerPicturesOpenDialogs()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, dialog);
+    showMainMenu();
+    bool menuVisibleBehind = false;
+    QString guideTitle, guideText;
+    ModalRecorder modal([&](QDialog *d) {
+        menuVisibleBehind = frmAvvio->isVisible();
+        QCOMPARE(d->parentWidget(), static_cast<QWidget *>(frmAvvio));
+        if (auto *g = qobject_cast<TfrmGuida *>(d)) {
+            guideTitle = g->lblTitolo->text();
+            guideText = g->txtGuida->toPlainText();
+        }
+    });
+    QTest::mouseClick(frmAvvio->findChild<QLabel *>(picture), Qt::LeftButton);
+    QCOMPARE(modal.classes, QStringList{dialog});
+    QVERIFY(menuVisibleBehind);
+    QVERIFY(frmAvvio->isVisible());
+    if (dialog == QStringLiteral("TfrmGuida")) {
+        QCOMPARE(guideTitle, QStringLiteral("Uno sguardo a Velmora."));
+        QVERIFY(guideText.contains(QStringLiteral("vetrinaolmosud")));
+        // QPlainTextEdit shows CR LF CR LF as an empty line between paragraphs.
+        QVERIFY(GuideAvvio().text.contains(QStringLiteral(".\r\n\r\n")));
+    }
+}
+
+void TestMenus::webPictureOpensTheMakersPage()
+{
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgSito, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Shell), QStringList{MakerWebPage});
+    QVERIFY(MakerWebPage.contains(QStringLiteral("velmora.example")));
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TestMenus::mainMenuEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("exit picture") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void TestMenus::mainMenuEndsTheProgram()
+{
+    QFETCH(bool, titleBar);
+    showMainMenu();
+    if (titleBar)
+        frmAvvio->close();
+    else
+        QTest::mouseClick(frmAvvio->imgEsci, Qt::LeftButton);
+    QVERIFY(ApplicationTerminated());
+}
+
+void TestMenus::acceptedYear_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("year"); // null: refused
+    QTest::newRow("four digits") << "2022" << "2022";
+    QTest::newRow("leading zero") << "0999" << "0999";
+    QTest::newRow("leading blank") << " 202" << "202";
+    QTest::newRow("trailing tab") << "202\t" << "202";
+    QTest::newRow("three digits") << "202" << QString();
+    QTest::newRow("five digits") << "20222" << QString();
+    QTest::newRow("empty") << "" << QString();
+    QTest::newRow("four blanks") << "    " << QString();
+    QTest::newRow("letter") << "20a2" << QString();
+    QTest::newRow("inner blank") << "2 22" << QString();
+    QTest::newRow("path separator") << "../x" << QString();
+    QTest::newRow("dot") << "20.2" << QString();
+}
+
+void TestMenus::acceptedYear()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, year);
+    const std::optional<QString> got = AcceptedYear(box);
+    QCOMPARE(got.has_value(), !year.isNull());
+    if (got)
+        QCOMPARE(*got, year);
+}
+
+void TestMenus::yearMenuShowSetsCurrentYear()
+{
+    frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("1999"));
+    frmMenuFatture->lblMemory->setText(QStringLiteral("fatture"));
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgProforma, Qt::LeftButton);
+    QCOMPARE(frmMenuFatture->txtAnnoFatture->text(), QStringLiteral("2024"));
+    QCOMPARE(frmMenuFatture->lblMemory->text(), QStringLiteral("avvio"));
+    QVERIFY(QTest::qWaitForWindowActive(frmMenuFatture));
+    QVERIFY(frmMenuFatture->txtAnnoFatture->hasFocus());
+}
+
+void TestMenus::yearBoxKeys()
+{
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgPreventivi, Qt::LeftButton);
+    TEdit *box = frmMenuPreventivi->txtAnnoPreventivi;
+    QVERIFY(QTest::qWaitForWindowActive(frmMenuPreventivi));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("2a0-2 ,1x9"));
+    QCOMPARE(box->text(), QStringLiteral("2021")); // digits only, four at most
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("201"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(frmMenuPreventivi->btnApriPreventivi->hasFocus()); // Enter moves to "Apri"
+    QVERIFY(frmMenuPreventivi->isVisible());                   // without pressing it
+    QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+void TestMenus::quoteMenuOpensEditor_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("2022") << "2022" << "2022";
+    QTest::newRow("leading zero") << "0998" << "0998";
+    QTest::newRow("leading blank") << " 202" << "202";
+}
+
+void TestMenus::quoteMenuOpensEditor()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, year);
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgPreventivi, Qt::LeftButton);
+    frmMenuPreventivi->txtAnnoPreventivi->setText(box);
+    QTest::mouseClick(frmMenuPreventivi->btnApriPreventivi, Qt::LeftButton);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(frmPreventivi->lblFile->text(), ProgramFolder() + year + QStringLiteral(".pre"));
+    QCOMPARE(frmPreventivi->windowTitle(), QStringLiteral(" Velmora - Emissione preventivi anno ") + year);
+    QCOMPARE(frmMenuPreventivi->lblMemory->text(), QStringLiteral("preventivi"));
+    QVERIFY(frmPreventivi->isVisible());
+    QVERIFY(!frmMenuPreventivi->isVisible());
+    QCOMPARE(frmFatture->lblFile->text(), QString());
+}
+
+void TestMenus::invoiceMenuOpensEditor_data() { quoteMenuOpensEditor_data(); }
+
+void TestMenus::invoiceMenuOpensEditor()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, year);
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->btnProforma, Qt::LeftButton);
+    frmMenuFatture->txtAnnoFatture->setText(box);
+    QTest::mouseClick(frmMenuFatture->btnApriFatture, Qt::LeftButton);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(frmFatture->lblFile->text(), ProgramFolder() + year + QStringLiteral(".fat"));
+    QCOMPARE(frmFatture->lblAnno->text(), year);
+    QCOMPARE(frmFatture->windowTitle(), QStringLiteral(" Velmora - Emissione fatture proforma anno ") + year);
+    QVERIFY(frmFatture->isVisible());
+    QVERIFY(!frmMenuFatture->isVisible());
+    QVERIFY(!frmStatistiche->isVisible());
+}
+
+void TestMenus::refusedYearWarnsAndStays_data()
+{
+    QTest::addColumn<bool>("invoices");
+    QTest::addColumn<QString>("box");
+    for (bool inv : {false, true}) {
+        const char *kind = inv ? "invoices" : "quotes";
+        QTest::addRow("%s three digits", kind) << inv << "202";
+        QTest::addRow("%s empty", kind) << inv << "";
+        QTest::addRow("%s four blanks", kind) << inv << "    ";
+        QTest::addRow("%s letters", kind) << inv << "20ab";
+        QTest::addRow("%s path", kind) << inv << "../a";
+    }
+}
+
+void TestMenus::refusedYearWarnsAndStays()
+{
+    QFETCH(bool, invoices);
+    QFETCH(QString, box);
+    showMainMenu();
+    QTest::mouseClick(invoices ? frmAvvio->imgProforma : frmAvvio->imgPreventivi, Qt::LeftButton);
+    TYearMenuForm *menu = invoices ? static_cast<TYearMenuForm *>(frmMenuFatture) : frmMenuPreventivi;
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    menu->yearBox->setText(box);
+    QTest::mouseClick(menu->openButton, Qt::LeftButton);
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+    QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_dialogs->lastNotice().text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    QCOMPARE(m_dialogs->lastNotice().text, YearDigitsWarning);
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->yearBox->hasFocus());
+    QCOMPARE(menu->lblMemory->text(), QStringLiteral("avvio"));
+    QVERIFY(!frmPreventivi->isVisible() && !frmFatture->isVisible());
+    QCOMPARE(frmPreventivi->lblFile->text(), QString());
+    QCOMPARE(frmFatture->lblFile->text(), QString());
+    QCOMPARE(frmFatture->lblAnno->text(), QString());
+}
+
+void TestMenus::invoiceEditorFollowsTheLastChoice()
+{
+    for (const char *year : {"2021", "2022"}) {
+        showMainMenu();
+        QTest::mouseClick(frmAvvio->imgProforma, Qt::LeftButton);
+        frmMenuFatture->txtAnnoFatture->setText(QString::fromLatin1(year));
+        frmMenuFatture->btnApriFattureClick();
+        QVERIFY(frmFatture->isVisible());
+        frmFatture->FormClose();
+        QVERIFY(frmAvvio->isVisible());
+    }
+    QCOMPARE(frmFatture->lblFile->text(), ProgramFolder() + QStringLiteral("2022.fat"));
+    QCOMPARE(frmFatture->lblAnno->text(), QStringLiteral("2022"));
+    QVERIFY(frmFatture->windowTitle().endsWith(QStringLiteral("anno 2022")));
+}
+
+void TestMenus::chartOpensWhateverTheYearBox()
+{
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgProforma, Qt::LeftButton);
+    frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("x"));
+    QTest::mouseClick(frmMenuFatture->btnApriRiepStats, Qt::LeftButton);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(frmMenuFatture->lblMemory->text(), QStringLiteral("statistiche_fat"));
+    QVERIFY(frmStatistiche->isVisible());
+    QVERIFY(!frmMenuFatture->isVisible());
+    QVERIFY(!frmFatture->isVisible());
+    QCOMPARE(frmFatture->lblFile->text(), QString());
+}
+
+void TestMenus::exitPictureReturnsToMainMenu()
+{
+    frmPreventivi->lblFile->setText(QStringLiteral("prima"));
+    for (TYearMenuForm *menu : {static_cast<TYearMenuForm *>(frmMenuPreventivi), static_cast<TYearMenuForm *>(frmMenuFatture)}) {
+        showMainMenu();
+        ShowInstead(menu, frmAvvio);
+        QTest::mouseClick(menu->imgEsci, Qt::LeftButton);
+        QVERIFY(frmAvvio->isVisible());
+        QVERIFY(!menu->isVisible());
+        ShowInstead(menu, frmAvvio);
+        menu->close(); // the title bar
+        QVERIFY(frmAvvio->isVisible());
+        QVERIFY(!menu->isVisible());
+    }
+    QCOMPARE(frmPreventivi->lblFile->text(), QStringLiteral("prima"));
+    QVERIFY(!frmPreventivi->isVisible() && !frmFatture->isVisible() && !frmStatistiche->isVisible());
+    QVERIFY(!ApplicationTerminated());
+}
+
+void TestMenus::logoLinkAndGuideOpenDialogs()
+{
+    QStringList titles;
+    ModalRecorder modal([&](QDialog *d) {
+        if (auto *g = qobject_cast<TfrmGuida *>(d))
+            titles << g->lblTitolo->text();
+    });
+    for (TYearMenuForm *menu : {static_cast<TYearMenuForm *>(frmMenuPreventivi), static_cast<TYearMenuForm *>(frmMenuFatture)}) {
+        ShowForm(menu);
+        QTest::mouseClick(menu->lnkWeb, Qt::LeftButton);
+        QTest::mouseClick(menu->imgEmail, Qt::LeftButton);
+        QTest::mouseClick(menu->imgGuida, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+    }
+    QCOMPARE(modal.classes, (QStringList{"TfrmLogo", "TfrmLogo", "TfrmGuida", "TfrmLogo", "TfrmLogo", "TfrmGuida"}));
+    QCOMPARE(titles, (QStringList{"Applicazione Emissione Preventivi.", "Applicazione Emissione Fatture Proforma."}));
+}
+
+void TestMenus::inventoryMenu()
+{
+    frmMenuRiepilogo->txtTipologia->setText(QStringLiteral("Ricambi"));
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->imgInventario, Qt::LeftButton);
+    QCOMPARE(frmMenuRiepilogo->txtTipologia->text(), QString());
+    QVERIFY(QTest::qWaitForWindowActive(frmMenuRiepilogo));
+    QVERIFY(frmMenuRiepilogo->txtTipologia->hasFocus());
+    // The notice shows as soon as the button goes down, before the click completes.
+    QVERIFY(!frmMenuRiepilogo->lblAttendere->isVisible());
+    QTest::mousePress(frmMenuRiepilogo->btnVisualizza, Qt::LeftButton);
+    QVERIFY(frmMenuRiepilogo->lblAttendere->isVisible());
+    QTest::mouseRelease(frmMenuRiepilogo->btnVisualizza, Qt::LeftButton, {}, QPoint(-5, -5)); // released outside
+    QVERIFY(frmMenuRiepilogo->lblAttendere->isVisible());
+
+    QStringList guideTitles;
+    ModalRecorder guides([&](QDialog *d) {
+        if (auto *g = qobject_cast<TfrmGuida *>(d))
+            guideTitles << g->lblTitolo->text();
+    });
+    QTest::mouseClick(frmMenuRiepilogo->imgGuida, Qt::LeftButton);
+    QCOMPARE(guideTitles, QStringList{QStringLiteral("Applicazione Inventario Merce.")});
+
+    QTest::mouseClick(frmMenuRiepilogo->imgEsci, Qt::LeftButton);
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmMenuRiepilogo->isVisible());
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"

@@ -1,0 +1,271 @@
+// The numbering dialogs and the numbering keys of "Numerazione.ini".
+#include "ShellFixture.h"
+
+#include "common/Ini.h"
+#include "common/Messages.h"
+#include "shell/NumberingSettings.h"
+#include "shell/Numerazione.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// A settings file written by hand: both numbering sections and the company block.
+const QByteArray kSettings = "[Numerazione Preventivi]\r\nInizio=00040\r\nIndicazione Anno Solare=S\xEC\r\n"
+                             "[Numerazione Fatture]\r\nInizio=25\r\nIndicazione Anno Solare=S\xEC\r\n"
+                             "[Ditta Emittente]\r\nNome=Vetreria Rossi\r\nPartita IVA=01234567890\r\n";
+}
+
+class TestNumerazione : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void normalizeStartText_data();
+    void normalizeStartText();
+    void showReadsItsOwnSection_data();
+    void showReadsItsOwnSection();
+    void yearFlag_data();
+    void yearFlag();
+    void applyWritesOnlyTheNumberingKeys();
+    void applyCreatesAMissingFile();
+    void otherKeyReadsAndWritesNothing();
+    void cancelWritesNothing();
+    void typingAndLeavingTheBox();
+    void failedWriteIsReported();
+    void editorsOpenWithTheirKeyAndCaption();
+
+private:
+    // Shows a fresh dialog with a caller key and lets work() act on it.
+    template <typename Dialog>
+    void run(const QString &key, const std::function<void(Dialog *)> &work);
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+void TestNumerazione::init()
+{
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+void TestNumerazione::cleanup()
+{
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+template <typename Dialog>
+void TestNumerazione::run(const QString &key, const std::function<void(Dialog *)> &work)
+{
+    auto dlg = std::make_unique<Dialog>(nullptr);
+    dlg->lblMemory->setText(key);
+    ModalRecorder modal([&](QDialog *) {
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        work(dlg.get());
+    });
+    ShowModal(dlg.get());
+}
+
+void TestNumerazione::normalizeStartText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normal");
+    QTest::newRow("empty") << "" << "1";
+    QTest::newRow("blanks") << "   " << "1";
+    QTest::newRow("leading zeros") << "007" << "7";
+    QTest::newRow("five digits") << "00012" << "12";
+    QTest::newRow("plain") << "12345" << "12345";
+    QTest::newRow("not a number") << "abc" << "1";
+    QTest::newRow("decimal") << "12,6" << "13";
+}
+
+void TestNumerazione::normalizeStartText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, normal);
+    QCOMPARE(NormalizeStartText(text), normal);
+}
+
+void TestNumerazione::showReadsItsOwnSection_data()
+{
+    QTest::addColumn<bool>("invoices");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("quotes") << false << kSettings << "00040"; // shown as stored until the box is left
+    QTest::newRow("invoices") << true << kSettings << "25";
+    QTest::newRow("quotes, no file") << false << QByteArray() << "1";
+    QTest::newRow("invoices, no key") << true << QByteArray("[Numerazione Fatture]\r\n") << "1";
+    QTest::newRow("invoices, blank value") << true << QByteArray("[Numerazione Fatture]\r\nInizio=  \r\n") << "1";
+}
+
+void TestNumerazione::showReadsItsOwnSection()
+{
+    QFETCH(bool, invoices);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, shown);
+    if (!settings.isEmpty())
+        WriteFile(SettingsFilePath(), settings);
+    auto check = [&](TNumberingDialog *d) {
+        QCOMPARE(d->txtInizio->text(), shown);
+        QVERIFY(d->txtInizio->hasFocus());
+        QVERIFY(d->effInizio->isVisible());
+    };
+    if (invoices)
+        run<TfrmNumerazioneFat>(QStringLiteral("fatture"), check);
+    else
+        run<TfrmNumerazione>(QStringLiteral("preventivi"), check);
+}
+
+void TestNumerazione::yearFlag_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("Sì") << QByteArray("Indicazione Anno Solare=S\xEC\r\n") << true;
+    QTest::newRow("No") << QByteArray("Indicazione Anno Solare=No\r\n") << false;
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("lower-case sì") << QByteArray("Indicazione Anno Solare=s\xEC\r\n") << false;
+    QTest::newRow("Si without accent") << QByteArray("Indicazione Anno Solare=Si\r\n") << false;
+}
+
+void TestNumerazione::yearFlag()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, checked);
+    WriteFile(SettingsFilePath(), "[Numerazione Fatture]\r\nInizio=3\r\n" + line);
+    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
+        QCOMPARE(d->chkTipo->isChecked(), checked);
+        // Applying writes the flag back as the two words, "Sì" as the Windows-1252 byte 0xEC.
+        d->chkTipo->setChecked(!checked);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    });
+    const QByteArray bytes = ReadFile(SettingsFilePath());
+    QVERIFY2(bytes.contains(checked ? "Indicazione Anno Solare=No\r\n" : "Indicazione Anno Solare=S\xEC\r\n"), bytes.constData());
+    QCOMPARE(ReadProfileString(SettingsFilePath(), InvoiceNumberingSection, YearFlagKey),
+             checked ? QStringLiteral("No") : QStringLiteral("Sì"));
+}
+
+void TestNumerazione::applyWritesOnlyTheNumberingKeys()
+{
+    WriteFile(SettingsFilePath(), kSettings);
+    run<TfrmNumerazione>(QStringLiteral("preventivi"), [](TfrmNumerazione *d) {
+        QVERIFY(!d->chkTipo);
+        d->txtInizio->clear();
+        QTest::keyClicks(d->txtInizio, QStringLiteral("00012"));
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    const IniFile ini(SettingsFilePath());
+    QCOMPARE(ini.readString(QuoteNumberingSection, StartKey), QStringLiteral("12"));
+    // The quote dialog never writes the year flag; the rest of the file stays.
+    QCOMPARE(ini.readString(QuoteNumberingSection, YearFlagKey), QStringLiteral("Sì"));
+    QCOMPARE(ini.readString(InvoiceNumberingSection, StartKey), QStringLiteral("25"));
+    QCOMPARE(ini.readString(CompanySection, QStringLiteral("Nome")), QStringLiteral("Vetreria Rossi"));
+    QCOMPARE(ini.readString(CompanySection, QStringLiteral("Partita IVA")), QStringLiteral("01234567890"));
+    QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+void TestNumerazione::applyCreatesAMissingFile()
+{
+    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [](TfrmNumerazioneFat *d) {
+        QCOMPARE(d->txtInizio->text(), QStringLiteral("1"));
+        QVERIFY(!d->chkTipo->isChecked());
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    QCOMPARE(ReadFile(SettingsFilePath()), QByteArray("[Numerazione Fatture]\r\nInizio=1\r\nIndicazione Anno Solare=No\r\n"));
+}
+
+void TestNumerazione::otherKeyReadsAndWritesNothing()
+{
+    run<TfrmNumerazioneFat>(QStringLiteral("preventivi"), [](TfrmNumerazioneFat *d) {
+        QCOMPARE(d->txtInizio->text(), QStringLiteral("1"));
+        d->txtInizio->setText(QStringLiteral("9"));
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        QVERIFY(!d->isVisible()); // closes all the same
+    });
+    QVERIFY(!QFile::exists(SettingsFilePath()));
+    WriteFile(SettingsFilePath(), kSettings);
+    run<TfrmNumerazione>(QStringLiteral(" fatture"), [](TfrmNumerazione *d) {
+        QCOMPARE(d->txtInizio->text(), QStringLiteral("1")); // the design text, nothing read
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    QCOMPARE(ReadFile(SettingsFilePath()), kSettings);
+}
+
+void TestNumerazione::cancelWritesNothing()
+{
+    WriteFile(SettingsFilePath(), kSettings);
+    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [](TfrmNumerazioneFat *d) {
+        d->txtInizio->setText(QStringLiteral("777"));
+        d->chkTipo->setChecked(false);
+        QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(ReadFile(SettingsFilePath()), kSettings);
+}
+
+void TestNumerazione::typingAndLeavingTheBox()
+{
+    run<TfrmNumerazione>(QStringLiteral("preventivi"), [](TfrmNumerazione *d) {
+        TEdit *box = d->txtInizio;
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("0a0-7 ,"));
+        QCOMPARE(box->text(), QStringLiteral("007")); // digits only
+        QTest::keyClick(box, Qt::Key_Return);         // moves to the button without pressing it
+        QVERIFY(d->btnApplica->hasFocus());
+        QVERIFY(d->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("7")); // leaving the box drops the leading zeros
+        QVERIFY(!d->effInizio->isVisible());
+
+        box->setFocus();
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QTest::keyClicks(box, QStringLiteral("123456"));
+        QCOMPARE(box->text(), QStringLiteral("11234")); // five characters at most
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    QCOMPARE(ReadProfileString(SettingsFilePath(), QuoteNumberingSection, StartKey), QStringLiteral("11234"));
+}
+
+void TestNumerazione::failedWriteIsReported()
+{
+    // A folder where the settings file should be: it can be neither read nor replaced.
+    QVERIFY(QDir().mkpath(SettingsFilePath()));
+    bool stayedOpen = false;
+    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
+        d->txtInizio->setText(QStringLiteral("5"));
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        stayedOpen = d->isVisible();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+    QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_dialogs->lastNotice().text, SettingsWriteError(SettingsFilePath()));
+    QVERIFY(QFileInfo(SettingsFilePath()).isDir());
+}
+
+void TestNumerazione::editorsOpenWithTheirKeyAndCaption()
+{
+    WriteFile(SettingsFilePath(), kSettings);
+    QStringList seen;
+    ModalRecorder modal([&](QDialog *d) {
+        auto *n = static_cast<TNumberingDialog *>(d);
+        seen << d->windowTitle() + QLatin1Char('|') + n->lblMemory->text() + QLatin1Char('|') + n->txtInizio->text();
+    });
+    QWidget editor;
+    ShowQuoteNumbering(&editor);
+    ShowInvoiceNumbering(&editor);
+    QCOMPARE(modal.classes, (QStringList{"TfrmNumerazione", "TfrmNumerazioneFat"}));
+    QCOMPARE(seen, (QStringList{" Impostazione inizio numerazione preventivi|preventivi|00040",
+                                " Impostazione inizio numerazione fatture|fatture|25"}));
+    QVERIFY(editor.findChildren<QDialog *>().isEmpty());
+}
+
+QTEST_MAIN(TestNumerazione)
+#include "tst_numerazione.moc"

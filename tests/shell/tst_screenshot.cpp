@@ -1,0 +1,91 @@
+// The whole program from its start: the login shown with the installed password store, the
+// initial password typed, the main menu shown. The main menu is saved as a PNG picture, to
+// the path in VELMORA_SCREENSHOT when it is set (tools/screenshot-main-menu.sh).
+#include "shell/Avvio.h"
+#include "shell/Password.h"
+#include "shell/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Outcome
+{
+    bool loginShown = false;
+    bool menuShown = false;
+    bool loginHidden = false;
+    QString picture;
+    QSize size;
+};
+Outcome g_outcome;
+QString g_picturePath;
+
+// Runs inside the program's event loop, as a user at the keyboard would.
+void LogInAndTakePicture()
+{
+    g_outcome.loginShown = frmPassword && QTest::qWaitForWindowExposed(frmPassword);
+    if (g_outcome.loginShown) {
+        QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("vetrinaolmosud"));
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+        g_outcome.menuShown = QTest::qWaitForWindowExposed(frmAvvio);
+        g_outcome.loginHidden = !frmPassword->isVisible();
+        if (g_outcome.menuShown) {
+            QCoreApplication::processEvents();
+            const QImage shot = frmAvvio->grab().toImage();
+            g_outcome.size = shot.size();
+            if (shot.save(g_picturePath, "PNG"))
+                g_outcome.picture = g_picturePath;
+        }
+    }
+    frmAvvio->imgEsciClick(); // ends the program
+}
+
+void ScheduleUser() { QTimer::singleShot(0, [] { LogInAndTakePicture(); }); }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(ScheduleUser)
+
+class TestScreenshot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void programStartsAndLogsIn();
+};
+
+void TestScreenshot::programStartsAndLogsIn()
+{
+    // A program folder of its own holding the installed store, unless the caller gives one.
+    QTemporaryDir temp;
+    QString folder = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
+    if (folder.isEmpty()) {
+        folder = temp.path();
+        qputenv("VELMORA_PROGRAM_DIR", folder.toLocal8Bit());
+    }
+    const QString store = QDir(folder).filePath(QStringLiteral("unins000.dll"));
+    if (!QFile::exists(store))
+        QVERIFY(QFile::copy(QFINDTESTDATA("../../data/unins000.dll"), store));
+    g_picturePath = qEnvironmentVariable("VELMORA_SCREENSHOT");
+    if (g_picturePath.isEmpty())
+        g_picturePath = temp.filePath(QStringLiteral("menu.png"));
+
+    static char name[] = "velmora";
+    static char *argv[] = {name, nullptr};
+    int argc = 1;
+    QCOMPARE(RunProgram(argc, argv), 0);
+
+    QVERIFY(g_outcome.loginShown);
+    QVERIFY(g_outcome.menuShown);
+    QVERIFY(g_outcome.loginHidden);
+    QCOMPARE(g_outcome.picture, g_picturePath);
+    QVERIFY(!g_outcome.size.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestScreenshot)
+#include "tst_screenshot.moc"
