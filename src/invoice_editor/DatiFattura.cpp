@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "invoice_editor/Fatture.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
@@ -84,6 +85,14 @@ TEdit *TfrmDatiFattura::addField(QWidget *panel, const char *name, const char *f
     edit->OnEnter = [frame] { frame->show(); };
     edit->OnExit = [frame] { frame->hide(); };
     return edit;
+}
+
+TfrmDatiFattura::~TfrmDatiFattura()
+{
+    // The focused edit leaves now, while its focus frame still exists.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 void TfrmDatiFattura::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }
