@@ -8,6 +8,9 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "shell/Avvio.h"
+#include "shell/CodFisc.h"
+#include "shell/Logo.h"
+#include "shell/PartitaIVA.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -947,15 +950,14 @@ int TDocumentEditor::visibleRowPage() const
     return 1;
 }
 
-void TDocumentEditor::btnLogoClick()
-{
-    // The logo settings window opens here once it exists.
-}
+void TDocumentEditor::btnLogoClick() { ShowLogoDialog(this); }
 
-void TDocumentEditor::btnIvaDittaClick() { openFiscalCheck({FiscalCheckWindow::VatNumber, Trim(txtIvaDitta->text())}); }
-void TDocumentEditor::btnIvaClienteClick() { openFiscalCheck({FiscalCheckWindow::VatNumber, Trim(txtIvaCliente->text())}); }
-void TDocumentEditor::btnCodFiscDittaClick() { openFiscalCheck(ChooseFiscalCheck(txtCodFiscDitta->text())); }
-void TDocumentEditor::btnCodFiscClienteClick() { openFiscalCheck(ChooseFiscalCheck(txtCodFiscCliente->text())); }
+// The check windows take the field's text trimmed; a fiscal code of digits only goes to the
+// VAT-number check.
+void TDocumentEditor::btnIvaDittaClick() { ShowPartitaIvaCheck(this, txtIvaDitta->text()); }
+void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCliente->text()); }
+void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
+void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
 
 void TDocumentEditor::impOggiClick()
 {

@@ -159,7 +159,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     // What the check windows are handed (the windows open here once they exist).
-    virtual void openFiscalCheck(const FiscalCheck &check) {}
 
 private:
     void buildCommandBar();

@@ -27,14 +27,4 @@ QString PriceExitText(const QString &text)
     return PadAmountText(FloatToStr(RoundDecimals(v, 4)));
 }
 
-FiscalCheck ChooseFiscalCheck(const QString &fieldText)
-{
-    const QString t = Trim(fieldText);
-    if (t.isEmpty())
-        return {FiscalCheckWindow::FiscalCode, QString()};
-    if (IsDigitsOnly(t))
-        return {FiscalCheckWindow::VatNumber, t};
-    return {FiscalCheckWindow::FiscalCode, t};
-}
-
 QString UpperTrimmedText(const QString &text) { return UpperCase(Trim(text)); }

@@ -13,15 +13,6 @@ std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &
 // four decimals with at least two, anything else "0,00".
 QString PriceExitText(const QString &text);
 
-// The check window a fiscal-code button opens: digits only (after trimming) are a VAT number.
-enum class FiscalCheckWindow { FiscalCode, VatNumber };
-struct FiscalCheck
-{
-    FiscalCheckWindow window;
-    QString text; // trimmed, case kept
-};
-FiscalCheck ChooseFiscalCheck(const QString &fieldText);
-
 // What the upper-casing fields (fiscal codes, IBAN, provinces) make of a typed text: trimmed,
 // ASCII letters upper-cased.
 QString UpperTrimmedText(const QString &text);

@@ -3,6 +3,12 @@
 #include "common/Forms.h"
 #include "common/Text.h"
 #include "quote_editor/DatiVeicolo.h"
+#include "quote_services/AnteprimaPrev.h"
+#include "quote_services/Crea_PDF_Prev.h"
+#include "quote_services/StampaPrev.h"
+#include "shell/GuideTexts.h"
+#include "shell/Guida.h"
+#include "shell/Numerazione.h"
 
 TfrmPreventivi *frmPreventivi = nullptr;
 
@@ -51,17 +57,20 @@ void TfrmPreventivi::cmdSospeseClick()
 
 void TfrmPreventivi::cmdStampaClick()
 {
-    // The quote print window opens here once it exists.
+    TfrmStampaPrev dialog(this);
+    ShowModal(&dialog);
 }
 
 void TfrmPreventivi::cmdAnteprimaClick()
 {
-    // The quote print preview opens here once it exists.
+    TfrmAnteprimaPrev dialog(this);
+    ShowModal(&dialog);
 }
 
 void TfrmPreventivi::cmdPDFClick()
 {
-    // The quote PDF export opens here once it exists.
+    TfrmCrea_PDF_Prev dialog(this);
+    ShowModal(&dialog);
 }
 
 void TfrmPreventivi::cmdEsportaClick()
@@ -71,13 +80,12 @@ void TfrmPreventivi::cmdEsportaClick()
 
 void TfrmPreventivi::cmdNumerazioneClick()
 {
-    // The quote numbering dialog (key "preventivi", caption " Impostazione inizio numerazione
-    // preventivi") opens here once it exists.
+    ShowQuoteNumbering(this);
 }
 
 void TfrmPreventivi::cmdGuidaClick()
 {
-    // The guide window opens here with GuideTitle() and GuideText() once it exists.
+    ShowGuide(this, GuidePreventivi());
 }
 
 void TfrmPreventivi::impClienteClick()
@@ -90,10 +98,6 @@ void TfrmPreventivi::impMagClick(int row)
     // The warehouse import for "pre_art_NN" opens here once it exists.
 }
 
-void TfrmPreventivi::openFiscalCheck(const FiscalCheck &check)
-{
-    // The fiscal-code or VAT-number check window opens here with check.text once it exists.
-}
 
 void TfrmPreventivi::cmdDatiComputerClick()
 {
@@ -106,36 +110,4 @@ void TfrmPreventivi::cmdDatiComputerClick()
     dialog.txtAlimentazione->setText(Trim(memAlimentazione->text()));
     dialog.txtTarga->setText(Trim(memTarga->text()));
     ShowModal(&dialog);
-}
-
-QString TfrmPreventivi::GuideTitle() { return QStringLiteral("Applicazione Emissione Preventivi."); }
-
-QString TfrmPreventivi::GuideText()
-{
-    const QStringList paragraphs{
-        QStringLiteral("Per emettere un preventivo scegliere dal menu principale la voce Preventivi, indicare l'anno solare "
-                       "con quattro cifre e premere Apri: si apre la schermata di lavoro dei preventivi di quell'anno."),
-        QStringLiteral("Il pulsante Nuovo predispone un preventivo vuoto e propone il numero successivo e la data di oggi; "
-                       "il numero da cui parte la numerazione si imposta con il pulsante Numerazione. Il pulsante Salva "
-                       "inserisce il preventivo in archivio."),
-        QStringLiteral("Per modificare un preventivo già archiviato, richiamarlo con le frecce di scorrimento o con la "
-                       "ricerca, apportare le modifiche e premere Salva: la scheda viene aggiornata."),
-        QStringLiteral("Compilare i dati della Ditta emittente e del cliente; i dati del trasporto (destinazione, vettore, "
-                       "aspetto dei beni, porto, causale e numero colli) si inseriscono con il pulsante Altre informazioni."),
-        QStringLiteral("Il logo stampato sul preventivo si carica con il pulsante Logo: un'immagine JPEG o bitmap di "
-                       "297x184 pixel."),
-        QStringLiteral("Indicare l'aliquota IVA, le quantità, i prezzi e gli eventuali sconti delle righe; la casella Es. "
-                       "segna un articolo esente da IVA. Il pulsante Calcola aggiorna gli importi e i totali, che vengono "
-                       "ricalcolati anche a ogni salvataggio."),
-        QStringLiteral("I dati della Ditta emittente, il pagamento, la banca, l'IBAN e l'aliquota IVA vengono memorizzati "
-                       "alla chiusura della schermata e riproposti all'apertura successiva."),
-        QStringLiteral("Le righe possono essere importate dal magazzino con il pulsante accanto a ciascuna riga, "
-                       "scaricando o meno la quantità dalla giacenza."),
-        QStringLiteral("La casella In sospeso contrassegna i preventivi in attesa di risposta; il pulsante Sospesi ne "
-                       "mostra il riepilogo."),
-        QStringLiteral("Il pulsante Trova ricerca i preventivi in archivio secondo più criteri."),
-        QStringLiteral("Il preventivo stampato riporta l'informativa sul trattamento dei dati personali; il pulsante "
-                       "Esporta salva l'archivio dell'anno in un file di Microsoft Excel."),
-    };
-    return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }

@@ -22,11 +22,8 @@ public:
     void impMagClick(int row) override;
 
     // The title and text the guide window shows for this editor.
-    static QString GuideTitle();
-    static QString GuideText();
 
 protected:
-    void openFiscalCheck(const FiscalCheck &check) override;
 };
 
 // The texts of the quote editor.

@@ -6,12 +6,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <memory>
-
-#if __has_include("warehouse/Riepilogo.h")
-#include "warehouse/Riepilogo.h"
-#define VELMORA_HAS_INVENTORY_SUMMARY 1
-#endif
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
 
@@ -91,12 +85,8 @@ void TfrmMenuRiepilogo::btnVisualizzaMouseDown()
 // The summary reads the category straight from txtTipologia.
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
-#ifdef VELMORA_HAS_INVENTORY_SUMMARY
-    auto dlg = std::make_unique<TfrmRiepilogo>(this);
-    ShowModal(dlg.get());
-#else
+    // The inventory summary window opens here once the warehouse has it.
     lblAttendere->hide();
-#endif
 }
 
 void TfrmMenuRiepilogo::imgGuidaClick() { ShowGuide(this, GuideInventario()); }

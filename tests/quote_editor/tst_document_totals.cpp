@@ -50,8 +50,6 @@ private slots:
     void priceExitText();
     void nextDocumentNumber_data();
     void nextDocumentNumber();
-    void fiscalCheckChoice_data();
-    void fiscalCheckChoice();
     void extendedConversion();
 };
 
@@ -273,28 +271,6 @@ void TestDocumentTotals::nextDocumentNumber()
     QFETCH(QString, number);
     const std::optional<QString> n = NextDocumentNumber(inizio, solare, count, QStringLiteral("2027"));
     QCOMPARE(n.value_or(QStringLiteral("-")), number);
-}
-
-void TestDocumentTotals::fiscalCheckChoice_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<bool>("vatWindow");
-    QTest::addColumn<QString>("handed");
-    QTest::newRow("eleven digits") << "01234567890" << true << "01234567890";
-    QTest::newRow("digits with blanks around") << "  0123  " << true << "0123";
-    QTest::newRow("blank between digits") << "01 23" << false << "01 23";
-    QTest::newRow("empty") << "" << false << "";
-    QTest::newRow("letters kept as typed") << " rssmra80a01h501u " << false << "rssmra80a01h501u";
-}
-
-void TestDocumentTotals::fiscalCheckChoice()
-{
-    QFETCH(QString, field);
-    QFETCH(bool, vatWindow);
-    QFETCH(QString, handed);
-    const FiscalCheck c = ChooseFiscalCheck(field);
-    QCOMPARE(c.window == FiscalCheckWindow::VatNumber, vatWindow);
-    QCOMPARE(c.text, handed);
 }
 
 void TestDocumentTotals::extendedConversion()

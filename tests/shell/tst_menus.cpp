@@ -312,6 +312,9 @@ void TestMenus::refusedYearWarnsAndStays()
     QTest::mouseClick(invoices ? frmAvvio->imgProforma : frmAvvio->imgPreventivi, Qt::LeftButton);
     TYearMenuForm *menu = invoices ? static_cast<TYearMenuForm *>(frmMenuFatture) : frmMenuPreventivi;
     QVERIFY(QTest::qWaitForWindowActive(menu));
+    const QString quoteFile = frmPreventivi->lblFile->text();
+    const QString invoiceFile = frmFatture->lblFile->text();
+    const QString invoiceYear = frmFatture->lblAnno->text();
     menu->yearBox->setText(box);
     QTest::mouseClick(menu->openButton, Qt::LeftButton);
     QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
@@ -322,9 +325,9 @@ void TestMenus::refusedYearWarnsAndStays()
     QVERIFY(menu->yearBox->hasFocus());
     QCOMPARE(menu->lblMemory->text(), QStringLiteral("avvio"));
     QVERIFY(!frmPreventivi->isVisible() && !frmFatture->isVisible());
-    QCOMPARE(frmPreventivi->lblFile->text(), QString());
-    QCOMPARE(frmFatture->lblFile->text(), QString());
-    QCOMPARE(frmFatture->lblAnno->text(), QString());
+    QCOMPARE(frmPreventivi->lblFile->text(), quoteFile);
+    QCOMPARE(frmFatture->lblFile->text(), invoiceFile);
+    QCOMPARE(frmFatture->lblAnno->text(), invoiceYear);
 }
 
 void TestMenus::invoiceEditorFollowsTheLastChoice()

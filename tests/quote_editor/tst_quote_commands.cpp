@@ -1,0 +1,145 @@
+// The quote editor's buttons open their windows, and a filled quote goes out on paper and as PDF.
+#include "common/Forms.h"
+#include "quote_editor/Preventivi.h"
+#include "shell/Startup.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+TfrmPreventivi *F() { return frmPreventivi; }
+
+QString PdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void FillQuote()
+{
+    F()->txtNumFatt->setText(QStringLiteral("27/2026"));
+    F()->txtData->setText(QStringLiteral("14/03/2026"));
+    F()->txtDitta->setText(QStringLiteral("Officine Rinaldi"));
+    F()->txtCliente->setText(QStringLiteral("Bianchi Giovanna"));
+    F()->txtPercIva->setText(QStringLiteral("22"));
+    F()->txtQuant[0]->setText(QStringLiteral("2"));
+    F()->txtCodice[0]->setText(QStringLiteral("PN-205"));
+    F()->txtDesc[0]->setText(QStringLiteral("Pneumatico estivo"));
+    F()->txtPrezzo[0]->setText(QStringLiteral("78,50"));
+    F()->memMarca->setText(QStringLiteral("Corriere Celere"));
+    F()->cmdCalcolaClick();
+}
+
+} // namespace
+
+class TestQuoteCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        CreateWindowSet();
+        F()->lblFile->setText(m_folder->path(QStringLiteral("2026.pre")));
+        ShowForm(F());
+    }
+    void cleanup()
+    {
+        SetModalHook({});
+        DestroyWindowSet();
+        m_dialogs.reset();
+        m_folder.reset();
+    }
+
+    void buttonsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field"); // edit filled first, when not empty
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("handed"); // text the window shows, when not empty
+        QTest::newRow("print") << "cmdStampa" << "" << "" << "frmStampaPrev" << "";
+        QTest::newRow("preview") << "cmdAnteprima" << "" << "" << "frmAnteprimaPrev" << "";
+        QTest::newRow("pdf") << "cmdPDF" << "" << "" << "frmCrea_PDF_Prev" << "";
+        QTest::newRow("numbering") << "cmdNumerazione" << "" << "" << "frmNumerazione" << "";
+        QTest::newRow("guide") << "cmdGuida" << "" << "" << "frmGuida" << "";
+        QTest::newRow("logo") << "btnLogo" << "" << "" << "frmLogo" << "";
+        QTest::newRow("company vat number") << "btnIvaDitta" << "txtIvaDitta" << " 01234567890 " << "frmPartitaIva" << "01234567890";
+        QTest::newRow("fiscal code") << "btnCodFiscCliente" << "txtCodFiscCliente" << " rssmra80a01h501u " << "frmCodFisc" << "rssmra80a01h501u";
+        QTest::newRow("digits in the fiscal code go to the vat check") << "btnCodFiscCliente" << "txtCodFiscCliente" << "  0123  " << "frmPartitaIva" << "0123";
+        QTest::newRow("blank between digits stays a fiscal code") << "btnCodFiscDitta" << "txtCodFiscDitta" << "01 23" << "frmCodFisc" << "01 23";
+        QTest::newRow("empty fiscal code") << "btnCodFiscDitta" << "txtCodFiscDitta" << "" << "frmCodFisc" << "";
+    }
+    void buttonsOpenTheirWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, window);
+        QFETCH(QString, handed);
+        if (!field.isEmpty())
+            F()->findChild<QLineEdit *>(field)->setText(text);
+        QStringList opened;
+        QString shown;
+        SetModalHook([&](QDialog *d) {
+            opened << d->objectName();
+            QCOMPARE(d->parentWidget(), F());
+            if (auto *e = d->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+                shown = e->text();
+        });
+        QWidget *b = F()->findChild<QWidget *>(button);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{window});
+        if (!handed.isEmpty())
+            QCOMPARE(shown, handed);
+    }
+
+    void filledQuoteIsPrintedAndExported()
+    {
+        FillQuote();
+        // Print, confirmed in the print dialog, to a PDF printer.
+        const QString printed = m_folder->path(QStringLiteral("stampa.pdf"));
+        m_dialogs->printToFile = printed;
+        SetModalHook([](QDialog *d) {
+            d->show();
+            d->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+        });
+        QTest::mouseClick(F()->cmdStampa, Qt::LeftButton);
+        QCOMPARE(m_dialogs->count(DialogCall::Print), 1);
+        QVERIFY(PdfText(printed).contains(QStringLiteral("Bianchi Giovanna")));
+
+        // PDF export, then No to opening it.
+        m_dialogs->questionAnswers = {false};
+        QTest::mouseClick(F()->cmdPDF, Qt::LeftButton);
+        const QString pdf = m_folder->path(QStringLiteral("Preventivo.pdf"));
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(m_dialogs->count(DialogCall::Question), 1);
+        QCOMPARE(m_dialogs->count(DialogCall::Shell), 0);
+        const QString text = PdfText(pdf);
+        for (const QString &expected : {QStringLiteral("27/2026"), QStringLiteral("14/03/2026"), QStringLiteral("Bianchi Giovanna"),
+                                        QStringLiteral("Pneumatico estivo"), QStringLiteral("157,00"), QStringLiteral("191,54"),
+                                        QStringLiteral("Corriere Celere")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+        // The editor is left as it was.
+        QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("27/2026"));
+    }
+
+private:
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+QTEST_MAIN(TestQuoteCommands)
+#include "tst_quote_commands.moc"
