@@ -68,6 +68,9 @@ void ShowModal(QDialog *dialog)
 {
     if (g_modalHook) {
         g_modalHook(dialog);
+        // As after a modal loop, the dialog is hidden before its caller destroys it, so no exit
+        // rule of its edits runs on a half-destroyed window.
+        dialog->hide();
         return;
     }
     dialog->exec();

@@ -35,6 +35,8 @@ QChar SystemDateSeparator()
 template <typename T>
 void Destroy(T *&w)
 {
+    if (w)
+        w->hide(); // the focused edit's exit rule runs while the window is still whole
     delete w;
     w = nullptr;
 }
