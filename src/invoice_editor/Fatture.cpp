@@ -2,11 +2,8 @@
 
 #include "common/Text.h"
 #include "invoice_editor/DatiFattura.h"
-#include "shell/CodFisc.h"
 #include "shell/Guida.h"
-#include "shell/Logo.h"
 #include "shell/Numerazione.h"
-#include "shell/PartitaIVA.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -66,6 +63,9 @@ DocumentEditorTexts TfrmFatture::InvoiceTexts()
 TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(InvoiceTexts(), parent)
 {
     setObjectName(QStringLiteral("frmFatture"));
+    // The archive path and the year are empty until the invoice year menu writes them.
+    lblFile->setText(QString());
+    lblAnno->setText(QString());
 
     // The invoice's own commands: the quote import beside the page commands, the three
     // summaries beside the export.
@@ -157,15 +157,6 @@ void TfrmFatture::impMagClick(int) {}          // warehouse import, caller key "
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }
 void TfrmFatture::cmdGuidaClick() { ShowGuide(this, GuideFatture()); }
-void TfrmFatture::btnLogoClick() { ShowLogoDialog(this); }
-
-void TfrmFatture::openFiscalCheck(const FiscalCheck &check)
-{
-    if (check.window == FiscalCheckWindow::VatNumber)
-        ShowPartitaIvaCheck(this, check.text);
-    else
-        ShowCodFiscCheck(this, check.text);
-}
 
 void TfrmFatture::cmdDatiComputerClick()
 {

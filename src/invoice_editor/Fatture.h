@@ -22,7 +22,6 @@ public:
     void cmdNumerazioneClick() override;
     void cmdGuidaClick() override;
     void cmdDatiComputerClick() override;
-    void btnLogoClick() override;
     void impClienteClick() override;
     void impMagClick(int row) override;
     void cmdImpPreventivoClick();
@@ -33,9 +32,6 @@ public:
     QLabel *cmdImpPreventivo = nullptr;
     QLabel *cmdRiepMensile = nullptr, *cmdRiepTrimestrale = nullptr, *cmdRiepAnnuale = nullptr;
     QFrame *shpImporta = nullptr, *shpRiepiloghi = nullptr;
-
-protected:
-    void openFiscalCheck(const FiscalCheck &check) override;
 
 private:
     void layoutCommandBar();

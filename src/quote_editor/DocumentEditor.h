@@ -82,7 +82,7 @@ public:
     int visibleRowPage() const; // 1..6
 
     // Header buttons whose windows both editors share.
-    virtual void btnLogoClick(); // the logo settings window
+    void btnLogoClick();
     void btnIvaDittaClick();
     void btnIvaClienteClick();
     void btnCodFiscDittaClick();
