@@ -101,6 +101,7 @@ TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(InvoiceTexts(), pare
     cmdRiepAnnuale = button(shpRiepiloghi, "cmdRiepAnnuale", QStringLiteral("Anno"),
                             QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse."),
                             [this] { cmdRiepAnnualeClick(); });
+    cmdSospese->setText(QStringLiteral("Non saldate"));
     layoutCommandBar();
 
     // Row 10's discount keeps at most six characters after every key release.
