@@ -1,22 +1,40 @@
 #pragma once
-// Placeholder of the window until its own unit is built: it shows, carries the state its
-// callers write and returns to the main menu.
-#include "common/Forms.h"
+// The pro-forma invoice editor: the document editor over the year's ".fat" archive, with the
+// paid flag "Saldata", the numbering of section "Numerazione Fatture", the import of a quote,
+// the monthly, quarterly and yearly summaries and its own transport dialog.
+#include "quote_editor/DocumentEditor.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-class TfrmFatture : public TMainForm
+class TfrmFatture : public TDocumentEditor
 {
     Q_OBJECT
 public:
     explicit TfrmFatture(QWidget *parent = nullptr);
-    void FormClose() override;
 
-    QLabel *lblFile = nullptr;      // the year archive's path, written by the year menu
-    QLabel *lblAnno = nullptr;      // the year
-    QLabel *lblPosizione = nullptr; // record number of the document on screen
-    QPushButton *cmdEsci = nullptr;
+    // The texts of the invoice editor (captions, hints, numbering section, save warnings).
+    static DocumentEditorTexts InvoiceTexts();
+
+    void cmdTrovaClick() override;
+    void cmdSospeseClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdPDFClick() override;
+    void cmdEsportaClick() override;
+    void cmdNumerazioneClick() override;
+    void cmdGuidaClick() override;
+    void cmdDatiComputerClick() override;
+    void impClienteClick() override;
+    void impMagClick(int row) override;
+    void cmdImpPreventivoClick();
+    void cmdRiepMensileClick();
+    void cmdRiepTrimestraleClick();
+    void cmdRiepAnnualeClick();
+
+    QLabel *cmdImpPreventivo = nullptr;
+    QLabel *cmdRiepMensile = nullptr, *cmdRiepTrimestrale = nullptr, *cmdRiepAnnuale = nullptr;
+    QFrame *shpImporta = nullptr, *shpRiepiloghi = nullptr;
+
+private:
+    void layoutCommandBar();
 };
 
 extern TfrmFatture *frmFatture;

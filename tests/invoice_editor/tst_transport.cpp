@@ -1,0 +1,114 @@
+// The transport dialog of the invoice: six texts in, trimmed texts back into the invoice
+// window only on "Applica e chiudi" with the caller key "fatture".
+#include "invoice_editor/DatiFattura.h"
+#include "invoice_editor/Fatture.h"
+#include "shell/Startup.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QtTest>
+
+class TestTransport : public QObject
+{
+    Q_OBJECT
+
+    QList<QLabel *> labels() const
+    {
+        return {frmFatture->memVeicolo, frmFatture->memMarca, frmFatture->memColore,
+                frmFatture->memImmatricolazione, frmFatture->memAlimentazione, frmFatture->memTarga};
+    }
+    static QList<TEdit *> edits(TfrmDatiFattura &d)
+    {
+        return {d.txtVeicolo, d.txtMarca, d.txtColore, d.txtImmatricolazione, d.txtAlimentazione, d.txtTarga};
+    }
+    void fillLabels(const QStringList &texts)
+    {
+        for (int i = 0; i < 6; ++i)
+            labels()[i]->setText(texts[i]);
+    }
+    QStringList labelTexts() const
+    {
+        QStringList out;
+        for (QLabel *l : labels())
+            out << l->text();
+        return out;
+    }
+
+    TempProgramFolder *m_folder = nullptr;
+
+private slots:
+    void init()
+    {
+        m_folder = new TempProgramFolder;
+        CreateWindowSet();
+    }
+    void cleanup()
+    {
+        DestroyWindowSet();
+        delete m_folder;
+    }
+
+    void applyWritesTheTrimmedTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("apply, fatture") << "fatture" << true << true;
+        QTest::newRow("apply, fatture with blanks") << " fatture " << true << true;
+        QTest::newRow("apply, other key") << "preventivi" << true << false;
+        QTest::newRow("apply, key in capitals") << "FATTURE" << true << false;
+        QTest::newRow("cancel") << "fatture" << false << false;
+    }
+    void applyWritesTheTrimmedTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, apply);
+        QFETCH(bool, written);
+        const QStringList before{"Milano", "Corriere", "Scatole", "Franco", "Vendita", "3"};
+        fillLabels(before);
+
+        TfrmDatiFattura dialog(frmFatture);
+        dialog.lblMemory->setText(key);
+        const QStringList typed{"  Roma centro ", "", "Pallet", "Assegnato  ", " Reso", ""};
+        for (int i = 0; i < 6; ++i)
+            edits(dialog)[i]->setText(typed[i]);
+        bool closed = false;
+        connect(&dialog, &QDialog::finished, this, [&] { closed = true; });
+        dialog.show();
+        (apply ? dialog.btnApplica : dialog.btnAnnulla)->click();
+
+        QVERIFY(closed);
+        const QStringList after{"Roma centro", "", "Pallet", "Assegnato", "Reso", ""};
+        QCOMPARE(labelTexts(), written ? after : before);
+    }
+
+    void enterWalksTheRingAndTheLimitsHold()
+    {
+        TfrmDatiFattura dialog(frmFatture);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(dialog.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), dialog.txtVeicolo); // the show puts the focus there
+        const QList<TEdit *> ring = edits(dialog);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(QApplication::focusWidget(), ring[i]);
+            QVERIFY(dialog.findChild<QFrame *>(QStringLiteral("eff") + ring[i]->objectName().mid(3))->isVisible());
+            QTest::keyClick(ring[i], Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), dialog.txtVeicolo); // "Numero colli:" closes the ring
+        QVERIFY(!dialog.findChild<QFrame *>(QStringLiteral("effTarga"))->isVisible());
+
+        const QString sixty(60, QLatin1Char('x'));
+        for (TEdit *e : ring)
+            QTest::keyClicks(e, sixty);
+        QCOMPARE(dialog.txtVeicolo->text().size(), 50);
+        QCOMPARE(dialog.txtMarca->text().size(), 50);
+        QCOMPARE(dialog.txtColore->text().size(), 50);
+        QCOMPARE(dialog.txtImmatricolazione->text().size(), 30);
+        QCOMPARE(dialog.txtAlimentazione->text().size(), 50);
+        QCOMPARE(dialog.txtTarga->text().size(), 30);
+    }
+};
+
+QTEST_MAIN(TestTransport)
+#include "tst_transport.moc"
