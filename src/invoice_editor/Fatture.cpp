@@ -2,6 +2,9 @@
 
 #include "common/Text.h"
 #include "invoice_editor/DatiFattura.h"
+#include "invoice_services/AnteprimaFat.h"
+#include "invoice_services/Crea_PDF_Fat.h"
+#include "invoice_services/StampaFat.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
 
@@ -144,9 +147,9 @@ void TfrmFatture::layoutCommandBar()
 // The windows below open here once they exist; until then the commands do nothing visible.
 void TfrmFatture::cmdTrovaClick() {}           // invoice search, caller key "fatture"
 void TfrmFatture::cmdSospeseClick() {}         // unpaid invoices
-void TfrmFatture::cmdStampaClick() {}          // invoice print
-void TfrmFatture::cmdAnteprimaClick() {}       // invoice preview
-void TfrmFatture::cmdPDFClick() {}             // invoice PDF
+void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
+void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
+void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
 void TfrmFatture::cmdEsportaClick() {}         // spreadsheet export of the archive
 void TfrmFatture::cmdImpPreventivoClick() {}   // quote import, caller key "fatture"
 void TfrmFatture::cmdRiepMensileClick() {}     // monthly summary, handed Trim(lblAnno)

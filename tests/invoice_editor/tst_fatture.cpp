@@ -17,14 +17,17 @@
 #include "shell/Avvio.h"
 #include "shell/MenuFatture.h"
 #include "shell/Startup.h"
+#include "support/DocumentTestTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
+
 
 // The control of the invoice window that shows a record field, found by its name alone.
 QWidget *ControlOf(const QString &field)
@@ -609,6 +612,9 @@ private slots:
                                    << " Impostazione inizio numerazione fatture|fatture";
         QTest::newRow("guide") << "cmdGuida" << "" << "TfrmGuida" << "Applicazione Emissione Fatture Proforma.";
         QTest::newRow("logo") << "btnLogo" << "" << "TfrmLogo" << "";
+        QTest::newRow("print") << "cmdStampa" << "" << "TfrmStampaFat" << "";
+        QTest::newRow("preview") << "cmdAnteprima" << "" << "TfrmAnteprimaFat" << "";
+        QTest::newRow("pdf") << "cmdPDF" << "" << "TfrmCrea_PDF_Fat" << "";
         QTest::newRow("fiscal code of eleven digits") << "btnCodFiscCliente" << " 01234567890 " << "TfrmPartitaIva" << "01234567890";
         QTest::newRow("fiscal code with letters") << "btnCodFiscCliente" << " rssmra80a01h501u" << "TfrmCodFisc" << "rssmra80a01h501u";
         QTest::newRow("empty fiscal code") << "btnCodFiscDitta" << "   " << "TfrmCodFisc" << "";
@@ -653,6 +659,34 @@ private slots:
         QCOMPARE(frmFatture->txtNumFatt->text(), numberBefore);
         if (!field.isEmpty()) // the editor's own field keeps its blanks
             QVERIFY(frmFatture->findChild<QLineEdit *>(QStringLiteral("txt") + command.mid(3))->text() == field);
+    }
+
+    void filledInvoiceIsPrintedAndExported()
+    {
+        fillValidInvoice();
+        frmFatture->txtDesc[0]->setText(QStringLiteral("Revisione impianto"));
+        frmFatture->memColore->setText(QStringLiteral("Scatole"));
+        frmFatture->chkSaldata->setChecked(true);
+        frmFatture->cmdCalcolaClick();
+        // Printed after the print dialog, to a PDF printer.
+        const QString printed = m_folder->path(QStringLiteral("stampa.pdf"));
+        m_dialogs->printToFile = printed;
+        SetModalHook([](QDialog *d) {
+            d->show();
+            d->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+        });
+        QTest::mouseClick(frmFatture->cmdStampa, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(m_dialogs->count(DialogCall::Print), 1);
+        QVERIFY(PdfText(printed).contains(QStringLiteral("Rossi Mario")));
+        // Exported to "Fattura.pdf", then opened after Yes.
+        m_dialogs->questionAnswers = {true};
+        QTest::mouseClick(frmFatture->cmdPDF, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const QString pdf = m_folder->path(QStringLiteral("Fattura.pdf"));
+        QCOMPARE(m_dialogs->texts(DialogCall::Shell), QStringList{QLatin1Char('"') + pdf + QLatin1Char('"')});
+        const QString text = PdfText(pdf);
+        for (const QString &expected : {QStringLiteral("14/03/2025"), QStringLiteral("Rossi Mario"), QStringLiteral("Revisione impianto"),
+                                        QStringLiteral("21,00"), QStringLiteral("25,62"), QStringLiteral("Scatole")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 
     // ---- transport dialog from the editor ----

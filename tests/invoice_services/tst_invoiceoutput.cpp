@@ -4,7 +4,7 @@
 #include "invoice_services/Crea_PDF_Fat.h"
 #include "invoice_services/InvoicePage.h"
 #include "invoice_services/StampaFat.h"
-#include "quote_services/DocumentTestTools.h"
+#include "support/DocumentTestTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 

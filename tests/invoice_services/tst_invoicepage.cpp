@@ -1,7 +1,7 @@
 // The invoice page: its template, the fill from the editor's texts and the reading of the
 // invoice editor's controls.
 #include "invoice_services/InvoicePage.h"
-#include "quote_services/DocumentTestTools.h"
+#include "support/DocumentTestTools.h"
 
 #include <QComboBox>
 #include <QtTest>

@@ -2,13 +2,13 @@
 #include "common/Forms.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Startup.h"
+#include "support/DocumentTestTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -17,13 +17,6 @@ namespace {
 
 TfrmPreventivi *F() { return frmPreventivi; }
 
-QString PdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void FillQuote()
 {

@@ -2,7 +2,7 @@
 // control names.
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
-#include "quote_services/DocumentTestTools.h"
+#include "support/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "quote_services/StampaPrev.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 // The quote page: its template, the fill from the editor's texts, the logo and the reading of
 // the editor's controls.
-#include "quote_services/DocumentTestTools.h"
+#include "support/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "support/TempProgramFolder.h"
 
