@@ -1,6 +1,7 @@
 // Time to fill, prepare and export one quote page to PDF (in memory and to a file).
 #include "quote_services/QuotePage.h"
 #include "report/PdfWriter.h"
+#include "shell/Pictures.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -39,7 +40,7 @@ void BM_PrepareQuotePage(benchmark::State &state)
 {
     auto page = BuildQuotePage();
     const QuotePageData d = Sample();
-    const QImage logo = DefaultLogoPicture();
+    const QImage logo = DefaultLogoImage();
     for (auto _ : state) {
         FillQuotePage(*page, d, logo);
         page->prepare();
@@ -54,7 +55,7 @@ void BM_PrepareAndExportQuotePdf(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("Preventivo.pdf"));
     auto page = BuildQuotePage();
     const QuotePageData d = Sample();
-    const QImage logo = DefaultLogoPicture();
+    const QImage logo = DefaultLogoImage();
     for (auto _ : state) {
         FillQuotePage(*page, d, logo);
         page->prepare();

@@ -5,6 +5,8 @@
 #include "quote_services/DocumentPage.h"
 #include "report/PdfWriter.h"
 #include "report/ReportOutput.h"
+#include "shell/Logo.h"
+#include "shell/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,7 +15,7 @@
 
 TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const OutputWindowLayout &layout, std::unique_ptr<Report> page)
     : TDialogForm(owner, layout.caption, layout.width, layout.height), m_report(std::move(page)),
-      m_logo(DefaultLogoPicture())
+      m_logo(DefaultLogoImage())
 {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectMode);
@@ -49,7 +51,7 @@ TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const OutputWindowLayou
 void TDocumentOutputForm::FormShow()
 {
     // Read once per showing; a missing or unreadable "Logo.bmp" gives the built-in picture.
-    m_logo = LoadDocumentLogo();
+    m_logo = LoadLogoOrDefault();
     imgLogo->setPixmap(QPixmap::fromImage(m_logo));
 }
 

@@ -296,32 +296,3 @@ DocumentPageData ReadDocumentPageData(const QWidget *editor)
     return d;
 }
 
-QImage DefaultLogoPicture()
-{
-    QImage img(297, 184, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor blue(0x1E, 0x5A, 0xA8);
-    // The euro sign drawn as strokes: an open ring and two bars.
-    const QPointF c(160, 92);
-    const double r = 62;
-    QPen pen(blue, 20, Qt::SolidLine, Qt::FlatCap);
-    p.setPen(pen);
-    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 45 * 16, 270 * 16);
-    pen.setWidth(14);
-    p.setPen(pen);
-    p.drawLine(QPointF(c.x() - r - 28, c.y() - 16), QPointF(c.x() + 22, c.y() - 16));
-    p.drawLine(QPointF(c.x() - r - 28, c.y() + 16), QPointF(c.x() + 14, c.y() + 16));
-    p.end();
-    return img;
-}
-
-QImage LoadDocumentLogo()
-{
-    QImage img;
-    if (img.load(ProgramFolder() + QStringLiteral("Logo.bmp")) && !img.isNull() && img.width() > 0 && img.height() > 0)
-        return img;
-    return DefaultLogoPicture();
-}
-

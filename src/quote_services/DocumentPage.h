@@ -55,7 +55,3 @@ void FillDocumentPage(Report &page, const DocumentPageTexts &texts, const Docume
 // that is missing gives the empty text.
 DocumentPageData ReadDocumentPageData(const QWidget *editor);
 
-// The built-in logo: a blue euro sign, 297 x 184 pixels.
-QImage DefaultLogoPicture();
-// "Logo.bmp" from the program folder, or the built-in logo when it is missing or unreadable.
-QImage LoadDocumentLogo();

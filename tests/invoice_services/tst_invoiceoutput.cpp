@@ -4,6 +4,7 @@
 #include "invoice_services/Crea_PDF_Fat.h"
 #include "invoice_services/InvoicePage.h"
 #include "invoice_services/StampaFat.h"
+#include "shell/Pictures.h"
 #include "support/DocumentTestTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -349,11 +350,11 @@ private slots:
             QVERIFY(WriteFile(logoPath, content));
         FakeEditor editor;
         TfrmCrea_PDF_Fat w(&editor);
-        QCOMPARE(w.logo(), DefaultLogoPicture()); // before it is shown
+        QCOMPARE(w.logo(), DefaultLogoImage()); // before it is shown
         w.show();
         QCOMPARE(w.logo().size(), size);
         if (content.isEmpty())
-            QCOMPARE(w.logo(), DefaultLogoPicture());
+            QCOMPARE(w.logo(), DefaultLogoImage());
 
         QFile::remove(logoPath);
         QVERIFY(PlainPicture(60, 20, Qt::blue).save(logoPath, "BMP"));

@@ -2,9 +2,10 @@
 // control names.
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
-#include "support/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
 #include "quote_services/StampaPrev.h"
+#include "shell/Pictures.h"
+#include "support/DocumentTestTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -227,13 +228,13 @@ private slots:
         {
             TfrmCrea_PDF_Prev w(&editor);
             w.show();
-            QCOMPARE(w.logo(), DefaultLogoPicture());
+            QCOMPARE(w.logo(), DefaultLogoImage());
         }
         QImage mine(50, 20, QImage::Format_RGB32);
         mine.fill(Qt::darkGreen);
         QVERIFY(mine.save(folder.path(QStringLiteral("Logo.bmp")), "BMP"));
         TfrmCrea_PDF_Prev w(&editor);
-        QCOMPARE(w.logo(), DefaultLogoPicture()); // before it is shown
+        QCOMPARE(w.logo(), DefaultLogoImage()); // before it is shown
         w.show();
         QCOMPARE(w.logo().size(), QSize(50, 20));
         QFile::remove(folder.path(QStringLiteral("Logo.bmp")));

@@ -1,7 +1,9 @@
 // The quote page: its template, the fill from the editor's texts, the logo and the reading of
 // the editor's controls.
-#include "support/DocumentTestTools.h"
 #include "quote_services/QuotePage.h"
+#include "shell/Logo.h"
+#include "shell/Pictures.h"
+#include "support/DocumentTestTools.h"
 #include "support/TempProgramFolder.h"
 
 #include <QComboBox>
@@ -198,16 +200,16 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        const QImage logo = LoadDocumentLogo();
+        const QImage logo = LoadLogoOrDefault();
         QCOMPARE(logo.size(), size);
         if (content.isEmpty())
-            QCOMPARE(logo, DefaultLogoPicture());
+            QCOMPARE(logo, DefaultLogoImage());
     }
 
     // The default picture is a blue sign on white.
     void defaultLogo()
     {
-        const QImage img = DefaultLogoPicture();
+        const QImage img = DefaultLogoImage();
         QCOMPARE(img.size(), QSize(297, 184));
         QCOMPARE(QColor(img.pixel(2, 2)), QColor(Qt::white));
         int blue = 0;

@@ -4,6 +4,7 @@
 #include "quote_services/QuotePage.h"
 #include "report/PainterRenderer.h"
 #include "report/PdfWriter.h"
+#include "shell/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,9 +90,9 @@ int main(int argc, char **argv)
     const bool invoice = kind == QLatin1String("invoice");
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath();
     const QString logoPath = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    QImage logo = logoPath.isEmpty() ? DefaultLogoPicture() : QImage(logoPath);
+    QImage logo = logoPath.isEmpty() ? DefaultLogoImage() : QImage(logoPath);
     if (logo.isNull())
-        logo = DefaultLogoPicture();
+        logo = DefaultLogoImage();
 
     auto page = invoice ? BuildInvoicePage() : BuildQuotePage();
     if (invoice)
