@@ -9,6 +9,8 @@
 #include "shell/Numerazione.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 
 TfrmFatture *frmFatture = nullptr;
@@ -111,6 +113,19 @@ TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(InvoiceTexts(), pare
     txtPercSconto[9]->installEventFilter(new CutDiscountOnKeyRelease(txtPercSconto[9]));
 }
 
+namespace {
+// A command's caption wraps between words; its longest word must fit on one line.
+int LongestWordWidth(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    int widest = 0;
+    if (label)
+        for (const QString &word : label->text().split(QRegularExpression(QStringLiteral("[\\s-]")), Qt::SkipEmptyParts))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(word));
+    return widest;
+}
+} // namespace
+
 void TfrmFatture::layoutCommandBar()
 {
     // Seven groups, left to right: new, save, search, unpaid | preview, print, PDF | quote import |
@@ -130,17 +145,17 @@ void TfrmFatture::layoutCommandBar()
     int x = 24;
     for (int g = 0; g < groups.size(); ++g) {
         QFrame *f = frames[g];
-        int inner = 4;
+        int inner = 3;
         for (QWidget *w : groups[g]) {
             w->setParent(f);
-            const int width = w == lblPosizione ? 50 : 38;
+            const int width = w == lblPosizione ? 50 : qMax(38, LongestWordWidth(w) + 2);
             w->setGeometry(inner, w == lblPosizione ? 16 : 4, width, w == lblPosizione ? 24 : 49);
             w->show();
-            inner += width + 4;
+            inner += width + 2;
         }
         f->setGeometry(x, 16, inner, height);
         f->show();
-        x += inner + 8;
+        x += inner + 5;
     }
 }
 

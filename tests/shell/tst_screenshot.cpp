@@ -1,7 +1,13 @@
 // The whole program from its start: the login shown with the installed password store, the
 // initial password typed, the main menu shown. The main menu is saved as a PNG picture, to
-// the path in VELMORA_SCREENSHOT when it is set (tools/screenshot-main-menu.sh).
+// the path in VELMORA_SCREENSHOT when it is set (tools/screenshot-main-menu.sh); with
+// VELMORA_SCREENSHOT_AREA set to "preventivi" or "fatture" the year 2026 of that editor is
+// opened from its year menu and the editor is saved instead.
+#include "invoice_editor/Fatture.h"
+#include "quote_editor/Preventivi.h"
 #include "shell/Avvio.h"
+#include "shell/MenuFatture.h"
+#include "shell/MenuPreventivi.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
 
@@ -35,13 +41,30 @@ void LogInAndTakePicture()
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
         g_outcome.menuShown = QTest::qWaitForWindowExposed(frmAvvio);
         g_outcome.loginHidden = !frmPassword->isVisible();
-        if (g_outcome.menuShown) {
+        QWidget *shown = frmAvvio;
+        const QString area = qEnvironmentVariable("VELMORA_SCREENSHOT_AREA");
+        if (g_outcome.menuShown && area == QStringLiteral("preventivi")) {
+            frmAvvio->imgPreventiviClick();
+            frmMenuPreventivi->txtAnnoPreventivi->setText(QStringLiteral("2026"));
+            frmMenuPreventivi->btnApriPreventiviClick();
+            shown = frmPreventivi;
+        } else if (g_outcome.menuShown && area == QStringLiteral("fatture")) {
+            frmAvvio->imgProformaClick();
+            frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("2026"));
+            frmMenuFatture->btnApriFattureClick();
+            shown = frmFatture;
+        }
+        if (g_outcome.menuShown && QTest::qWaitForWindowExposed(shown)) {
+            if (shown != frmAvvio)
+                shown->resize(1366, 768); // the size of a maximised window on a common screen
+            QTest::qWait(200);
             QCoreApplication::processEvents();
-            const QImage shot = frmAvvio->grab().toImage();
+            const QImage shot = shown->grab().toImage();
             g_outcome.size = shot.size();
             if (shot.save(g_picturePath, "PNG"))
                 g_outcome.picture = g_picturePath;
         }
+        ShowInstead(frmAvvio, shown); // back to the main menu, whose exit ends the program
     }
     frmAvvio->imgEsciClick(); // ends the program
 }
