@@ -1,19 +1,12 @@
 #pragma once
-// Placeholder of the window until its own unit is built: it shows, carries the state its
-// callers write and returns to the main menu.
-#include "common/Forms.h"
+// Stands in for the window until its own unit is built.
+#include "shell/AreaPlaceholder.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-class TfrmClienti : public TMainForm
+class TfrmClienti : public TAreaPlaceholder
 {
     Q_OBJECT
 public:
-    explicit TfrmClienti(QWidget *parent = nullptr);
-    void FormClose() override;
-
-    QPushButton *cmdEsci = nullptr;
+    explicit TfrmClienti(QWidget *parent = nullptr) : TAreaPlaceholder("frmClienti", QStringLiteral(" Velmora - Archivio anagrafico clienti"), parent) {}
 };
 
 extern TfrmClienti *frmClienti;

@@ -1,19 +1,12 @@
 #pragma once
-// Placeholder of the window until its own unit is built: it shows, carries the state its
-// callers write and returns to the main menu.
-#include "common/Forms.h"
+// Stands in for the window until its own unit is built.
+#include "shell/AreaPlaceholder.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-class TfrmFornitori : public TMainForm
+class TfrmFornitori : public TAreaPlaceholder
 {
     Q_OBJECT
 public:
-    explicit TfrmFornitori(QWidget *parent = nullptr);
-    void FormClose() override;
-
-    QPushButton *cmdEsci = nullptr;
+    explicit TfrmFornitori(QWidget *parent = nullptr) : TAreaPlaceholder("frmFornitori", QStringLiteral(" Velmora - Archivio anagrafico fornitori"), parent) {}
 };
 
 extern TfrmFornitori *frmFornitori;

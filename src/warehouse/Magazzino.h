@@ -1,19 +1,12 @@
 #pragma once
-// Placeholder of the window until its own unit is built: it shows, carries the state its
-// callers write and returns to the main menu.
-#include "common/Forms.h"
+// Stands in for the window until its own unit is built.
+#include "shell/AreaPlaceholder.h"
 
-#include <QLabel>
-#include <QPushButton>
-
-class TfrmMagazzino : public TMainForm
+class TfrmMagazzino : public TAreaPlaceholder
 {
     Q_OBJECT
 public:
-    explicit TfrmMagazzino(QWidget *parent = nullptr);
-    void FormClose() override;
-
-    QPushButton *cmdEsci = nullptr;
+    explicit TfrmMagazzino(QWidget *parent = nullptr) : TAreaPlaceholder("frmMagazzino", QStringLiteral(" Velmora - Archivio magazzino"), parent) {}
 };
 
 extern TfrmMagazzino *frmMagazzino;
