@@ -177,15 +177,4 @@ void TfrmFatture::impMagClick(int) {}          // warehouse import, caller key "
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }
 void TfrmFatture::cmdGuidaClick() { ShowGuide(this, GuideFatture()); }
 
-void TfrmFatture::cmdDatiComputerClick()
-{
-    TfrmDatiFattura dialog(this);
-    dialog.lblMemory->setText(QStringLiteral("fatture"));
-    dialog.txtVeicolo->setText(Trim(memVeicolo->text()));
-    dialog.txtMarca->setText(Trim(memMarca->text()));
-    dialog.txtColore->setText(Trim(memColore->text()));
-    dialog.txtImmatricolazione->setText(Trim(memImmatricolazione->text()));
-    dialog.txtAlimentazione->setText(Trim(memAlimentazione->text()));
-    dialog.txtTarga->setText(Trim(memTarga->text()));
-    ShowModal(&dialog);
-}
+void TfrmFatture::cmdDatiComputerClick() { openTransportDialog<TfrmDatiFattura>(QStringLiteral("fatture")); }

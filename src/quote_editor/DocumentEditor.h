@@ -9,6 +9,7 @@
 #include "common/CardArchive.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
+#include "common/Text.h"
 #include "quote_editor/DocumentRules.h"
 #include "quote_editor/DocumentTotals.h"
 
@@ -158,7 +159,21 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
-    // What the check windows are handed (the windows open here once they exist).
+    // The transport dialog of either editor: handed the caller key and the six transport texts
+    // trimmed, shown modally; it writes its result back into the six labels itself.
+    template <typename TransportDialog>
+    void openTransportDialog(const QString &callerKey)
+    {
+        TransportDialog dialog(this);
+        dialog.lblMemory->setText(callerKey);
+        dialog.txtVeicolo->setText(Trim(memVeicolo->text()));
+        dialog.txtMarca->setText(Trim(memMarca->text()));
+        dialog.txtColore->setText(Trim(memColore->text()));
+        dialog.txtImmatricolazione->setText(Trim(memImmatricolazione->text()));
+        dialog.txtAlimentazione->setText(Trim(memAlimentazione->text()));
+        dialog.txtTarga->setText(Trim(memTarga->text()));
+        ShowModal(&dialog);
+    }
 
 private:
     void buildCommandBar();

@@ -99,15 +99,4 @@ void TfrmPreventivi::impMagClick(int row)
 }
 
 
-void TfrmPreventivi::cmdDatiComputerClick()
-{
-    TfrmDatiVeicolo dialog(this);
-    dialog.lblMemory->setText(QStringLiteral("preventivi"));
-    dialog.txtVeicolo->setText(Trim(memVeicolo->text()));
-    dialog.txtMarca->setText(Trim(memMarca->text()));
-    dialog.txtColore->setText(Trim(memColore->text()));
-    dialog.txtImmatricolazione->setText(Trim(memImmatricolazione->text()));
-    dialog.txtAlimentazione->setText(Trim(memAlimentazione->text()));
-    dialog.txtTarga->setText(Trim(memTarga->text()));
-    ShowModal(&dialog);
-}
+void TfrmPreventivi::cmdDatiComputerClick() { openTransportDialog<TfrmDatiVeicolo>(QStringLiteral("preventivi")); }
