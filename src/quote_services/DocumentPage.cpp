@@ -1,5 +1,6 @@
 #include "quote_services/DocumentPage.h"
 
+#include "common/CardArchive.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 
@@ -224,29 +225,18 @@ void FillDocumentPage(Report &page, const DocumentPageTexts &texts, const Docume
 
 namespace {
 
-QString ControlText(const QWidget *editor, const QString &name)
+// The text of the editor's control of that name; empty when it has none.
+QString NamedControlText(const QWidget *editor, const QString &name)
 {
     const QWidget *w = editor ? editor->findChild<QWidget *>(name) : nullptr;
-    if (!w)
-        return QString();
-    if (auto e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto c = qobject_cast<const QComboBox *>(w))
-        return c->currentText();
-    if (auto l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto t = qobject_cast<const QPlainTextEdit *>(w))
-        return t->toPlainText();
-    if (auto t = qobject_cast<const QTextEdit *>(w))
-        return t->toPlainText();
-    return w->property("text").toString();
+    return w ? ControlText(w) : QString();
 }
 
 } // namespace
 
 DocumentPageData ReadDocumentPageData(const QWidget *editor)
 {
-    auto t = [editor](const char *name) { return ControlText(editor, QLatin1String(name)); };
+    auto t = [editor](const char *name) { return NamedControlText(editor, QLatin1String(name)); };
     DocumentPageData d;
     d.numFatt = t("txtNumFatt");
     d.data = t("txtData");
@@ -274,12 +264,12 @@ DocumentPageData ReadDocumentPageData(const QWidget *editor)
     for (int i = 0; i < 30; ++i) {
         const QString nn = Nn(i + 1);
         DocumentPageRow &r = d.rows[size_t(i)];
-        r.quant = ControlText(editor, QStringLiteral("txtQuant") + nn);
-        r.codice = ControlText(editor, QStringLiteral("txtCodice") + nn);
-        r.desc = ControlText(editor, QStringLiteral("txtDesc") + nn);
-        r.prezzo = ControlText(editor, QStringLiteral("txtPrezzo") + nn);
-        r.percSconto = ControlText(editor, QStringLiteral("txtPercSconto") + nn);
-        r.importo = ControlText(editor, QStringLiteral("txtImporto") + nn);
+        r.quant = NamedControlText(editor, QStringLiteral("txtQuant") + nn);
+        r.codice = NamedControlText(editor, QStringLiteral("txtCodice") + nn);
+        r.desc = NamedControlText(editor, QStringLiteral("txtDesc") + nn);
+        r.prezzo = NamedControlText(editor, QStringLiteral("txtPrezzo") + nn);
+        r.percSconto = NamedControlText(editor, QStringLiteral("txtPercSconto") + nn);
+        r.importo = NamedControlText(editor, QStringLiteral("txtImporto") + nn);
     }
     d.totImponibile = t("txtTotImponibile");
     d.percIva = t("txtPercIva");
