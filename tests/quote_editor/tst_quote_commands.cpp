@@ -1,6 +1,13 @@
 // The quote editor's buttons open their windows, and a filled quote goes out on paper and as PDF.
+#include "common/DocumentRecord.h"
 #include "common/Forms.h"
+#include "common/Ini.h"
+#include "common/RecordFile.h"
+#include "common/Text.h"
+#include "quote_editor/DatiVeicolo.h"
 #include "quote_editor/Preventivi.h"
+#include "shell/Avvio.h"
+#include "shell/MenuPreventivi.h"
 #include "shell/Startup.h"
 #include "support/DocumentTestTools.h"
 #include "support/ScriptedDialogs.h"
@@ -127,6 +134,83 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected));
         // The editor is left as it was.
         QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("27/2026"));
+    }
+
+    void oneQuoteFromTheMenu()
+    {
+        SetTodayForTesting(QDate(2026, 3, 14));
+        F()->hide();
+        IniFile ini(m_folder->path(QStringLiteral("Numerazione.ini")));
+        ini.writeString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("Officine Rinaldi"));
+        ini.writeString(QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquota Iva"), QStringLiteral("22"));
+        ini.save();
+
+        ShowForm(frmAvvio);
+        frmAvvio->imgPreventiviClick();
+        QVERIFY(frmMenuPreventivi->isVisible());
+        frmMenuPreventivi->txtAnnoPreventivi->setText(QStringLiteral("2026"));
+        frmMenuPreventivi->btnApriPreventivi->click();
+        QVERIFY(F()->isVisible());
+        const QString archive = m_folder->path(QStringLiteral("2026.pre"));
+        QCOMPARE(Trim(F()->lblFile->text()), archive);
+        QCOMPARE(F()->windowTitle(), QStringLiteral(" Velmora - Emissione preventivi anno 2026"));
+        QCOMPARE(F()->txtDitta->text(), QStringLiteral("Officine Rinaldi"));
+
+        // A new quote: numbered, filled, with its transport data, totalled and saved.
+        F()->cmdNuovoClick();
+        QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("1"));
+        QCOMPARE(F()->txtData->text(), QStringLiteral("14/03/2026"));
+        F()->txtCliente->setText(QStringLiteral("Bianchi Giovanna"));
+        F()->txtQuant[0]->setText(QStringLiteral("2"));
+        F()->txtDesc[0]->setText(QStringLiteral("Pneumatico estivo"));
+        F()->txtPrezzo[0]->setText(QStringLiteral("78,50"));
+        SetModalHook([](QDialog *d) {
+            auto *t = qobject_cast<TfrmDatiVeicolo *>(d);
+            QVERIFY(t);
+            t->txtMarca->setText(QStringLiteral("Corriere Celere"));
+            t->btnApplica->click();
+        });
+        F()->cmdDatiComputerClick();
+        QCOMPARE(F()->memMarca->text(), QStringLiteral("Corriere Celere"));
+        F()->cmdCalcolaClick();
+        QCOMPARE(F()->txtTotFattura->text(), QStringLiteral("191,54"));
+        QVERIFY(F()->cmdSalvaClick());
+        QCOMPARE(F()->lblPosizione->text(), QStringLiteral("1"));
+
+        // A second quote, then back to the first, field by field.
+        F()->cmdNuovoClick();
+        QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("2"));
+        QCOMPARE(F()->memMarca->text(), QString());
+        F()->txtCliente->setText(QStringLiteral("Verdi Luca"));
+        QVERIFY(F()->cmdSalvaClick());
+        F()->cmdPrimoClick();
+        QCOMPARE(F()->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("1"));
+        QCOMPARE(F()->txtCliente->text(), QStringLiteral("Bianchi Giovanna"));
+        QCOMPARE(F()->txtDesc[0]->text(), QStringLiteral("Pneumatico estivo"));
+        QCOMPARE(F()->txtImporto[0]->text(), QStringLiteral("157,00"));
+        QCOMPARE(F()->memMarca->text(), QStringLiteral("Corriere Celere"));
+        QCOMPARE(F()->txtTotFattura->text(), QStringLiteral("191,54"));
+
+        // Changed and saved in place.
+        F()->txtQuant[0]->setText(QStringLiteral("4"));
+        QVERIFY(F()->cmdSalvaClick());
+        QCOMPARE(F()->lblPosizione->text(), QStringLiteral("1"));
+        RecordFile file = RecordFile::OpenOrCreate(archive, DocumentRecordSize);
+        QCOMPARE(file.count(), 2);
+        Record r(DocumentLayout());
+        file.read(1, r);
+        QCOMPARE(r.text(QStringLiteral("Importo01")), QStringLiteral("314,00"));
+        QCOMPARE(r.text(QStringLiteral("Marca")), QStringLiteral("Corriere Celere"));
+        file.close();
+
+        // Closing writes the company block back and returns to the main menu.
+        F()->txtDitta->setText(QStringLiteral("Officine Rinaldi S.r.l."));
+        F()->cmdEsciClick();
+        QVERIFY(frmAvvio->isVisible());
+        QCOMPARE(ReadProfileString(m_folder->path(QStringLiteral("Numerazione.ini")), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")),
+                 QStringLiteral("Officine Rinaldi S.r.l."));
+        SetTodayForTesting(QDate());
     }
 
 private:
