@@ -111,6 +111,8 @@ private slots:
         QVERIFY(!bytes.contains("/FlateDecode"));
         QVERIFY(!bytes.contains("/FontFile"));
         QVERIFY(!bytes.contains("/Encrypt"));
+        QVERIFY(bytes.contains("/DisplayDocTitle true"));
+        QVERIFY(bytes.contains("/PrintScaling /None"));
         QVERIFY(bytes.contains("/BaseFont /Helvetica-Bold"));
         QVERIFY(bytes.contains("/BaseFont /Courier"));
         QVERIFY(bytes.contains("/WinAnsiEncoding"));
