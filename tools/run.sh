@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 PROGRAM_DIR=${VELMORA_PROGRAM_DIR:-$HOME/Velmora}
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target velmora
-cmake --install build --prefix "$PROGRAM_DIR" >/dev/null
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
+cmake --build build-run -j"$(nproc)" --target velmora
+cmake --install build-run --prefix "$PROGRAM_DIR" >/dev/null
 exec "$PROGRAM_DIR/velmora"

@@ -47,12 +47,13 @@ public:
         if (!m_doc)
             throw ReportError(QStringLiteral("Impossibile creare il documento PDF."));
         HPDF_SetCompressionMode(m_doc.get(), HPDF_COMP_NONE);
-        m_doc->pdf_version = HPDF_VER_15;
         // The viewer shows the document title in its title bar and prints at the true size;
-        // toolbar, menus and window stay as the viewer has them.
+        // toolbar, menus and window stay as the viewer has them. The writer raises the version
+        // for the print scaling key, which viewers of 1.5 files simply ignore.
         HPDF_SetViewerPreference(m_doc.get(), HPDF_PRINT_SCALING_NONE);
         if (auto prefs = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(m_doc->catalog, "ViewerPreferences", HPDF_OCLASS_DICT)))
             HPDF_Dict_AddBoolean(prefs, "DisplayDocTitle", HPDF_TRUE);
+        m_doc->pdf_version = HPDF_VER_15;
     }
 
     void info(const PdfExportSettings &s)

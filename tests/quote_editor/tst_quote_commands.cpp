@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("27/2026"));
     }
 
+    void filledQuoteIsPreviewed()
+    {
+        FillQuote();
+        QStringList opened;
+        QString title;
+        SetModalHook([&](QDialog *d) {
+            opened << d->objectName();
+            if (d->objectName() == QStringLiteral("frmAnteprimaPrev")) {
+                d->show();
+                d->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+            } else {
+                title = d->windowTitle(); // the report engine's preview, closed at once
+            }
+        });
+        QTest::mouseClick(F()->cmdAnteprima, Qt::LeftButton);
+        QCOMPARE(opened, (QStringList{QStringLiteral("frmAnteprimaPrev"), QStringLiteral("frmAnteprima")}));
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(m_dialogs->count(DialogCall::Notice), 0);
+    }
+
     void oneQuoteFromTheMenu()
     {
         SetTodayForTesting(QDate(2026, 3, 14));
