@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
 
@@ -33,9 +34,25 @@ bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (commaAllowed && c == QLatin1Char(','));
 }
 
+void TrimAndUpperCaseWhileTyping(QLineEdit *edit)
+{
+    // textEdited fires only for the user's changes, never for text the program sets.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &typed) {
+        const QString clean = UpperCase(Trim(typed));
+        if (clean == typed)
+            return;
+        int lead = 0;
+        while (lead < typed.size() && typed.at(lead).unicode() <= 32)
+            ++lead;
+        const int cursor = std::clamp(edit->cursorPosition() - lead, 0, int(clean.size()));
+        edit->setText(clean);
+        edit->setCursorPosition(cursor);
+    });
+}
+
 void TEdit::insertFromUser(const QString &text)
 {
-    QString t = m_upper ? UpperCase(text) : text;
+    QString t = text;
     if (m_maxLength > 0) {
         const int room = m_maxLength - (this->text().size() - selectedText().size());
         if (room <= 0)

@@ -21,8 +21,6 @@ public:
     explicit TEdit(QWidget *parent = nullptr);
     void setUserMaxLength(int n) { m_maxLength = n; }
     int userMaxLength() const { return m_maxLength; }
-    // Upper-cases ASCII letters as the user types.
-    void setUpperCaseTyping(bool on) { m_upper = on; }
 
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
@@ -36,13 +34,15 @@ protected:
 
 private:
     int m_maxLength = 0; // 0: no limit
-    bool m_upper = false;
 };
 
 // The key filter of the number edits: Backspace, Delete, the left and right arrows and Enter
 // pass, and the digits (and the comma when commaAllowed); every other key is refused.
 bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed);
 bool IsEnterKey(const QKeyEvent *e);
+// Fiscal codes, IBANs and the like: each change the user makes leaves the text trimmed and its
+// ASCII letters upper-cased, the cursor kept where it was; text the program sets is untouched.
+void TrimAndUpperCaseWhileTyping(QLineEdit *edit);
 
 TEdit *MakeEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength = 0);
 QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);

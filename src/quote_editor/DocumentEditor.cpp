@@ -113,18 +113,6 @@ private:
 };
 
 // After each change typed by the user: trimmed and upper-cased, the caret kept in place.
-void UpperCaseWhileTyping(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString t = UpperTrimmedText(text);
-        if (t == text)
-            return;
-        const int pos = edit->cursorPosition();
-        edit->setText(t);
-        edit->setCursorPosition(std::min(pos, int(t.size())));
-    });
-}
-
 // txtPrezzo02 cuts a text longer than its field at each key release.
 class CutOnKeyRelease : public QObject
 {
@@ -297,7 +285,7 @@ QComboBox *TDocumentEditor::provinceCombo(QWidget *panel, const char *name, int 
     Caption(panel, x, y - 19, w, caption);
     QComboBox *c = MakeCombo(panel, name, x, y, w, 22, DocumentProvinceCodes());
     c->setStyleSheet(FieldFont);
-    UpperCaseWhileTyping(c->lineEdit());
+    TrimAndUpperCaseWhileTyping(c->lineEdit());
     return c;
 }
 
@@ -550,7 +538,7 @@ void TDocumentEditor::wireHeaderFields()
         }
     }
     for (TEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban})
-        UpperCaseWhileTyping(e);
+        TrimAndUpperCaseWhileTyping(e);
     txtPercIva->OnExit = [this] {
         findChild<QFrame *>(QStringLiteral("effPercIva"))->hide();
         txtPercIva->setText(NormalizeNumberText(txtPercIva->text()));

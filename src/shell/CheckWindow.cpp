@@ -62,21 +62,7 @@ TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString
 
 void TCheckWindow::acceptDigitsOnly() { m_digitsOnly = true; }
 
-void TCheckWindow::trimAndUpperCaseWhileTyping()
-{
-    // textEdited fires only for the user's changes, never for text the program sets.
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString &typed) {
-        const QString clean = UpperCase(Trim(typed));
-        if (clean == typed)
-            return;
-        int lead = 0;
-        while (lead < typed.size() && typed.at(lead).unicode() <= 32)
-            ++lead;
-        const int cursor = std::clamp(edit->cursorPosition() - lead, 0, static_cast<int>(clean.size()));
-        edit->setText(clean);
-        edit->setCursorPosition(cursor);
-    });
-}
+void TCheckWindow::trimAndUpperCaseWhileTyping() { TrimAndUpperCaseWhileTyping(edit); }
 
 bool TCheckWindow::eventFilter(QObject *obj, QEvent *ev)
 {
