@@ -13,8 +13,8 @@ QImage LoadLogoPicture(const QString &path);
 // What the document pages print: "Logo.bmp", or the built-in default logo when it is missing
 // or unreadable.
 QImage LoadLogoOrDefault();
-// Writes the picture as a bitmap, whole (temporary file renamed over the old one); false when
-// it cannot be written, the old file then stays as it was.
+// Writes the picture as a bitmap, whole (WriteWholeFile); false when it cannot be written, the
+// old file then stays as it was.
 bool SaveLogoPicture(const QImage &picture, const QString &path);
 
 inline const QString LogoDialogTitle = QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
