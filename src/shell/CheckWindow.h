@@ -42,8 +42,6 @@ protected:
     // After each change the user makes, the text becomes itself trimmed and upper-cased.
     void trimAndUpperCaseWhileTyping();
 
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
     bool m_digitsOnly = false;
 };
