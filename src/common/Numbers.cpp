@@ -196,6 +196,48 @@ int ScientificDigits(const char *begin, const char *end, char *digits, int &exp1
     return n;
 }
 
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// The usual case, without the general conversion: the fewest decimals k for which a decimal
+// m / 10^k of at most 15 digits reads back as a (the division of two exact doubles is rounded
+// once). That decimal is then also the double rounded to 15 digits, since a double is finer
+// than 15 digits everywhere. Fixed notation only; 0 when there is none.
+int FewDigits(double a, char *digits, int &exp10)
+{
+    if (!(a >= 1e-4 && a < 1e15))
+        return 0;
+    // Amounts have up to four decimals: try four first (a shorter decimal is the same value
+    // with zeros after it), then more.
+    int k = 4;
+    while (k > 0 && a * kPow10[k] >= 1e15)
+        --k;
+    for (; k <= 18; ++k) {
+        // The candidate: a * 10^k to the nearest whole number. The product's own rounding
+        // is far below one half at these sizes, so a valid m is never missed.
+        const double scaled = a * kPow10[k];
+        if (scaled >= 1e15)
+            return 0;
+        long long m = static_cast<long long>(scaled + 0.5);
+        if (static_cast<double>(m) / kPow10[k] != a)
+            continue;
+        int decimals = k;
+        while (decimals > 0 && m % 10 == 0) {
+            m /= 10;
+            --decimals;
+        }
+        char rev[20];
+        int n = 0;
+        for (long long x = m; x > 0; x /= 10)
+            rev[n++] = char('0' + x % 10);
+        for (int i = 0; i < n; ++i)
+            digits[i] = rev[n - 1 - i];
+        exp10 = n - 1 - decimals;
+        return n;
+    }
+    return 0;
+}
+
 } // namespace
 
 void FloatToStr(double v, NumberText &out)
@@ -211,14 +253,17 @@ void FloatToStr(double v, NumberText &out)
     char buf[40];
     char digits[24];
     int exp10 = 0;
-    // The shortest text that reads back as the double: when it has at most 15 digits it is also
-    // the double rounded to 15 digits (a double is finer than 15 digits everywhere).
-    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-    int n = ScientificDigits(buf, res.ptr, digits, exp10);
+    int n = FewDigits(a, digits, exp10);
+    if (n == 0) {
+        // The shortest text that reads back as the double: when it has at most 15 digits it
+        // is also the double rounded to 15 digits.
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        n = ScientificDigits(buf, res.ptr, digits, exp10);
+    }
     if (n > 15) {
         // 17 digits, then rounded to 15 by hand: a tie goes away from zero. When the 17-digit
         // rounding shows exactly half, the exact digits decide.
-        res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
         n = ScientificDigits(buf, res.ptr, digits, exp10);
         const int tail = (digits[15] - '0') * 10 + (digits[16] - '0');
         bool up = tail > 50;
