@@ -3,6 +3,17 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/QtTranslations.h"
+#include "invoice_editor/DatiFattura.h"
+#include "quote_editor/DatiVeicolo.h"
+#include "shell/CambiaPassword.h"
+#include "shell/CodFisc.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Logo.h"
+#include "shell/Numerazione.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+#include "support/TempProgramFolder.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 class TestDesk : public QObject
 {
@@ -116,6 +128,43 @@ private slots:
         QVERIFY(focused != unfocused);
         other->setFocus();
         QCOMPARE(button->grab().toImage(), unfocused);
+    }
+
+    // The dialogs and the two fixed long-lived windows (login, password change): a title bar
+    // without minimise, maximise or close buttons, and a size the user cannot change.
+    void fixedBorderWindows_data()
+    {
+        QTest::addColumn<std::function<QWidget *(QWidget *)>>("make");
+        using Make = std::function<QWidget *(QWidget *)>;
+        QTest::newRow("frmPassword") << Make([](QWidget *) -> QWidget * { return new TfrmPassword; });
+        QTest::newRow("frmCambiaPassword") << Make([](QWidget *) -> QWidget * { return new TfrmCambiaPassword; });
+        QTest::newRow("frmInfo") << Make([](QWidget *o) -> QWidget * { return new TfrmInfo(o); });
+        QTest::newRow("frmSplash") << Make([](QWidget *o) -> QWidget * { return new TfrmSplash(o); });
+        QTest::newRow("frmGuida") << Make([](QWidget *o) -> QWidget * { return new TfrmGuida(o); });
+        QTest::newRow("frmLogo") << Make([](QWidget *o) -> QWidget * { return new TfrmLogo(o); });
+        QTest::newRow("frmNumerazioneFat") << Make([](QWidget *o) -> QWidget * { return new TfrmNumerazioneFat(o); });
+        QTest::newRow("frmCodFisc") << Make([](QWidget *o) -> QWidget * { return new TfrmCodFisc(o); });
+        QTest::newRow("frmDatiVeicolo") << Make([](QWidget *o) -> QWidget * { return new TfrmDatiVeicolo(o); });
+        QTest::newRow("frmDatiFattura") << Make([](QWidget *o) -> QWidget * { return new TfrmDatiFattura(o); });
+    }
+    void fixedBorderWindows()
+    {
+        QFETCH(std::function<QWidget *(QWidget *)>, make);
+        TempProgramFolder folder;
+        QWidget owner;
+        std::unique_ptr<QWidget> w(make(&owner));
+        w->show();
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint); // only the hints below, no default buttons
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
+        for (Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
+                                      Qt::WindowSystemMenuHint, Qt::WindowContextHelpButtonHint})
+            QVERIFY2(!(flags & button), qPrintable(QString::number(int(button), 16)));
+        QVERIFY(!(flags & Qt::FramelessWindowHint));
+        QVERIFY(w->minimumSize() == w->maximumSize());
+        QCOMPARE(w->size(), w->minimumSize());
+        w->hide();
     }
 };
 
