@@ -159,19 +159,19 @@ void TfrmFatture::layoutCommandBar()
     }
 }
 
-// The windows below open here once they exist; until then the commands do nothing visible.
-void TfrmFatture::cmdTrovaClick() {}           // invoice search, caller key "fatture"
-void TfrmFatture::cmdSospeseClick() {}         // unpaid invoices
+// The windows below open here once they exist; until then the commands say they are not available yet.
+void TfrmFatture::cmdTrovaClick() { NotYetAvailable(); }           // invoice search, caller key "fatture"
+void TfrmFatture::cmdSospeseClick() { NotYetAvailable(); }         // unpaid invoices
 void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
 void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
 void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
-void TfrmFatture::cmdEsportaClick() {}         // spreadsheet export of the archive
-void TfrmFatture::cmdImpPreventivoClick() {}   // quote import, caller key "fatture"
-void TfrmFatture::cmdRiepMensileClick() {}     // monthly summary, handed Trim(lblAnno)
-void TfrmFatture::cmdRiepTrimestraleClick() {} // quarterly summary, handed Trim(lblAnno)
-void TfrmFatture::cmdRiepAnnualeClick() {}     // yearly summary, reads lblAnno itself
-void TfrmFatture::impClienteClick() {}         // customer search, caller key "fatture"
-void TfrmFatture::impMagClick(int) {}          // warehouse import, caller key "fat_art_NN"
+void TfrmFatture::cmdEsportaClick() { NotYetAvailable(); }         // spreadsheet export of the archive
+void TfrmFatture::cmdImpPreventivoClick() { NotYetAvailable(); }   // quote import, caller key "fatture"
+void TfrmFatture::cmdRiepMensileClick() { NotYetAvailable(); }     // monthly summary, handed Trim(lblAnno)
+void TfrmFatture::cmdRiepTrimestraleClick() { NotYetAvailable(); } // quarterly summary, handed Trim(lblAnno)
+void TfrmFatture::cmdRiepAnnualeClick() { NotYetAvailable(); }     // yearly summary, reads lblAnno itself
+void TfrmFatture::impClienteClick() { NotYetAvailable(); }         // customer search, caller key "fatture"
+void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse import, caller key "fat_art_NN"
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }

@@ -2,7 +2,14 @@
 // pressed by Enter and showing their focus, dialog borders, hints and captions shown whole.
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/Messages.h"
 #include "common/QtTranslations.h"
+#include "invoice_editor/Fatture.h"
+#include "quote_editor/Preventivi.h"
+#include "shell/AreaPlaceholder.h"
+#include "shell/MenuRiepilogo.h"
+#include "shell/Startup.h"
+#include "support/ScriptedDialogs.h"
 #include "invoice_editor/DatiFattura.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "shell/CambiaPassword.h"
@@ -165,6 +172,51 @@ private slots:
         QVERIFY(w->minimumSize() == w->maximumSize());
         QCOMPARE(w->size(), w->minimumSize());
         w->hide();
+    }
+
+    // Every command, link and button whose window is not built yet gives the one notice the
+    // placeholder areas show, and nothing else.
+    void notYetAvailable_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        for (const char *c : {"cmdTrova", "cmdSospese", "cmdEsporta", "impCliente", "impMag01"})
+            QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
+        for (const char *c : {"cmdTrova", "cmdSospese", "cmdEsporta", "impCliente", "impMag01", "cmdImpPreventivo",
+                              "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"})
+            QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
+        QTest::newRow("frmMenuRiepilogo btnVisualizza") << "frmMenuRiepilogo" << "btnVisualizza";
+    }
+    void notYetAvailable()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        QWidget *w = window == QLatin1String("frmPreventivi") ? static_cast<QWidget *>(frmPreventivi)
+                     : window == QLatin1String("frmFatture")  ? static_cast<QWidget *>(frmFatture)
+                                                              : static_cast<QWidget *>(frmMenuRiepilogo);
+        ShowForm(w);
+        auto *target = w->findChild<QWidget *>(control);
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        dialogs.clear();
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(dialogs.calls.size(), 1);
+        QCOMPARE(dialogs.calls.at(0).type, DialogCall::Notice);
+        QCOMPARE(int(dialogs.calls.at(0).kind), int(NoticeKind::Information));
+        QCOMPARE(dialogs.calls.at(0).text, NotYetAvailableNotice);
+        QVERIFY(w->isVisible());
+        DestroyWindowSet();
+    }
+
+    void placeholderAreaShowsTheSameNotice()
+    {
+        TAreaPlaceholder area("frmProva", QStringLiteral(" Prova"), nullptr);
+        auto *notice = area.findChild<QLabel *>(QStringLiteral("lblAvviso"));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), NotYetAvailableNotice);
     }
 };
 
