@@ -7,6 +7,9 @@
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/AreaPlaceholder.h"
+#include "shell/Avvio.h"
+#include "shell/MenuFatture.h"
+#include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
@@ -27,8 +30,43 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
+#include <map>
+
+namespace {
+
+// The texts of root's controls that their boxes cut: a one-line label wider than its box, a
+// wrapped caption with a line wider than its box or lines taller than it, a check box or push
+// button narrower than its text needs.
+QStringList CutTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *l : root->findChildren<QLabel *>()) {
+        if (l->isHidden() || l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
+            continue;
+        const QRect box = l->contentsRect();
+        if (!l->wordWrap()) {
+            const QSize need = l->fontMetrics().size(0, l->text());
+            if (need.width() > box.width() || need.height() > box.height() + 2)
+                cut << QStringLiteral("%1 \"%2\" %3x%4 in %5x%6").arg(l->objectName(), l->text()).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
+        } else {
+            const QRect need = l->fontMetrics().boundingRect(box, int(l->alignment()) | Qt::TextWordWrap, l->text());
+            if (need.width() > box.width() || need.height() > box.height())
+                cut << QStringLiteral("%1 \"%2\" wrapped %3x%4 in %5x%6").arg(l->objectName(), l->text()).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
+        }
+    }
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        if (b->isHidden() || b->text().isEmpty())
+            continue;
+        if (b->sizeHint().width() > b->width())
+            cut << QStringLiteral("%1 \"%2\" needs %3 in %4").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width());
+    }
+    return cut;
+}
+
+} // namespace
 
 class TestDesk : public QObject
 {
@@ -217,6 +255,112 @@ private slots:
         auto *notice = area.findChild<QLabel *>(QStringLiteral("lblAvviso"));
         QVERIFY(notice);
         QCOMPARE(notice->text(), NotYetAvailableNotice);
+    }
+
+    // Every caption, label, check box and button of the windows is shown whole at the
+    // window's size; in the editors no visible text is smaller than 9 points.
+    void textsShownWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *w : {"frmPassword", "frmCambiaPassword", "frmAvvio", "frmMenuPreventivi", "frmMenuFatture",
+                              "frmMenuRiepilogo", "frmPreventivi", "frmFatture", "frmInfo", "frmSplash", "frmGuida",
+                              "frmLogo", "frmNumerazione", "frmNumerazioneFat", "frmCodFisc", "frmDatiVeicolo",
+                              "frmDatiFattura"})
+            QTest::newRow(w) << w;
+    }
+    void textsShownWhole()
+    {
+        QFETCH(QString, window);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        QWidget owner;
+        const std::map<QString, std::function<QWidget *()>> make{
+            {"frmInfo", [&] { return new TfrmInfo(&owner); }},
+            {"frmSplash", [&] { return new TfrmSplash(&owner); }},
+            {"frmGuida", [&] { return new TfrmGuida(&owner); }},
+            {"frmLogo", [&] { return new TfrmLogo(&owner); }},
+            {"frmNumerazione", [&] { return new TfrmNumerazione(&owner); }},
+            {"frmNumerazioneFat", [&] { return new TfrmNumerazioneFat(&owner); }},
+            {"frmCodFisc", [&] { return new TfrmCodFisc(&owner); }},
+            {"frmDatiVeicolo", [&] { return new TfrmDatiVeicolo(&owner); }},
+            {"frmDatiFattura", [&] { return new TfrmDatiFattura(&owner); }},
+        };
+        const std::map<QString, QWidget *> longLived{
+            {"frmPassword", frmPassword},           {"frmCambiaPassword", frmCambiaPassword},
+            {"frmAvvio", frmAvvio},                 {"frmMenuPreventivi", frmMenuPreventivi},
+            {"frmMenuFatture", frmMenuFatture},     {"frmMenuRiepilogo", frmMenuRiepilogo},
+            {"frmPreventivi", frmPreventivi},       {"frmFatture", frmFatture}};
+        std::unique_ptr<QWidget> made;
+        QWidget *w = nullptr;
+        if (auto it = make.find(window); it != make.end())
+            made.reset(w = it->second());
+        else
+            w = longLived.at(window);
+        ShowForm(w);
+        const QStringList cut = CutTexts(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        if (qobject_cast<TDocumentEditor *>(w)) {
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty())
+                    QVERIFY2(l->font().pointSizeF() >= 9, qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
+        }
+        w->hide();
+        made.reset();
+        DestroyWindowSet();
+    }
+
+    // Every hint the editors put in their status line is shown whole on one line, no smaller
+    // than 9 points; the design text keeps the line's own 12 points.
+    void statusHintsShownWhole_data()
+    {
+        QTest::addColumn<bool>("invoices");
+        QTest::newRow("frmPreventivi") << false;
+        QTest::newRow("frmFatture") << true;
+    }
+    void statusHintsShownWhole()
+    {
+        QFETCH(bool, invoices);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        TDocumentEditor *editor = invoices ? static_cast<TDocumentEditor *>(frmFatture) : frmPreventivi;
+        ShowForm(editor);
+        auto *line = qobject_cast<TStatusLine *>(editor->panInfo);
+        QVERIFY(line);
+        QCOMPARE(line->fittedFont().pointSizeF(), 12.0);
+        const int room = line->contentsRect().width();
+        QSet<QString> hints;
+        for (QWidget *control : editor->findChildren<QWidget *>()) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(control, &enter);
+            const QString hint = line->text();
+            if (hint.isEmpty() || hints.contains(hint))
+                continue;
+            hints.insert(hint);
+            const QFont f = line->fittedFont();
+            QVERIFY2(f.pointSizeF() >= 9, qPrintable(hint));
+            QVERIFY2(QFontMetrics(f).horizontalAdvance(hint) <= room, qPrintable(hint));
+        }
+        QVERIFY(hints.size() >= 20);
+        QVERIFY(hints.contains(invoices ? QStringLiteral("Imposta il numero iniziale per la numerazione delle fatture proforma.")
+                                        : QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.")));
+        editor->hide();
+        DestroyWindowSet();
+    }
+
+    // A longer text is drawn smaller until it fits, never below the smallest size (past it, it wraps).
+    void statusLineFitsItsFont()
+    {
+        QWidget window;
+        TStatusLine *line = MakeStatusLine(&window, "panInfo", 0, 0, 320, 40, QStringLiteral("Breve."), QFont(QStringLiteral("Tahoma"), 12));
+        QCOMPARE(line->fittedFont().pointSizeF(), 12.0);
+        line->setText(QStringLiteral("Una frase un poco più lunga della riga di stato."));
+        const QFont f = line->fittedFont();
+        QVERIFY(f.pointSizeF() < 12 && f.pointSizeF() >= kStatusLineMinPointSize);
+        QVERIFY(QFontMetrics(f).horizontalAdvance(line->text()) <= line->contentsRect().width());
+        line->setText(QString(80, QLatin1Char('m')));
+        QCOMPARE(line->fittedFont().pointSizeF(), kStatusLineMinPointSize);
     }
 };
 
