@@ -79,6 +79,13 @@ void RecordView::text(FieldSlot f, QString &out) const
     FromCp1252Into(t.data(), int(t.size()), out);
 }
 
+QStringView RecordView::text(FieldSlot f, FieldTextBuffer &buffer) const
+{
+    const QByteArrayView t = trimmed(f);
+    FromCp1252Into(t.data(), int(t.size()), buffer.data());
+    return QStringView(buffer.data(), t.size());
+}
+
 QString RecordView::text(FieldSlot f) const
 {
     QString out;

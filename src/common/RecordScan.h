@@ -20,6 +20,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -53,6 +55,9 @@ private:
     int m_count = 0;
 };
 
+// Room for the text of any field: a length byte counts at most 255 characters.
+using FieldTextBuffer = std::array<char16_t, 255>;
+
 // One record as the scan hands it (or a view over a Record buffer). Valid only during the call
 // that receives it: keep texts, not views.
 class RecordView
@@ -82,6 +87,9 @@ public:
     // caller reuses across fields and records (see FromCp1252Into).
     void text(FieldSlot f, QString &out) const;
     QString text(FieldSlot f) const;
+    // The same text as a view into buffer, valid until buffer is written again; nothing is
+    // allocated at all (the fastest way through every field of every record).
+    QStringView text(FieldSlot f, FieldTextBuffer &buffer) const;
     // A "Sì"/"No" flag as Record::siNo reads it: "Sì" gives true, "No" false, else current.
     bool siNo(FieldSlot f, bool current) const;
 
