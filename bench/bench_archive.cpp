@@ -253,7 +253,7 @@ BENCHMARK(BM_TextMatch)->Apply(Sizes);
 
 #endif
 
-// The same work one record at a time: RecordFile::read and the fields by name.
+// The same work one record at a time: RecordFile::read, Record::text, ReadRow.
 template <typename PerRecord>
 int EachRecord(const QString &path, PerRecord perRecord)
 {
@@ -280,8 +280,10 @@ void BM_DecodeAllPerRecord(benchmark::State &state)
     BesideRawRead(state, [&](const QString &path) {
         return EachRecord(path, [&](const Record &r) {
             int chars = 0;
-            for (const FieldDef &f : layout.fields())
-                chars += int(r.text(f.name).size());
+            for (int i = 0; i < layout.fieldCount(); ++i) {
+                const QString t = r.text(i);
+                chars += int(t.size()) + (t.isEmpty() ? 0 : t.back().unicode());
+            }
             return chars;
         });
     });

@@ -54,7 +54,7 @@ FieldArray::FieldArray(const RecordLayout &layout, const QString &stem)
     m_count = 1;
     for (int i; (i = layout.indexOf(ElementName(stem, m_count + 1))) >= 0; ++m_count) {
         const FieldDef &f = layout.fields()[std::size_t(i)];
-        if (f.capacity != m_capacity || f.offset != (*this)[m_count + 1].offset)
+        if (f.capacity != m_capacity || f.offset != m_first + m_count * (m_capacity + 1))
             qFatal("Record fields %s01.. are not one array", qPrintable(stem));
     }
 }

@@ -21,6 +21,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 #include <array>
 #include <functional>
 #include <type_traits>
@@ -47,7 +48,11 @@ public:
     FieldArray(const RecordLayout &layout, const QString &stem); // aborts when stem01 is unknown
     int count() const { return m_count; }
     // Element 1..count.
-    FieldSlot operator[](int element) const { return FieldSlot{m_first + (element - 1) * (m_capacity + 1), m_capacity}; }
+    FieldSlot operator[](int element) const
+    {
+        Q_ASSERT(element >= 1 && element <= m_count);
+        return FieldSlot{m_first + (element - 1) * (m_capacity + 1), m_capacity};
+    }
 
 private:
     int m_first = 0;
