@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "common/ProgramFolder.h"
+#include "common/QtTranslations.h"
 #include "common/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
@@ -126,6 +127,7 @@ int RunProgram(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends only where it says so
+    InstallQtTranslations();
     SetDateSeparator(SystemDateSeparator());
     // The data folder is the program's own, unless VELMORA_PROGRAM_DIR names another.
     const QString dataFolder = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
