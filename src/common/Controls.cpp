@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
@@ -112,13 +113,51 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
     return l;
 }
 
+TButton::TButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent *e)
+{
+    if (IsEnterKey(e) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void TButton::paintEvent(QPaintEvent *e)
+{
+    QPushButton::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 2, 2);
+}
+
+void TButton::focusInEvent(QFocusEvent *e)
+{
+    QPushButton::focusInEvent(e);
+    update();
+}
+
+void TButton::focusOutEvent(QFocusEvent *e)
+{
+    QPushButton::focusOutEvent(e);
+    update();
+}
+
 QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new TButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
-    b->setDefault(false);
     return b;
 }
 

@@ -36,6 +36,22 @@ private:
     int m_maxLength = 0; // 0: no limit
 };
 
+// A push button that Enter and the keypad's Enter press as the space bar does, and that draws a
+// frame inside its edge while it has the focus, however the focus came to it (an Enter chain
+// moves it there without a key the style would count as keyboard navigation).
+class TButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+};
+
 // The key filter of the number edits: Backspace, Delete, the left and right arrows and Enter
 // pass, and the digits (and the comma when commaAllowed); every other key is refused.
 bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed);
@@ -46,6 +62,7 @@ void TrimAndUpperCaseWhileTyping(QLineEdit *edit);
 
 TEdit *MakeEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength = 0);
 QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
+// A TButton that is never the dialog's default: Enter presses the focused button only.
 QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 // An editable combo with a fixed item list, no completer, empty text at start.

@@ -2,13 +2,15 @@
 // Every message box, question, input box, file dialog, print dialog and shell-open of the
 // program goes through these functions. A test replaces the backend with scripted answers,
 // so nothing ever waits on a modal box.
+#include "common/Messages.h"
+
 #include <QString>
 #include <QUrl>
+#include <memory>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
-
-enum class NoticeKind { Information, Warning, Error };
 
 // Message box of a kind with OK and Cancel; the answer is not read.
 void NoticeDialog(NoticeKind kind, const QString &text);
@@ -27,6 +29,12 @@ void ShellOpen(const QString &command);
 // What the shell is handed: the one pair of double quotes around a path is dropped; a web
 // address or "mailto:" link stays a link, anything else is a local file.
 QUrl ShellTargetUrl(const QString &command);
+
+// The platform message boxes behind the three functions above, built but not shown (their
+// buttons speak Italian once Qt's translations are installed).
+std::unique_ptr<QMessageBox> MakeNoticeBox(NoticeKind kind, const QString &text, QWidget *owner = nullptr);
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString &text, QWidget *owner = nullptr);
+std::unique_ptr<QMessageBox> MakePlainMessageBox(const QString &text, QWidget *owner = nullptr);
 
 class DialogBackend
 {
