@@ -10,6 +10,7 @@
 #include "quote_editor/DocumentTotals.h"
 #if __has_include("common/RecordScan.h")
 #include "common/RecordScan.h"
+#include "common/SearchMatch.h"
 #define VELMORA_HAS_SCAN 1
 #endif
 
@@ -168,43 +169,42 @@ void BM_Count(benchmark::State &state)
 }
 BENCHMARK(BM_Count)->Apply(Sizes);
 
-void BM_DecodeAll(benchmark::State &state)
+// Every field of every record turned into its text; text(r, f) gives its length.
+template <typename Text>
+void DecodeAll(benchmark::State &state, Text text)
 {
     const RecordLayout &layout = DocumentLayout();
-    std::vector<FieldSlot> fieldSlots;
+    std::vector<FieldSlot> fields;
     for (int i = 0; i < layout.fieldCount(); ++i)
-        fieldSlots.push_back(SlotOf(layout, i));
-    FieldTextBuffer buffer;
+        fields.push_back(SlotOf(layout, i));
     BesideRawRead(state, [&](const QString &path) {
         qsizetype chars = 0;
         ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            for (const FieldSlot &f : fieldSlots) {
-                const QStringView t = r.text(f, buffer);
-                chars += t.size() + (t.isEmpty() ? 0 : t.back().unicode());
-            }
+            for (const FieldSlot &f : fields)
+                chars += text(r, f);
         });
         return chars;
     });
 }
+
+// Each text a view into one fixed buffer.
+void BM_DecodeAll(benchmark::State &state)
+{
+    FieldTextBuffer buffer;
+    DecodeAll(state, [&](const RecordView &r, FieldSlot f) {
+        const QStringView t = r.text(f, buffer);
+        return t.size() + (t.isEmpty() ? 0 : t.back().unicode());
+    });
+}
 BENCHMARK(BM_DecodeAll)->Apply(Sizes);
 
-// The same, each text decoded into one reused QString.
+// Each text decoded into one reused QString.
 void BM_DecodeAllIntoString(benchmark::State &state)
 {
-    const RecordLayout &layout = DocumentLayout();
-    std::vector<FieldSlot> fieldSlots;
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        fieldSlots.push_back(SlotOf(layout, i));
     QString text;
-    BesideRawRead(state, [&](const QString &path) {
-        qsizetype chars = 0;
-        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            for (const FieldSlot &f : fieldSlots) {
-                r.text(f, text);
-                chars += text.size() + (text.isEmpty() ? 0 : text.back().unicode());
-            }
-        });
-        return chars;
+    DecodeAll(state, [&](const RecordView &r, FieldSlot f) {
+        r.text(f, text);
+        return text.size() + (text.isEmpty() ? 0 : text.back().unicode());
     });
 }
 BENCHMARK(BM_DecodeAllIntoString)->Apply(Sizes);
@@ -235,17 +235,13 @@ void BM_Totals(benchmark::State &state)
 }
 BENCHMARK(BM_Totals)->Apply(Sizes);
 
+// The quote search with two of its ten criteria filled: customer and city.
 void BM_TextMatch(benchmark::State &state)
 {
-    const RecordLayout &layout = DocumentLayout();
-    const FieldSlot cliente = SlotOf(layout, QStringLiteral("Cliente"));
-    const FieldSlot citta = SlotOf(layout, QStringLiteral("CittaCliente"));
-    const StoredTextFinder customer(kCustomer), city(kCity);
+    const SearchCriteria criteria(DocumentLayout(), DocumentSearchFields(), {QString(), QString(), kCustomer, QString(), kCity});
     BesideRawRead(state, [&](const QString &path) {
         int found = 0;
-        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            found += customer.foundIn(r.stored(cliente)) && city.foundIn(r.stored(citta));
-        });
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { found += criteria.matches(r.data()); });
         return found;
     });
 }

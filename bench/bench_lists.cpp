@@ -1,12 +1,13 @@
 // The list windows' work over a whole archive of 10,000 records, each beside a raw read of the
 // same file in the same binary: search (two criteria, lines built and sorted), the re-contact,
 // pending, unpaid and low-stock lists, the inventory, the export grid and file, the yearly
-// summary and the chart's month sums. Every measurement reads the file too, in one pass of
-// large blocks, as a one-pass archive scan does; "x_raw" is the time over the raw read's.
+// summary and the chart's month sums. Every measurement reads the file too, through the
+// one-pass archive scan; "x_raw" is the time over the raw read's.
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/ListDesigns.h"
 #include "common/RecordFile.h"
+#include "common/RecordScan.h"
 #include "common/SpreadsheetExport.h"
 #include "invoice_services/Summaries.h"
 #include "warehouse/Inventory.h"
@@ -98,32 +99,22 @@ QString Invoices()
     });
 }
 
-// One pass over the file in blocks of whole records; each record is handed over in place.
+// One pass with the program's archive scan; each record is handed over in place.
 template <class F> void Scan(const QString &path, int recordSize, F &&perRecord)
+{
+    ScanRecordFile(path, recordSize, [&](const RecordView &r) { perRecord(r.data(), r.number()); });
+}
+
+// The file read in blocks of the same size, one byte of each looked at.
+qint64 RawRead(const QString &path, int recordSize)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot open %s", qPrintable(path));
-    const int perBlock = std::max(1, (1 << 20) / recordSize);
-    QByteArray block(qsizetype(perBlock) * recordSize, Qt::Uninitialized);
-    int number = 0;
-    for (;;) {
-        const qint64 got = f.read(block.data(), block.size());
-        if (got <= 0)
-            break;
-        const int whole = int(got / recordSize);
-        for (int i = 0; i < whole; ++i)
-            perRecord(block.constData() + qsizetype(i) * recordSize, ++number);
-        if (got < block.size())
-            break;
-    }
-}
-
-// The same pass with nothing done per record.
-qint64 RawRead(const QString &path, int recordSize)
-{
+    QByteArray block(qsizetype(std::max(1, (1 << 20) / recordSize)) * recordSize, Qt::Uninitialized);
     qint64 sum = 0;
-    Scan(path, recordSize, [&](const char *rec, int) { sum += rec[0]; });
+    while (f.read(block.data(), block.size()) > 0)
+        sum += block[0];
     return sum;
 }
 

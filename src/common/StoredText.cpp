@@ -2,32 +2,7 @@
 
 #include "common/Cp1252.h"
 
-namespace {
-
-// Byte to character of the code page, built once from the program's own decoder.
-struct DecodeTable
-{
-    char16_t unit[256];
-    DecodeTable()
-    {
-        char bytes[256];
-        for (int i = 0; i < 256; ++i)
-            bytes[i] = char(i);
-        const QString s = FromCp1252(bytes, 256);
-        for (int i = 0; i < 256; ++i)
-            unit[i] = s.at(i).unicode();
-    }
-};
-
-const DecodeTable &Table()
-{
-    static const DecodeTable table;
-    return table;
-}
-
-} // namespace
-
-StoredBytes FieldBytes(const char *record, const FieldDef &field)
+StoredBytes FieldBytes(const char *record, FieldSlot field)
 {
     const char *p = record + field.offset;
     int len = static_cast<unsigned char>(p[0]);
@@ -36,7 +11,7 @@ StoredBytes FieldBytes(const char *record, const FieldDef &field)
     return StoredBytes{p + 1, len};
 }
 
-StoredBytes TrimmedFieldBytes(const char *record, const FieldDef &field)
+StoredBytes TrimmedFieldBytes(const char *record, FieldSlot field)
 {
     StoredBytes b = FieldBytes(record, field);
     // Bytes up to 32 decode to the same code units and no other byte decodes to one.
@@ -51,16 +26,13 @@ StoredBytes TrimmedFieldBytes(const char *record, const FieldDef &field)
 
 int AppendCp1252(QString &out, StoredBytes bytes)
 {
-    const DecodeTable &t = Table();
     const qsizetype at = out.size();
     out.resize(at + bytes.size);
-    QChar *d = out.data() + at;
-    for (int i = 0; i < bytes.size; ++i)
-        d[i] = QChar(t.unit[static_cast<unsigned char>(bytes.data[i])]);
+    FromCp1252Into(bytes.data, bytes.size, reinterpret_cast<char16_t *>(out.data()) + at);
     return bytes.size;
 }
 
-QString TrimmedField(const char *record, const FieldDef &field)
+QString TrimmedField(const char *record, FieldSlot field)
 {
     QString s;
     AppendCp1252(s, TrimmedFieldBytes(record, field));

@@ -8,20 +8,32 @@
 #include <QStringList>
 #include <vector>
 
+// Where a stored field lies in its record: the offset of its length byte and its capacity (a
+// FieldDef without its name, cheap to keep for many fields).
+struct FieldSlot
+{
+    int offset = 0;
+    int capacity = 0;
+};
+inline FieldSlot SlotOf(const FieldDef &field) { return FieldSlot{field.offset, field.capacity}; }
+
 // The used bytes of a stored field (length byte clamped to the capacity).
 struct StoredBytes
 {
     const char *data = nullptr;
     int size = 0;
 };
-StoredBytes FieldBytes(const char *record, const FieldDef &field);
+StoredBytes FieldBytes(const char *record, FieldSlot field);
+inline StoredBytes FieldBytes(const char *record, const FieldDef &field) { return FieldBytes(record, SlotOf(field)); }
 // The same bytes without the code units up to 32 at either end (the program's trim).
-StoredBytes TrimmedFieldBytes(const char *record, const FieldDef &field);
+StoredBytes TrimmedFieldBytes(const char *record, FieldSlot field);
+inline StoredBytes TrimmedFieldBytes(const char *record, const FieldDef &field) { return TrimmedFieldBytes(record, SlotOf(field)); }
 
 // Appends Windows-1252 bytes decoded; returns the number of characters appended.
 int AppendCp1252(QString &out, StoredBytes bytes);
 // The stored text trimmed, as Record::text gives it.
-QString TrimmedField(const char *record, const FieldDef &field);
+QString TrimmedField(const char *record, FieldSlot field);
+inline QString TrimmedField(const char *record, const FieldDef &field) { return TrimmedField(record, SlotOf(field)); }
 // The stored text as stored, untrimmed.
 QString RawField(const char *record, const FieldDef &field);
 
