@@ -209,26 +209,15 @@ void BM_DecodeAllIntoString(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeAllIntoString)->Apply(Sizes);
 
+// The totals of every document from its stored fields, as "Calcola" would compute them.
 void BM_Totals(benchmark::State &state)
 {
-    const RecordLayout &layout = DocumentLayout();
-    const FieldArray quant(layout, QStringLiteral("Quant")), prezzo(layout, QStringLiteral("Prezzo")),
-        sconto(layout, QStringLiteral("PercSconto")), importo(layout, QStringLiteral("Importo")), es(layout, QStringLiteral("Es"));
-    const FieldSlot percIva = SlotOf(layout, QStringLiteral("PercIva"));
-    TotalsInput in; // its texts are decoded into again for every document
+    TotalsTexts texts;
     BesideRawRead(state, [&](const QString &path) {
         int ok = 0;
         ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            for (int row = 1; row <= TotalsRowCount; ++row) {
-                TotalsRowInput &x = in.rows[std::size_t(row - 1)];
-                r.text(quant[row], x.quant);
-                r.text(prezzo[row], x.prezzo);
-                r.text(sconto[row], x.sconto);
-                r.text(importo[row], x.importo);
-                x.esente = r.siNo(es[row], false);
-            }
-            r.text(percIva, in.percIva);
-            ok += ComputeDocumentTotals(in).ok;
+            ComputeStoredDocumentTotals(r.data(), texts);
+            ok += texts.ok;
         });
         return ok;
     });
