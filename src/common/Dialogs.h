@@ -2,6 +2,8 @@
 // Every message box, question, input box, file dialog, print dialog and shell-open of the
 // program goes through these functions. A test replaces the backend with scripted answers,
 // so nothing ever waits on a modal box.
+#include "common/Messages.h"
+
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -9,8 +11,6 @@
 class QMessageBox;
 class QPrinter;
 class QWidget;
-
-enum class NoticeKind { Information, Warning, Error };
 
 // Message box of a kind with OK and Cancel; the answer is not read.
 void NoticeDialog(NoticeKind kind, const QString &text);

@@ -2,6 +2,9 @@
 // Texts shared by many windows. The line breaks of the two long notices are LF CR LF CR.
 #include <QString>
 
+// The kind of a notice box: information, warning (its text begins "Attenzione: ") or error.
+enum class NoticeKind { Information, Warning, Error };
+
 inline const QString ArchiveAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");

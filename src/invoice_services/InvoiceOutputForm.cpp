@@ -12,3 +12,5 @@ void TInvoiceOutputForm::fillPage()
 {
     InvoicePageFill(repDocumento(), ReadInvoicePageData(editor(frmFatture)), logo());
 }
+
+InvoicePageData ReadInvoicePageData(const QWidget *editor) { return ReadDocumentPageData(editor); }

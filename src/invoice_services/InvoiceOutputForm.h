@@ -2,6 +2,7 @@
 // The pro-forma invoice's print, preview and PDF windows: the document output window over the
 // invoice page, filled from the invoice editor.
 #include "quote_services/DocumentOutputForm.h"
+#include "invoice_services/InvoicePage.h"
 
 class TInvoiceOutputForm : public TDocumentOutputForm
 {
@@ -14,3 +15,6 @@ protected:
     // InvoicePageFill from the editor's controls and the logo loaded when the window was shown.
     void fillPage() override;
 };
+
+// The invoice editor's texts read from its controls by name.
+InvoicePageData ReadInvoicePageData(const QWidget *editor);

@@ -24,6 +24,4 @@ void InvoicePageFill(Report &page, const InvoicePageData &data, const QImage &lo
     FillDocumentPage(page, InvoicePageTexts(), data, logo);
 }
 
-InvoicePageData ReadInvoicePageData(const QWidget *editor) { return ReadDocumentPageData(editor); }
-
 QString InvoicePdfPath() { return ProgramFolder() + QStringLiteral("Fattura.pdf"); }

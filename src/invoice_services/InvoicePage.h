@@ -14,8 +14,5 @@ std::unique_ptr<Report> BuildInvoicePage();
 // Puts the invoice's texts and the logo into the page (portrait).
 void InvoicePageFill(Report &page, const InvoicePageData &data, const QImage &logo);
 
-// The invoice editor's texts read from its controls by name.
-InvoicePageData ReadInvoicePageData(const QWidget *editor);
-
 // The PDF of the invoice page: "Fattura.pdf" in the program folder.
 QString InvoicePdfPath();

@@ -3,6 +3,7 @@
 // the logo loaded when the window is shown, the explanation panel, the two buttons and the
 // three actions with their failure messages.
 #include "common/Forms.h"
+#include "quote_services/DocumentPage.h"
 #include "report/Report.h"
 
 #include <QImage>
@@ -74,6 +75,10 @@ private:
     std::unique_ptr<Report> m_report;
     QImage m_logo;
 };
+
+// The editor's texts read from its controls by name (edits, combo edits, labels); a control
+// that is missing gives the empty text.
+DocumentPageData ReadDocumentPageData(const QWidget *editor);
 
 // The question asked after a successful export.
 QString PdfDoneQuestionText();

@@ -9,8 +9,6 @@
 #include <array>
 #include <memory>
 
-class QWidget;
-
 // One item row as the editor shows it.
 struct DocumentPageRow
 {
@@ -50,8 +48,3 @@ std::unique_ptr<Report> BuildDocumentPage(const DocumentPageTexts &texts);
 // Puts the document's texts and the logo into the page (portrait): every text object but the
 // customer block captions and the footer is written, so no earlier fill shows through.
 void FillDocumentPage(Report &page, const DocumentPageTexts &texts, const DocumentPageData &data, const QImage &logo);
-
-// The editor's texts read from its controls by name (edits, combo edits, labels); a control
-// that is missing gives the empty text.
-DocumentPageData ReadDocumentPageData(const QWidget *editor);
-

@@ -34,3 +34,5 @@ void TQuoteOutputForm::fillPage()
 {
     FillQuotePage(repDocumento(), ReadQuotePageData(editor(frmPreventivi)), logo());
 }
+
+QuotePageData ReadQuotePageData(const QWidget *editor) { return ReadDocumentPageData(editor); }

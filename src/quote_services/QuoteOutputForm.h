@@ -2,6 +2,7 @@
 // The quote's print, preview and PDF windows: the document output window over the quote page,
 // filled from the quote editor.
 #include "quote_services/DocumentOutputForm.h"
+#include "quote_services/QuotePage.h"
 
 class TQuoteOutputForm : public TDocumentOutputForm
 {
@@ -14,3 +15,6 @@ public:
 protected:
     void fillPage() override;
 };
+
+// The quote editor's texts read from its controls by name.
+QuotePageData ReadQuotePageData(const QWidget *editor);

@@ -23,6 +23,4 @@ void FillQuotePage(Report &page, const QuotePageData &data, const QImage &logo)
     FillDocumentPage(page, QuotePageTexts(), data, logo);
 }
 
-QuotePageData ReadQuotePageData(const QWidget *editor) { return ReadDocumentPageData(editor); }
-
 QString QuotePdfPath() { return ProgramFolder() + QStringLiteral("Preventivo.pdf"); }

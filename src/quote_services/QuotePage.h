@@ -14,8 +14,5 @@ std::unique_ptr<Report> BuildQuotePage();
 // Puts the quote's texts and the logo into the page (portrait).
 void FillQuotePage(Report &page, const QuotePageData &data, const QImage &logo);
 
-// The quote editor's texts read from its controls by name.
-QuotePageData ReadQuotePageData(const QWidget *editor);
-
 // The PDF of the quote page: "Preventivo.pdf" in the program folder.
 QString QuotePdfPath();

@@ -6,25 +6,11 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Forms.h"
+#include "shell/Checks.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-// The verdict of one press of "Controlla".
-struct CheckOutcome
-{
-    bool hasNotice = false;                    // false: the window closes without a message
-    NoticeKind kind = NoticeKind::Information;
-    QString text;
-    bool closes = true;                        // false: the window stays open, focus on the edit
-
-    static CheckOutcome Info(const QString &text) { return {true, NoticeKind::Information, text, true}; }
-    static CheckOutcome Wrong(const QString &text) { return {true, NoticeKind::Warning, text, true}; }
-    // A warning after which the window stays open for another attempt.
-    static CheckOutcome Retry(const QString &text) { return {true, NoticeKind::Warning, text, false}; }
-    static CheckOutcome Silent() { return {false, NoticeKind::Information, QString(), true}; }
-};
 
 class TCheckWindow : public TDialogForm
 {

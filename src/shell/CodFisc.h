@@ -1,15 +1,7 @@
 #pragma once
-// Fiscal-code check: whether a person's 16-character Italian fiscal code carries the right
-// check letter.
+// Fiscal-code check window: the fiscal code typed or handed by the caller, checked on "Controlla".
 #include "shell/CheckWindow.h"
-
-// True when s holds 16 characters from "0"-"9" and "A"-"Z" and its sixteenth is the check letter
-// of the first fifteen. Any other text (another length, lower case, blanks, punctuation,
-// accented letters) is not valid.
-bool IsValidCodFisc(const QString &s);
-
-// The verdict of "Controlla" for the edit's text.
-CheckOutcome CheckCodFiscText(const QString &editText);
+#include "shell/Checks.h"
 
 class TfrmCodFisc : public TCheckWindow
 {

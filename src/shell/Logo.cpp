@@ -5,48 +5,8 @@
 #include "common/ProgramFolder.h"
 #include "shell/Pictures.h"
 
-#include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <memory>
-
-QString LogoPath() { return ProgramFolder() + QStringLiteral("Logo.bmp"); }
-
-QImage LoadLogoPicture(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
-
-QImage LoadLogoOrDefault()
-{
-    const QImage img = LoadLogoPicture(LogoPath());
-    return img.isNull() ? DefaultLogoImage() : img;
-}
-
-bool SaveLogoPicture(const QImage &picture, const QString &path)
-{
-    if (picture.isNull())
-        return false;
-    // An opaque bitmap: any transparency is laid on white.
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    {
-        QPainter p(&opaque);
-        p.drawImage(0, 0, picture);
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(opaque)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 namespace {
 constexpr int kLogoWidth = 297;

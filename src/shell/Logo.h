@@ -1,21 +1,11 @@
 #pragma once
-// The company logo printed on quotes and pro-forma invoices: "Logo.bmp" in the program
-// folder, and the dialog that chooses it.
+// The dialog that chooses the company logo printed on quotes and pro-forma invoices.
 #include "common/Forms.h"
+#include "shell/LogoFile.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-
-QString LogoPath();
-// A picture file; a null image when it cannot be read.
-QImage LoadLogoPicture(const QString &path);
-// What the document pages print: "Logo.bmp", or the built-in default logo when it is missing
-// or unreadable.
-QImage LoadLogoOrDefault();
-// Writes the picture as a bitmap, whole (temporary file renamed over the old one); false when
-// it cannot be written, the old file then stays as it was.
-bool SaveLogoPicture(const QImage &picture, const QString &path);
 
 inline const QString LogoDialogTitle = QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
 inline const QString LogoDialogFilter = QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp");

@@ -1,14 +1,15 @@
 // The pro-forma invoice's print, preview and PDF windows, driven over a stand-in editor with
-// the real control names.
+// the real control names, and the reading of the invoice editor's controls.
 #include "invoice_services/AnteprimaFat.h"
 #include "invoice_services/Crea_PDF_Fat.h"
 #include "invoice_services/InvoicePage.h"
 #include "invoice_services/StampaFat.h"
 #include "shell/Pictures.h"
-#include "support/DocumentTestTools.h"
+#include "support/DocumentWindowTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -47,6 +48,8 @@ QStringList FolderEntries(const QString &path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+const PreparedPage &Filled(Report &r, const InvoicePageData &d) { return FilledPage(r, d, InvoicePageFill); }
 
 const QString kDone = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
@@ -366,6 +369,55 @@ private slots:
         TfrmCrea_PDF_Fat next(&editor);
         next.show();
         QCOMPARE(next.logo().size(), QSize(60, 20));
+    }
+
+    // The invoice editor's controls are read by name; the paid flag, the exempt flags and the
+    // year are not printed: checking them changes nothing on the page.
+    void readFromEditor()
+    {
+        EditorStandIn editor;
+        QWidget *rowPage = new QWidget(&editor); // rows sit on pages inside the window
+        editor.edit("txtNumFatt", QStringLiteral(" 7/2026 "));
+        editor.edit("txtCliente", QStringLiteral("Bianchi Giovanna"));
+        auto *prov = new QComboBox(&editor);
+        prov->setObjectName(QStringLiteral("txtProvCliente"));
+        prov->setEditable(true);
+        prov->addItems({QStringLiteral("MI"), QStringLiteral("TO")});
+        prov->setEditText(QStringLiteral("TO"));
+        editor.edit("txtQuant30", QStringLiteral("7"), rowPage);
+        editor.edit("txtPercIva", QStringLiteral("22"));
+        editor.label("txtImporto30", QStringLiteral("21,00"));
+        editor.label("txtTotEsente", QStringLiteral("21,00"));
+        editor.label("txtTotFattura", QStringLiteral("21,00"));
+        editor.label("memAlimentazione", QStringLiteral("Vendita"));
+        editor.label("lblAnno", QStringLiteral("2031"));
+        editor.label("lblPosizione", QStringLiteral("4"));
+        QCheckBox *paid = editor.check("chkSaldata", false);
+        QCheckBox *exempt = editor.check("chkEs30", false);
+
+        const InvoicePageData d = ReadInvoicePageData(&editor);
+        QCOMPARE(d.numFatt, QStringLiteral(" 7/2026 ")); // untrimmed: the fill trims
+        QCOMPARE(d.provCliente, QStringLiteral("TO"));
+        QCOMPARE(d.rows[29].quant, QStringLiteral("7"));
+        QCOMPARE(d.rows[29].importo, QStringLiteral("21,00"));
+        QCOMPARE(d.percIva, QStringLiteral("22"));
+        QCOMPARE(d.totEsente, QStringLiteral("21,00"));
+        QCOMPARE(d.alimentazione, QStringLiteral("Vendita"));
+        QCOMPARE(d.viaCliente, QString()); // no such control
+
+        auto r = BuildInvoicePage();
+        const QStringList unpaid = PageTexts(Filled(*r, d));
+        paid->setChecked(true);
+        exempt->setChecked(true);
+        const QStringList flagged = PageTexts(Filled(*r, ReadInvoicePageData(&editor)));
+        QCOMPARE(flagged, unpaid);
+        QVERIFY(unpaid.contains(QStringLiteral("txtNumFatt=Fattura Proforma n. 7/2026")));
+        QVERIFY(unpaid.contains(QStringLiteral("txtImporto30=21,00")));
+        for (const QString &t : unpaid)
+            QVERIFY2(!t.contains(QStringLiteral("2031")) && !t.contains(QStringLiteral("Sì"))
+                         && !t.contains(QStringLiteral("aldat")),
+                     qPrintable(t));
+        QCOMPARE(ReadInvoicePageData(nullptr).numFatt, QString());
     }
 };
 

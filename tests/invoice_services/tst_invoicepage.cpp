@@ -1,29 +1,12 @@
-// The invoice page: its template, the fill from the editor's texts and the reading of the
-// invoice editor's controls.
+// The invoice page: its template and the fill from the editor's texts.
 #include "invoice_services/InvoicePage.h"
 #include "support/DocumentTestTools.h"
 
-#include <QComboBox>
 #include <QtTest>
 
 namespace {
 
-// The texts drawn on a prepared page, object by object, in drawing order.
-QStringList PageTexts(const PreparedPage &page)
-{
-    QStringList texts;
-    for (const DrawItem &it : page.items)
-        if (it.kind == DrawItem::Text)
-            texts << it.objectName + QLatin1Char('=') + it.text;
-    return texts;
-}
-
-const PreparedPage &Filled(Report &r, const InvoicePageData &d)
-{
-    InvoicePageFill(r, d, PlainPicture(10, 10));
-    r.prepare();
-    return r.prepared().pages[0];
-}
+const PreparedPage &Filled(Report &r, const InvoicePageData &d) { return FilledPage(r, d, InvoicePageFill); }
 
 } // namespace
 
@@ -250,55 +233,6 @@ private slots:
         QCOMPARE(logo.size(), 1);
         QCOMPARE(logo.first().rect, QRectF(13, 14, 77, 19));
         QCOMPARE(logo.first().image.size(), QSize(770, 190));
-    }
-
-    // The invoice editor's controls are read by name; the paid flag, the exempt flags and the
-    // year are not printed: checking them changes nothing on the page.
-    void readFromEditor()
-    {
-        EditorStandIn editor;
-        QWidget *rowPage = new QWidget(&editor); // rows sit on pages inside the window
-        editor.edit("txtNumFatt", QStringLiteral(" 7/2026 "));
-        editor.edit("txtCliente", QStringLiteral("Bianchi Giovanna"));
-        auto *prov = new QComboBox(&editor);
-        prov->setObjectName(QStringLiteral("txtProvCliente"));
-        prov->setEditable(true);
-        prov->addItems({QStringLiteral("MI"), QStringLiteral("TO")});
-        prov->setEditText(QStringLiteral("TO"));
-        editor.edit("txtQuant30", QStringLiteral("7"), rowPage);
-        editor.edit("txtPercIva", QStringLiteral("22"));
-        editor.label("txtImporto30", QStringLiteral("21,00"));
-        editor.label("txtTotEsente", QStringLiteral("21,00"));
-        editor.label("txtTotFattura", QStringLiteral("21,00"));
-        editor.label("memAlimentazione", QStringLiteral("Vendita"));
-        editor.label("lblAnno", QStringLiteral("2031"));
-        editor.label("lblPosizione", QStringLiteral("4"));
-        QCheckBox *paid = editor.check("chkSaldata", false);
-        QCheckBox *exempt = editor.check("chkEs30", false);
-
-        const InvoicePageData d = ReadInvoicePageData(&editor);
-        QCOMPARE(d.numFatt, QStringLiteral(" 7/2026 ")); // untrimmed: the fill trims
-        QCOMPARE(d.provCliente, QStringLiteral("TO"));
-        QCOMPARE(d.rows[29].quant, QStringLiteral("7"));
-        QCOMPARE(d.rows[29].importo, QStringLiteral("21,00"));
-        QCOMPARE(d.percIva, QStringLiteral("22"));
-        QCOMPARE(d.totEsente, QStringLiteral("21,00"));
-        QCOMPARE(d.alimentazione, QStringLiteral("Vendita"));
-        QCOMPARE(d.viaCliente, QString()); // no such control
-
-        auto r = BuildInvoicePage();
-        const QStringList unpaid = PageTexts(Filled(*r, d));
-        paid->setChecked(true);
-        exempt->setChecked(true);
-        const QStringList flagged = PageTexts(Filled(*r, ReadInvoicePageData(&editor)));
-        QCOMPARE(flagged, unpaid);
-        QVERIFY(unpaid.contains(QStringLiteral("txtNumFatt=Fattura Proforma n. 7/2026")));
-        QVERIFY(unpaid.contains(QStringLiteral("txtImporto30=21,00")));
-        for (const QString &t : unpaid)
-            QVERIFY2(!t.contains(QStringLiteral("2031")) && !t.contains(QStringLiteral("Sì"))
-                         && !t.contains(QStringLiteral("aldat")),
-                     qPrintable(t));
-        QCOMPARE(ReadInvoicePageData(nullptr).numFatt, QString());
     }
 };
 

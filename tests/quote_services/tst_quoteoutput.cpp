@@ -1,14 +1,15 @@
 // The quote's print, preview and PDF windows, driven over a stand-in editor with the real
-// control names.
+// control names, and the reading of the editor's controls.
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
 #include "quote_services/QuotePage.h"
 #include "quote_services/StampaPrev.h"
 #include "shell/Pictures.h"
-#include "support/DocumentTestTools.h"
+#include "support/DocumentWindowTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +244,47 @@ private slots:
         const QList<DrawItem> logo = w.repDocumento().prepared().pages[0].itemsOf(QStringLiteral("imgLogo"));
         QCOMPARE(logo.size(), 1);
         QCOMPARE(logo.first().image.size(), QSize(50, 20));
+    }
+
+    // The editor's controls are read by name: edits, combo edits and (hidden) labels.
+    void readFromEditor()
+    {
+        QWidget editor;
+        auto edit = [&editor](const char *name, const QString &text) {
+            auto *e = new QLineEdit(text, &editor);
+            e->setObjectName(QLatin1String(name));
+        };
+        auto label = [&editor](const char *name, const QString &text) {
+            auto *l = new QLabel(text, &editor);
+            l->setObjectName(QLatin1String(name));
+            l->hide();
+        };
+        QWidget *rowPage = new QWidget(&editor); // rows sit on pages inside the window
+        edit("txtNumFatt", QStringLiteral(" 12/2026 "));
+        edit("txtCittaCliente", QStringLiteral("Milano"));
+        auto *prov = new QComboBox(&editor);
+        prov->setObjectName(QStringLiteral("txtProvCliente"));
+        prov->setEditable(true);
+        prov->addItems({QStringLiteral("MI"), QStringLiteral("TO")});
+        prov->setEditText(QStringLiteral("TO"));
+        auto *q30 = new QLineEdit(QStringLiteral("7"), rowPage);
+        q30->setObjectName(QStringLiteral("txtQuant30"));
+        label("txtImporto30", QStringLiteral("21,00"));
+        label("txtTotFattura", QStringLiteral("317,97"));
+        label("memVeicolo", QStringLiteral("Sede"));
+        label("memTarga", QStringLiteral("3"));
+
+        const QuotePageData d = ReadQuotePageData(&editor);
+        QCOMPARE(d.numFatt, QStringLiteral(" 12/2026 ")); // untrimmed: the fill trims
+        QCOMPARE(d.cittaCliente, QStringLiteral("Milano"));
+        QCOMPARE(d.provCliente, QStringLiteral("TO"));
+        QCOMPARE(d.rows[29].quant, QStringLiteral("7"));
+        QCOMPARE(d.rows[29].importo, QStringLiteral("21,00"));
+        QCOMPARE(d.totFattura, QStringLiteral("317,97"));
+        QCOMPARE(d.veicolo, QStringLiteral("Sede"));
+        QCOMPARE(d.targa, QStringLiteral("3"));
+        QCOMPARE(d.cliente, QString()); // no such control
+        QCOMPARE(ReadQuotePageData(nullptr).numFatt, QString());
     }
 };
 

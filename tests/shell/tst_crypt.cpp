@@ -1,5 +1,5 @@
 // The password cipher and the password store.
-#include "ShellFixture.h"
+#include "ShellFiles.h"
 
 #include "common/Ini.h"
 #include "common/Numbers.h"

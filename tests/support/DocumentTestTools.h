@@ -1,18 +1,10 @@
 #pragma once
 // Test tools shared by the quote and invoice page tests: the page data written as a short
-// text, an editor stand-in with the real control names, and the reading of exported PDFs.
-#include "common/Forms.h"
+// text, the texts of a filled page, and the reading of exported PDFs.
 #include "quote_services/DocumentPage.h"
-#include "report/ReportOutput.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPrintPreviewWidget>
-#include <QPushButton>
 #include <QProcess>
-#include <QWidget>
 
 #include <map>
 
@@ -65,32 +57,24 @@ inline int MemoCount(const Report &r)
     return n;
 }
 
-// An editor window reduced to the controls a test puts into it, each named like the real one.
-class EditorStandIn : public QWidget
+// The texts drawn on a prepared page, object by object, in drawing order.
+inline QStringList PageTexts(const PreparedPage &page)
 {
-public:
-    QLineEdit *edit(const char *name, const QString &text, QWidget *parent = nullptr)
-    {
-        auto *e = new QLineEdit(text, parent ? parent : this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    }
-    QLabel *label(const char *name, const QString &text)
-    {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->hide();
-        return l;
-    }
-    QCheckBox *check(const char *name, bool checked)
-    {
-        auto *c = new QCheckBox(this);
-        c->setObjectName(QLatin1String(name));
-        c->setChecked(checked);
-        return c;
-    }
-    void set(const char *name, const QString &text) { findChild<QLineEdit *>(QLatin1String(name))->setText(text); }
-};
+    QStringList texts;
+    for (const DrawItem &it : page.items)
+        if (it.kind == DrawItem::Text)
+            texts << it.objectName + QLatin1Char('=') + it.text;
+    return texts;
+}
+
+// The page filled by a kind's fill with the data and a small plain logo, then prepared.
+using DocumentPageFill = void (*)(Report &, const DocumentPageData &, const QImage &);
+inline const PreparedPage &FilledPage(Report &r, const DocumentPageData &d, DocumentPageFill fill)
+{
+    fill(r, d, PlainPicture(10, 10));
+    r.prepare();
+    return r.prepared().pages[0];
+}
 
 // The output of a poppler tool run on a PDF.
 inline QString PdfTool(const QString &tool, const QString &path, const QStringList &more = {})
@@ -112,29 +96,4 @@ inline bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// What a preview window's action showed: the modal preview's pages and title (the preview is
-// closed at once; pages stays -1 when no preview came up).
-struct PreviewSeen
-{
-    int pages = -1;
-    QString title;
-};
-inline PreviewSeen PressPreview(QPushButton *action)
-{
-    PreviewSeen seen;
-    SetModalHook([&seen](QDialog *d) {
-        auto *p = qobject_cast<ReportPreviewDialog *>(d);
-        if (!p)
-            return;
-        d->show();
-        p->previewWidget()->updatePreview();
-        seen.pages = p->previewWidget()->pageCount();
-        seen.title = d->windowTitle();
-        p->btnChiudi->click();
-    });
-    action->click();
-    SetModalHook(nullptr);
-    return seen;
 }

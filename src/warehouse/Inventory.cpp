@@ -1,0 +1,55 @@
+#include "warehouse/Inventory.h"
+
+#include "common/CardRecords.h"
+#include "common/Numbers.h"
+#include "common/StoredText.h"
+#include "common/Text.h"
+
+QString InventoryResult::printTitle() const { return QStringLiteral("Inventario merce - Tipologia: ") + Trim(title); }
+
+QStringList InventoryResult::printTrailingLines() const
+{
+    return {QStringLiteral("--------------------------"), QStringLiteral("VALORE TOTALE: ") + Trim(totalText)};
+}
+
+QString InventoryTotalText(double total)
+{
+    // The label first shows the running total in the general format; the final text starts
+    // from that text.
+    return QStringLiteral("€ ") + NormalizeAmountText(FloatToStr(total), 4);
+}
+
+InventoryBuilder::InventoryBuilder(const QString &filter) : m_filter(filter), m_all(Trim(filter).isEmpty())
+{
+    m_result.title = m_all ? InventoryAllTitle : Trim(filter);
+}
+
+void InventoryBuilder::add(const char *record, int recordNumber)
+{
+    static const FieldDef category = ProductLayout().field(QStringLiteral("Tipologia"));
+    static const FieldDef value = ProductLayout().field(QStringLiteral("Valore"));
+    if (!m_all) {
+        if (TrimmedFieldBytes(record, category).size == 0)
+            return;
+        if (!ContainsTextNoCase(RawField(record, category), m_filter))
+            return;
+    }
+    double v = 0;
+    if (!TryStrToFloat(RawField(record, value), v)) {
+        ++m_result.skipped;
+        return;
+    }
+    m_result.total += v;
+    m_result.entries.push_back(ListEntry{InventoryListLine(record), recordNumber});
+}
+
+InventoryResult InventoryBuilder::take()
+{
+    InventoryResult r = std::move(m_result);
+    SortListEntries(r.entries);
+    r.totalText = InventoryTotalText(r.total);
+    r.countText = QStringLiteral("Il presente inventario contiene %1 articoli.").arg(r.entries.size());
+    m_result = InventoryResult();
+    m_result.title = r.title;
+    return r;
+}
