@@ -2,21 +2,14 @@
 
 #include "common/Cp1252.h"
 #include "common/DocumentRecord.h"
-#include "common/Numbers.h"
 #include "common/ListDesigns.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-const QStringList &MonthNames()
-{
-    static const QStringList n{"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
-    return n;
-}
 
 // What a summary reads of a stored date, by position only: the date trimmed and followed by
 // ten blanks, characters 4-5 the month and 7-10 the year, each trimmed.
@@ -143,8 +136,8 @@ void SummaryBuilder::add(const RecordView &record)
         // The month becomes its period's name; any other month text matches no entry.
         if (d.month == 0)
             return;
-        const QString name = m_period == SummaryPeriod::Month ? MonthNames().at(d.month - 1)
-                                                              : LowerCase(SummaryQuarterEntries().at((d.month - 1) / 3));
+        const QStringList &entries = m_period == SummaryPeriod::Month ? SummaryMonthEntries() : SummaryQuarterEntries();
+        const QString name = LowerCase(entries.at(m_period == SummaryPeriod::Month ? d.month - 1 : (d.month - 1) / 3));
         if (name != m_entryName)
             return;
     }
@@ -189,8 +182,6 @@ void RevenueChartBuilder::add(const RecordView &record)
 
 std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
 {
-    static const char *const labels[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                           "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
     static const quint32 colours[12] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
                                         0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
     std::array<RevenueMonth, 12> out;
@@ -198,7 +189,8 @@ std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
         // The month's label holds the sum in the general format; the point is that text rounded.
         double shown = 0;
         TryStrToFloat(FloatToStr(m_sums[i]), shown);
-        out[i] = RevenueMonth{QString::fromLatin1(labels[i]), colours[i], RoundDecimals(shown, 0)};
+        const QString &month = SummaryMonthEntries().at(qsizetype(i)); // "MARZO" labels its point "Marzo"
+        out[i] = RevenueMonth{month.left(1) + LowerCase(month.mid(1)), colours[i], RoundDecimals(shown, 0)};
     }
     return out;
 }
