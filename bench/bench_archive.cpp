@@ -158,23 +158,6 @@ void Sizes(benchmark::internal::Benchmark *b)
 void BM_RawRead(benchmark::State &state) { BesideRawRead(state, [](const QString &path) { return RawReadSeconds(path); }); }
 BENCHMARK(BM_RawRead)->Apply(Sizes);
 
-// The totals of one stored document, from the texts of its rows and its VAT rate.
-template <typename Text, typename Exempt>
-TotalsResult StoredTotals(Text text, Exempt exempt)
-{
-    TotalsInput in;
-    for (int row = 1; row <= TotalsRowCount; ++row) {
-        TotalsRowInput &r = in.rows[std::size_t(row - 1)];
-        r.quant = text(0, row);
-        r.prezzo = text(3, row);
-        r.sconto = text(4, row);
-        r.importo = text(5, row);
-        r.esente = exempt(row);
-    }
-    in.percIva = text(-1, 0);
-    return ComputeDocumentTotals(in);
-}
-
 const QString kCustomer = QStringLiteral("ross");
 const QString kCity = QStringLiteral("MIL");
 
@@ -192,19 +175,40 @@ void BM_DecodeAll(benchmark::State &state)
     std::vector<FieldSlot> fieldSlots;
     for (int i = 0; i < layout.fieldCount(); ++i)
         fieldSlots.push_back(SlotOf(layout, i));
-    QString text;
+    FieldTextBuffer buffer;
     BesideRawRead(state, [&](const QString &path) {
         qsizetype chars = 0;
         ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
             for (const FieldSlot &f : fieldSlots) {
-                r.text(f, text);
-                chars += text.size();
+                const QStringView t = r.text(f, buffer);
+                chars += t.size() + (t.isEmpty() ? 0 : t.back().unicode());
             }
         });
         return chars;
     });
 }
 BENCHMARK(BM_DecodeAll)->Apply(Sizes);
+
+// The same, each text decoded into one reused QString.
+void BM_DecodeAllIntoString(benchmark::State &state)
+{
+    const RecordLayout &layout = DocumentLayout();
+    std::vector<FieldSlot> fieldSlots;
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        fieldSlots.push_back(SlotOf(layout, i));
+    QString text;
+    BesideRawRead(state, [&](const QString &path) {
+        qsizetype chars = 0;
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
+            for (const FieldSlot &f : fieldSlots) {
+                r.text(f, text);
+                chars += text.size() + (text.isEmpty() ? 0 : text.back().unicode());
+            }
+        });
+        return chars;
+    });
+}
+BENCHMARK(BM_DecodeAllIntoString)->Apply(Sizes);
 
 void BM_Totals(benchmark::State &state)
 {
@@ -224,16 +228,23 @@ BENCHMARK(BM_Totals)->Apply(Sizes);
 void BM_TotalsFromTexts(benchmark::State &state)
 {
     const RecordLayout &layout = DocumentLayout();
-    std::vector<FieldArray> arrays;
-    for (const QString &stem : DocumentRowStems())
-        arrays.emplace_back(layout, stem);
+    const FieldArray quant(layout, QStringLiteral("Quant")), prezzo(layout, QStringLiteral("Prezzo")),
+        sconto(layout, QStringLiteral("PercSconto")), importo(layout, QStringLiteral("Importo")), es(layout, QStringLiteral("Es"));
     const FieldSlot percIva = SlotOf(layout, QStringLiteral("PercIva"));
+    TotalsInput in; // its texts are decoded into again for every document
     BesideRawRead(state, [&](const QString &path) {
         int ok = 0;
         ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            const TotalsResult t = StoredTotals([&](int stem, int row) { return r.text(stem < 0 ? percIva : arrays[std::size_t(stem)][row]); },
-                                                [&](int row) { return r.siNo(arrays[6][row], false); });
-            ok += t.ok;
+            for (int row = 1; row <= TotalsRowCount; ++row) {
+                TotalsRowInput &x = in.rows[std::size_t(row - 1)];
+                r.text(quant[row], x.quant);
+                r.text(prezzo[row], x.prezzo);
+                r.text(sconto[row], x.sconto);
+                r.text(importo[row], x.importo);
+                x.esente = r.siNo(es[row], false);
+            }
+            r.text(percIva, in.percIva);
+            ok += ComputeDocumentTotals(in).ok;
         });
         return ok;
     });
@@ -258,7 +269,7 @@ BENCHMARK(BM_TextMatch)->Apply(Sizes);
 
 #endif
 
-// The same work one record at a time: RecordFile::read and the fields by name.
+// The same work one record at a time: RecordFile::read, Record::text, ReadRow.
 template <typename PerRecord>
 int EachRecord(const QString &path, PerRecord perRecord)
 {
@@ -285,8 +296,10 @@ void BM_DecodeAllPerRecord(benchmark::State &state)
     BesideRawRead(state, [&](const QString &path) {
         return EachRecord(path, [&](const Record &r) {
             int chars = 0;
-            for (const FieldDef &f : layout.fields())
-                chars += int(r.text(f.name).size());
+            for (int i = 0; i < layout.fieldCount(); ++i) {
+                const QString t = r.text(i);
+                chars += int(t.size()) + (t.isEmpty() ? 0 : t.back().unicode());
+            }
             return chars;
         });
     });
@@ -297,17 +310,13 @@ void BM_TotalsPerRecord(benchmark::State &state)
 {
     BesideRawRead(state, [](const QString &path) {
         return EachRecord(path, [](const Record &r) {
-            RigaDocumento rows[TotalsRowCount];
-            for (int row = 1; row <= TotalsRowCount; ++row)
-                rows[row - 1] = ReadRow(r, row);
-            const QString percIva = r.text(QStringLiteral("PercIva"));
-            const TotalsResult t = StoredTotals(
-                [&](int stem, int row) {
-                    const RigaDocumento &d = rows[std::max(row, 1) - 1];
-                    return stem < 0 ? percIva : stem == 0 ? d.quant : stem == 3 ? d.prezzo : stem == 4 ? d.percSconto : d.importo;
-                },
-                [&](int row) { return rows[row - 1].es; });
-            return int(t.ok);
+            TotalsInput in;
+            for (int row = 1; row <= TotalsRowCount; ++row) {
+                const RigaDocumento d = ReadRow(r, row);
+                in.rows[std::size_t(row - 1)] = {d.quant, d.prezzo, d.percSconto, d.importo, d.es};
+            }
+            in.percIva = r.text(QStringLiteral("PercIva"));
+            return int(ComputeDocumentTotals(in).ok);
         });
     });
 }

@@ -197,16 +197,31 @@ void BM_CustomerRecontactList(benchmark::State &state)
     });
 }
 
-void BM_CustomerExport_GridAndFile(benchmark::State &state)
+// The export window's grid filled from the archive.
+void BM_CustomerExport_Grid(benchmark::State &state)
 {
     const QString path = Customers();
     Measure(state, path, CustomerLayout().size(), [&] {
         std::vector<QStringList> grid;
         grid.reserve(kRecords);
         Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { grid.push_back(ExportGridRow(CustomerExport(), rec, n)); });
-        const QByteArray bytes = SpreadsheetExport(CustomerExport(), grid);
-        benchmark::DoNotOptimize(bytes.constData());
+        benchmark::DoNotOptimize(grid.data());
     });
+}
+
+// The file's bytes made from the filled grid (the archive is not read again).
+void BM_CustomerExport_File(benchmark::State &state)
+{
+    const QString path = Customers();
+    std::vector<QStringList> grid;
+    Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { grid.push_back(ExportGridRow(CustomerExport(), rec, n)); });
+    qsizetype bytes = 0;
+    Measure(state, path, CustomerLayout().size(), [&] {
+        const QByteArray file = SpreadsheetExport(CustomerExport(), grid);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.constData());
+    });
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 void BM_RawRead_Products(benchmark::State &state)
@@ -267,16 +282,31 @@ void BM_UnpaidInvoiceList(benchmark::State &state)
     });
 }
 
-void BM_InvoiceExport_GridAndFile(benchmark::State &state)
+// The export window's grid filled from the archive.
+void BM_InvoiceExport_Grid(benchmark::State &state)
 {
     const QString path = Invoices();
     Measure(state, path, DocumentRecordSize, [&] {
         std::vector<QStringList> grid;
         grid.reserve(kRecords);
         Scan(path, DocumentRecordSize, [&](const char *rec, int n) { grid.push_back(ExportGridRow(InvoiceExport(), rec, n)); });
-        const QByteArray bytes = SpreadsheetExport(InvoiceExport(), grid);
-        benchmark::DoNotOptimize(bytes.constData());
+        benchmark::DoNotOptimize(grid.data());
     });
+}
+
+// The file's bytes made from the filled grid (the archive is not read again).
+void BM_InvoiceExport_File(benchmark::State &state)
+{
+    const QString path = Invoices();
+    std::vector<QStringList> grid;
+    Scan(path, DocumentRecordSize, [&](const char *rec, int n) { grid.push_back(ExportGridRow(InvoiceExport(), rec, n)); });
+    qsizetype bytes = 0;
+    Measure(state, path, DocumentRecordSize, [&] {
+        const QByteArray file = SpreadsheetExport(InvoiceExport(), grid);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.constData());
+    });
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 void BM_YearlySummary(benchmark::State &state)
@@ -307,14 +337,16 @@ BENCHMARK(BM_RawRead_Customers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerSearch_AllCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerRecontactList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerExport_GridAndFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerExport_Grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerExport_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Products)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InvoiceExport_GridAndFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceExport_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevenueChartMonths)->Unit(benchmark::kMillisecond);
 

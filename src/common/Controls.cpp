@@ -165,8 +165,51 @@ QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int
 {
     auto *c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
+    if (!text.isEmpty() && parent)
+        w = std::max(w, std::min(c->sizeHint().width(), parent->width() - x));
     c->setGeometry(x, y, w, h);
     return c;
+}
+
+QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize)
+{
+    QFont f = font;
+    for (double size = font.pointSizeF(); size > minPointSize; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    f.setPointSizeF(minPointSize);
+    return f;
+}
+
+TStatusLine::TStatusLine(QWidget *parent) : QLabel(parent) {}
+
+QFont TStatusLine::fittedFont() const
+{
+    return FontFittingWidth(font(), text(), contentsRect().width(), kStatusLineMinPointSize);
+}
+
+void TStatusLine::paintEvent(QPaintEvent *e)
+{
+    QFrame::paintEvent(e);
+    const QFont f = fittedFont();
+    const QRect box = contentsRect();
+    const bool oneLine = QFontMetrics(f).horizontalAdvance(text()) <= box.width();
+    QPainter p(this);
+    p.setFont(f);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(box, int(alignment()) | (oneLine ? Qt::TextSingleLine : Qt::TextWordWrap), text());
+}
+
+TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font)
+{
+    auto *l = new TStatusLine(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    l->setFont(font);
+    l->setText(text);
+    return l;
 }
 
 QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items)

@@ -52,6 +52,26 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 };
 
+// The status line of a window (panInfo): each hint is shown whole in the line's box. A text
+// wider than the box at the design font is drawn at the largest smaller size that fits it on
+// one line, down to kStatusLineMinPointSize; past that it wraps.
+class TStatusLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TStatusLine(QWidget *parent = nullptr);
+    // The font the current text is drawn with.
+    QFont fittedFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
+constexpr double kStatusLineMinPointSize = 8;
+
+// The largest size, from font's own down to minPointSize in half points, at which text fits on
+// one line in width pixels (minPointSize when none does).
+QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize);
+
 // The key filter of the number edits: Backspace, Delete, the left and right arrows and Enter
 // pass, and the digits (and the comma when commaAllowed); every other key is refused.
 bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed);
@@ -64,9 +84,12 @@ TEdit *MakeEdit(QWidget *parent, const char *name, int x, int y, int w, int h, i
 QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 // A TButton that is never the dialog's default: Enter presses the focused button only.
 QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
+// A check box whose text needs more than w gets the width it needs, as far as its parent has room.
 QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 // An editable combo with a fixed item list, no completer, empty text at start.
 QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items);
+// The status line with its design text and font.
+TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font);
 // A hidden label that carries state (lblMemory, lblFile, ...).
 QLabel *MakeHiddenLabel(QWidget *parent, const char *name, const QString &text = QString());
 // A label used as a link: dark blue, orange while pressed; clicked runs onClick.

@@ -73,10 +73,15 @@ void DecodeCp1252(const unsigned char *src, int n, char16_t *dst)
 
 } // namespace
 
+void FromCp1252Into(const char *data, int length, char16_t *out)
+{
+    DecodeCp1252(reinterpret_cast<const unsigned char *>(data), length, out);
+}
+
 void FromCp1252Into(const char *data, int length, QString &out)
 {
     out.resize(length);
-    DecodeCp1252(reinterpret_cast<const unsigned char *>(data), length, reinterpret_cast<char16_t *>(out.data()));
+    FromCp1252Into(data, length, reinterpret_cast<char16_t *>(out.data()));
 }
 
 QString FromCp1252(const char *data, int length)

@@ -12,5 +12,7 @@ QString FromCp1252(const char *data, int length);
 // The same into a buffer the caller reuses: out is resized and overwritten, and keeps its
 // capacity, so decoding many texts into one buffer allocates only while it grows.
 void FromCp1252Into(const char *data, int length, QString &out);
+// The same into room for length code units that the caller provides.
+void FromCp1252Into(const char *data, int length, char16_t *out);
 // One character's byte, or -1 when the code page has none.
 int Cp1252Byte(QChar c);

@@ -1,5 +1,7 @@
 #include "common/Dialogs.h"
 
+#include "common/Messages.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -103,6 +105,7 @@ void SetDialogBackend(DialogBackend *backend) { g_backend = backend; }
 DialogBackend *CurrentDialogBackend() { return &Backend(); }
 
 void NoticeDialog(NoticeKind kind, const QString &text) { Backend().notice(kind, text); }
+void NotYetAvailable() { NoticeDialog(NoticeKind::Information, NotYetAvailableNotice); }
 bool QuestionDialog(const QString &text) { return Backend().question(text); }
 void PlainMessage(const QString &text) { Backend().plainMessage(text); }
 bool InputBox(const QString &caption, const QString &prompt, QString &value) { return Backend().inputBox(caption, prompt, value); }

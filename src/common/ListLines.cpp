@@ -37,6 +37,7 @@ public:
     {
         Piece p;
         p.literal = QString::fromUtf8(literal);
+        m_maxLength += p.literal.size();
         m_pieces.push_back(p);
         return *this;
     }
@@ -46,40 +47,54 @@ public:
         p.fields = FieldDefs(m_layout, names);
         p.joiner = joiner;
         p.width = width;
+        qsizetype whole = joiner.size() * qsizetype(p.fields.size() - 1);
+        for (const FieldDef &f : p.fields)
+            whole += f.capacity;
+        m_maxLength += std::max<qsizetype>(whole, width);
         m_pieces.push_back(p);
         return *this;
     }
 
+    // Written in place into one string of the longest possible size, then cut to its length.
     QString build(const char *record, const QString &prefix = QString()) const
     {
-        QString out;
-        out.reserve(200);
-        out += prefix;
+        QString out(prefix.size() + m_maxLength, Qt::Uninitialized);
+        QChar *const begin = out.data();
+        QChar *d = begin;
+        const auto put = [&d](const QString &s) {
+            std::copy(s.constData(), s.constData() + s.size(), d);
+            d += s.size();
+        };
+        put(prefix);
+        const char16_t *table = Cp1252Units();
         for (const Piece &p : m_pieces) {
             if (p.fields.empty()) {
-                out += p.literal;
+                put(p.literal);
                 continue;
             }
-            const qsizetype start = out.size();
+            QChar *const start = d;
             for (std::size_t i = 0; i < p.fields.size(); ++i) {
                 if (i > 0)
-                    out += p.joiner;
-                AppendCp1252(out, TrimmedFieldBytes(record, p.fields[i]));
+                    put(p.joiner);
+                const StoredBytes b = TrimmedFieldBytes(record, p.fields[i]);
+                for (int k = 0; k < b.size; ++k)
+                    *d++ = QChar(table[static_cast<unsigned char>(b.data[k])]);
             }
             if (p.width == Whole)
                 continue;
-            const qsizetype used = out.size() - start;
-            if (used > p.width)
-                out.truncate(start + p.width);
-            else if (used < p.width)
-                out.append(QString(p.width - used, QLatin1Char(' ')));
+            if (d - start > p.width)
+                d = start + p.width;
+            while (d - start < p.width)
+                *d++ = QLatin1Char(' ');
         }
+        out.truncate(d - begin);
         return out;
     }
 
 private:
     const RecordLayout &m_layout;
     std::vector<Piece> m_pieces;
+    qsizetype m_maxLength = 0;
 };
 
 using N = QStringList;
@@ -181,8 +196,18 @@ QString DocumentListLine(const char *record, const QString &prefix)
 
 void SortListEntries(ListEntries &entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ListEntry &a, const ListEntry &b) { return CompareTextNoCase(a.line, b.line) < 0; });
+    // Comparing the lines with A-Z folded to capitals, code unit by code unit, is
+    // CompareTextNoCase's order; the folded keys are made once instead of at every comparison.
+    std::vector<std::pair<QString, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(UpperCase(entries[i].line), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    ListEntries sorted;
+    sorted.reserve(entries.size());
+    for (const auto &k : keys)
+        sorted.push_back(std::move(entries[k.second]));
+    entries = std::move(sorted);
 }
 
 QStringList ListEntryLines(const ListEntries &entries)

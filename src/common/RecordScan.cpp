@@ -54,7 +54,7 @@ FieldArray::FieldArray(const RecordLayout &layout, const QString &stem)
     m_count = 1;
     for (int i; (i = layout.indexOf(ElementName(stem, m_count + 1))) >= 0; ++m_count) {
         const FieldDef &f = layout.fields()[std::size_t(i)];
-        if (f.capacity != m_capacity || f.offset != (*this)[m_count + 1].offset)
+        if (f.capacity != m_capacity || f.offset != m_first + m_count * (m_capacity + 1))
             qFatal("Record fields %s01.. are not one array", qPrintable(stem));
     }
 }
@@ -77,6 +77,13 @@ void RecordView::text(FieldSlot f, QString &out) const
 {
     const QByteArrayView t = trimmed(f);
     FromCp1252Into(t.data(), int(t.size()), out);
+}
+
+QStringView RecordView::text(FieldSlot f, FieldTextBuffer &buffer) const
+{
+    const QByteArrayView t = trimmed(f);
+    FromCp1252Into(t.data(), int(t.size()), buffer.data());
+    return QStringView(buffer.data(), t.size());
 }
 
 QString RecordView::text(FieldSlot f) const

@@ -20,6 +20,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <array>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -45,13 +48,20 @@ public:
     FieldArray(const RecordLayout &layout, const QString &stem); // aborts when stem01 is unknown
     int count() const { return m_count; }
     // Element 1..count.
-    FieldSlot operator[](int element) const { return FieldSlot{m_first + (element - 1) * (m_capacity + 1), m_capacity}; }
+    FieldSlot operator[](int element) const
+    {
+        Q_ASSERT(element >= 1 && element <= m_count);
+        return FieldSlot{m_first + (element - 1) * (m_capacity + 1), m_capacity};
+    }
 
 private:
     int m_first = 0;
     int m_capacity = 0;
     int m_count = 0;
 };
+
+// Room for the text of any field: a length byte counts at most 255 characters.
+using FieldTextBuffer = std::array<char16_t, 255>;
 
 // One record as the scan hands it (or a view over a Record buffer). Valid only during the call
 // that receives it: keep texts, not views.
@@ -82,6 +92,9 @@ public:
     // caller reuses across fields and records (see FromCp1252Into).
     void text(FieldSlot f, QString &out) const;
     QString text(FieldSlot f) const;
+    // The same text as a view into buffer, valid until buffer is written again; nothing is
+    // allocated at all (the fastest way through every field of every record).
+    QStringView text(FieldSlot f, FieldTextBuffer &buffer) const;
     // A "Sì"/"No" flag as Record::siNo reads it: "Sì" gives true, "No" false, else current.
     bool siNo(FieldSlot f, bool current) const;
 

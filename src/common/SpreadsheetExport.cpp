@@ -6,6 +6,8 @@
 #include "common/StoredText.h"
 #include "common/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr bool RO = true;  // read-only grid column
@@ -133,30 +135,58 @@ const char *const FrameAfterName =
     "<table x:str>";
 const char *const FrameTail = "</table></body></html>";
 
+// The Windows-1252 byte of every UTF-16 code unit, -1 where the code page has none.
+const std::vector<qint16> &EncodeTable()
+{
+    static const std::vector<qint16> table = [] {
+        std::vector<qint16> t(65536);
+        for (int u = 0; u < 65536; ++u)
+            t[std::size_t(u)] = qint16(Cp1252Byte(QChar(char16_t(u))));
+        return t;
+    }();
+    return table;
+}
+
+// Appends a cell text trimmed, escaped and encoded, written in place.
 void AppendCell(QByteArray &out, const QString &text)
 {
-    const QString t = Trim(text);
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = t.at(i);
-        switch (c.unicode()) {
-        case u'&': out.append("&amp;"); continue;
-        case u'<': out.append("&lt;"); continue;
-        case u'>': out.append("&gt;"); continue;
+    const QChar *s = text.constData();
+    qsizetype b = 0, e = text.size();
+    while (b < e && s[b].unicode() <= 32)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 32)
+        --e;
+    if (b == e)
+        return;
+    const qsizetype at = out.size();
+    const qsizetype need = at + (e - b) * 10; // "&#1114111;" is the longest a character becomes
+    if (out.capacity() < need)
+        out.reserve(std::max(need, out.capacity() * 2));
+    out.resize(need);
+    char *d = out.data() + at;
+    const qint16 *table = EncodeTable().data();
+    for (qsizetype i = b; i < e; ++i) {
+        const char16_t u = s[i].unicode();
+        switch (u) {
+        case u'&': d = std::copy_n("&amp;", 5, d); continue;
+        case u'<': d = std::copy_n("&lt;", 4, d); continue;
+        case u'>': d = std::copy_n("&gt;", 4, d); continue;
         default: break;
         }
-        const int b = Cp1252Byte(c);
-        if (b >= 0) {
-            out.append(char(b));
+        const qint16 byte = table[u];
+        if (byte >= 0) {
+            *d++ = char(byte);
             continue;
         }
-        char32_t code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < n && t.at(i + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, t.at(i + 1));
+        char32_t code = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < e && s[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(u, s[i + 1].unicode());
             ++i;
         }
-        out.append("&#").append(QByteArray::number(qulonglong(code))).append(';');
+        const QByteArray ref = "&#" + QByteArray::number(qulonglong(code)) + ';';
+        d = std::copy(ref.constBegin(), ref.constEnd(), d);
     }
+    out.truncate(d - out.constData());
 }
 
 } // namespace
@@ -278,13 +308,21 @@ QStringList ExportGridRow(const ExportDesign &design, const char *record, int re
     QStringList row;
     row.reserve(qsizetype(design.columns.size()));
     row << QString::number(recordNumber);
+    const char16_t *table = Cp1252Units();
     for (std::size_t i = 1; i < design.columns.size(); ++i) {
-        QString cell;
+        // The trimmed fields joined by one blank, written into one string of the exact size.
         const std::vector<FieldDef> &fields = design.columns[i].places;
+        qsizetype length = fields.empty() ? 0 : qsizetype(fields.size()) - 1;
+        for (const FieldDef &f : fields)
+            length += TrimmedFieldBytes(record, f).size;
+        QString cell(length, Qt::Uninitialized);
+        QChar *d = cell.data();
         for (std::size_t k = 0; k < fields.size(); ++k) {
             if (k > 0)
-                cell += QLatin1Char(' ');
-            AppendCp1252(cell, TrimmedFieldBytes(record, fields[k]));
+                *d++ = QLatin1Char(' ');
+            const StoredBytes b = TrimmedFieldBytes(record, fields[k]);
+            for (int j = 0; j < b.size; ++j)
+                *d++ = QChar(table[static_cast<unsigned char>(b.data[j])]);
         }
         row << cell;
     }

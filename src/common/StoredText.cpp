@@ -27,6 +27,8 @@ const DecodeTable &Table()
 
 } // namespace
 
+const char16_t *Cp1252Units() { return Table().unit; }
+
 StoredBytes FieldBytes(const char *record, const FieldDef &field)
 {
     const char *p = record + field.offset;

@@ -18,6 +18,8 @@ StoredBytes FieldBytes(const char *record, const FieldDef &field);
 // The same bytes without the code units up to 32 at either end (the program's trim).
 StoredBytes TrimmedFieldBytes(const char *record, const FieldDef &field);
 
+// The character of every Windows-1252 byte (256 entries).
+const char16_t *Cp1252Units();
 // Appends Windows-1252 bytes decoded; returns the number of characters appended.
 int AppendCp1252(QString &out, StoredBytes bytes);
 // The stored text trimmed, as Record::text gives it.

@@ -1,5 +1,6 @@
 #include "invoice_services/Summaries.h"
 
+#include "common/Cp1252.h"
 #include "common/DocumentRecord.h"
 #include "common/Numbers.h"
 #include "common/StoredText.h"
@@ -17,34 +18,58 @@ const QStringList &MonthNames()
     return n;
 }
 
-// 1..12 for a month text "01".."12" (as cut from the date), 0 otherwise.
-int MonthNumber(const QString &m)
-{
-    if (m.size() != 2 || !IsDigitsOnly(m))
-        return 0;
-    const int v = (m.at(0).unicode() - '0') * 10 + (m.at(1).unicode() - '0');
-    return v >= 1 && v <= 12 ? v : 0;
-}
-
+// What a summary reads of a stored date, by position only: the date trimmed and followed by
+// ten blanks, characters 4-5 the month and 7-10 the year, each trimmed.
 struct DatedText
 {
     bool dated = false;
-    QString month; // characters 4-5, trimmed
-    QString year;  // characters 7-10, trimmed
+    int month = 0;   // 1..12 for "01".."12", 0 for any other month text
+    StoredBytes year; // trimmed
 };
+
+StoredBytes Cut(StoredBytes date, int from, int count)
+{
+    // Positions past the end are the blanks that follow the date; trimming drops them.
+    StoredBytes c{date.data + std::min(from - 1, date.size), 0};
+    c.size = std::max(0, std::min(from - 1 + count, date.size) - (from - 1));
+    while (c.size > 0 && static_cast<unsigned char>(c.data[0]) <= 32) {
+        ++c.data;
+        --c.size;
+    }
+    while (c.size > 0 && static_cast<unsigned char>(c.data[c.size - 1]) <= 32)
+        --c.size;
+    return c;
+}
 
 DatedText CutDate(const char *record)
 {
     static const FieldDef data = DocumentLayout().field(QStringLiteral("Data"));
     DatedText out;
-    const QString d = TrimmedField(record, data);
-    if (d.isEmpty())
+    const StoredBytes d = TrimmedFieldBytes(record, data);
+    if (d.size == 0)
         return out;
-    const QString padded = d + QString(10, QLatin1Char(' '));
     out.dated = true;
-    out.month = Trim(MidChars(padded, 4, 2));
-    out.year = Trim(MidChars(padded, 7, 4));
+    const StoredBytes m = Cut(d, 4, 2);
+    if (m.size == 2 && m.data[0] >= '0' && m.data[0] <= '9' && m.data[1] >= '0' && m.data[1] <= '9') {
+        const int v = (m.data[0] - '0') * 10 + (m.data[1] - '0');
+        out.month = v >= 1 && v <= 12 ? v : 0;
+    }
+    out.year = Cut(d, 7, 4);
     return out;
+}
+
+// A trimmed year text as the stored bytes that equal it (none when it has a character no
+// stored text can hold).
+std::optional<QByteArray> YearBytes(const QString &year)
+{
+    if (!IsCp1252(year))
+        return std::nullopt;
+    return ToCp1252(year);
+}
+
+bool SameYear(StoredBytes stored, const std::optional<QByteArray> &year)
+{
+    return year && stored.size == year->size() && std::equal(stored.data, stored.data + stored.size, year->constData());
 }
 
 const std::array<FieldDef, SummaryTotalCount> &TotalFields()
@@ -94,7 +119,8 @@ QStringList SummaryResult::printTrailingLines() const
     return out;
 }
 
-SummaryBuilder::SummaryBuilder(SummaryPeriod period, const QString &year, int entry) : m_period(period), m_year(Trim(year))
+SummaryBuilder::SummaryBuilder(SummaryPeriod period, const QString &year, int entry)
+    : m_period(period), m_year(Trim(year)), m_yearBytes(YearBytes(m_year))
 {
     m_result.title = SummaryDesignTitle(period);
     if (period == SummaryPeriod::Year) {
@@ -117,16 +143,15 @@ void SummaryBuilder::add(const char *record, int recordNumber)
     // Every dated record sets the title, whatever its period.
     m_result.title = m_datedTitle;
     if (m_period != SummaryPeriod::Year) {
-        const int month = MonthNumber(d.month);
-        QString name = d.month;
-        if (month > 0) {
-            name = m_period == SummaryPeriod::Month ? MonthNames().at(month - 1)
-                                                    : LowerCase(SummaryQuarterEntries().at((month - 1) / 3));
-        }
+        // The month becomes its period's name; any other month text matches no entry.
+        if (d.month == 0)
+            return;
+        const QString name = m_period == SummaryPeriod::Month ? MonthNames().at(d.month - 1)
+                                                              : LowerCase(SummaryQuarterEntries().at((d.month - 1) / 3));
         if (name != m_entryName)
             return;
     }
-    if (d.year != m_year)
+    if (!SameYear(d.year, m_yearBytes))
         return;
     m_result.entries.push_back(ListEntry{DocumentListLine(record, InvoiceLinePrefix), recordNumber});
     const auto &fields = TotalFields();
@@ -150,18 +175,17 @@ SummaryResult SummaryBuilder::take()
     return r;
 }
 
-RevenueChartBuilder::RevenueChartBuilder(const QString &year) : m_year(Trim(year)) {}
+RevenueChartBuilder::RevenueChartBuilder(const QString &year) : m_year(Trim(year)), m_yearBytes(YearBytes(m_year)) {}
 
 void RevenueChartBuilder::add(const char *record)
 {
     static const FieldDef total = DocumentLayout().field(QStringLiteral("TotFattura"));
     const DatedText d = CutDate(record);
-    const int month = MonthNumber(d.month);
-    if (!d.dated || month == 0 || d.year != m_year)
+    if (!d.dated || d.month == 0 || !SameYear(d.year, m_yearBytes))
         return;
     double v = 0;
     if (TryStrToFloat(RawField(record, total), v))
-        m_sums[std::size_t(month - 1)] += v;
+        m_sums[std::size_t(d.month - 1)] += v;
     else
         ++m_unreadable;
 }

@@ -6,6 +6,7 @@
 #include "common/ListLines.h"
 #include "common/Record.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -54,6 +55,7 @@ public:
 private:
     SummaryPeriod m_period;
     QString m_year;
+    std::optional<QByteArray> m_yearBytes;
     QString m_entryName; // lower-cased chosen entry
     QString m_datedTitle;
     SummaryResult m_result;
@@ -83,6 +85,7 @@ public:
 
 private:
     QString m_year;
+    std::optional<QByteArray> m_yearBytes;
     std::array<double, 12> m_sums{};
     int m_unreadable = 0;
 };

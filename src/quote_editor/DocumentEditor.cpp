@@ -197,9 +197,9 @@ TDocumentEditor::TDocumentEditor(const DocumentEditorTexts &texts, QWidget *pare
                                             "stop:1 white); border: 1px solid #A0A0A0; border-radius: 8px;"));
 
     // The status line comes first: every hint writes into it.
-    shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 400, 26, BoxStyle);
-    panInfo = MakeLabel(shpInfo, "panInfo", 6, 2, 388, 22, QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    panInfo->setStyleSheet(QStringLiteral("font-family: Tahoma; font-size: 12pt;"));
+    shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 460, 26, BoxStyle);
+    panInfo = MakeStatusLine(shpInfo, "panInfo", 6, 2, 448, 22, QStringLiteral("Pronto per archiviare una nuova scheda..."),
+                             QFont(QStringLiteral("Tahoma"), 12));
 
     buildCommandBar();
     buildCompanyBlock();
@@ -229,7 +229,7 @@ QLabel *TDocumentEditor::picture(QWidget *parent, const char *name, int x, int y
     l->setText(text);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 7pt; "
+    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 9pt; "
                                     "border: 1px solid #B0C4DE; border-radius: 4px; background: #F5F8FF; }"));
     return l;
 }
@@ -244,7 +244,7 @@ void TDocumentEditor::buildCommandBar()
     cmdSospese = picture(shpNuovo, "cmdSospese", 180, 4, 52, 49, QStringLiteral("Sospesi"), [this] { cmdSospeseClick(); });
 
     shpStampa = MakePanel(panContainer, "shpStampa", 268, 16, 178, 57, rect);
-    cmdAnteprima = picture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Anteprima"), [this] { cmdAnteprimaClick(); });
+    cmdAnteprima = picture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Ante\u00ADprima"), [this] { cmdAnteprimaClick(); });
     cmdStampa = picture(shpStampa, "cmdStampa", 64, 4, 52, 49, QStringLiteral("Stampa"), [this] { cmdStampaClick(); });
     cmdPDF = picture(shpStampa, "cmdPDF", 122, 4, 52, 49, QStringLiteral("PDF"), [this] { cmdPDFClick(); });
 
@@ -258,7 +258,7 @@ void TDocumentEditor::buildCommandBar()
     cmdUltimo = picture(shpRecord, "cmdUltimo", 232, 4, 52, 49, QStringLiteral(">|"), [this] { cmdUltimoClick(); });
 
     shpNumerazione = MakePanel(panContainer, "shpNumerazione", 752, 16, 120, 57, rect);
-    cmdNumerazione = picture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Numera-zione"),
+    cmdNumerazione = picture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Nume\u00ADrazione"),
                              [this] { cmdNumerazioneClick(); });
     cmdEsporta = picture(shpNumerazione, "cmdEsporta", 62, 4, 52, 49, QStringLiteral("Esporta"), [this] { cmdEsportaClick(); });
 
@@ -342,7 +342,7 @@ void TDocumentEditor::buildNumberBlock()
     Caption(panNumFattura, 12, 55, 190, QStringLiteral("Data emissione:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
     txtData = headerEdit(panNumFattura, "txtData", 12, 74, 152, 20, QString());
     txtData->setAlignment(Qt::AlignCenter);
-    impOggi = picture(panNumFattura, "impOggi", 172, 74, 22, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
+    impOggi = picture(panNumFattura, "impOggi", 170, 74, 32, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
     txtPagamento = headerEdit(panNumFattura, "txtPagamento", 12, 122, 184, 50, QStringLiteral("Pagamento:"));
     txtBanca = headerEdit(panNumFattura, "txtBanca", 12, 170, 184, 50, QStringLiteral("Banca d'appoggio:"));
     txtIban = headerEdit(panNumFattura, "txtIban", 12, 218, 184, 50, QStringLiteral("IBAN:"));
@@ -443,8 +443,8 @@ void TDocumentEditor::buildTotalsAndBottom()
     txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotFattura->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold; border: none;"));
 
-    Caption(panContainer, 470, 651, 50, QStringLiteral("NOTE:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
-    txtNote = headerEdit(panContainer, "txtNote", 524, 648, 342, 250, QString());
+    Caption(panContainer, 496, 651, 50, QStringLiteral("NOTE:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
+    txtNote = headerEdit(panContainer, "txtNote", 550, 648, 316, 250, QString());
     chkSaldata = MakeCheck(panContainer, "chkSaldata", 876, 648, 100, 22, m_texts.flagCaption);
 }
 

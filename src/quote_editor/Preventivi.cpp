@@ -47,12 +47,14 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(QuoteEditorTex
 
 void TfrmPreventivi::cmdTrovaClick()
 {
-    // The quote search (key "preventivi") opens here once it exists.
+    // The quote search (key "preventivi") will open here; until it exists, the notice says so.
+    NotYetAvailable();
 }
 
 void TfrmPreventivi::cmdSospeseClick()
 {
-    // The pending-quote list opens here once it exists.
+    // The pending-quote list will open here; until it exists, the notice says so.
+    NotYetAvailable();
 }
 
 void TfrmPreventivi::cmdStampaClick()
@@ -75,7 +77,8 @@ void TfrmPreventivi::cmdPDFClick()
 
 void TfrmPreventivi::cmdEsportaClick()
 {
-    // The spreadsheet export of the year's quotes opens here once it exists.
+    // The spreadsheet export of the year's quotes will open here; until it exists, the notice says so.
+    NotYetAvailable();
 }
 
 void TfrmPreventivi::cmdNumerazioneClick()
@@ -90,12 +93,14 @@ void TfrmPreventivi::cmdGuidaClick()
 
 void TfrmPreventivi::impClienteClick()
 {
-    // The customer search (key "preventivi") opens here once it exists.
+    // The customer search (key "preventivi") will open here; until it exists, the notice says so.
+    NotYetAvailable();
 }
 
-void TfrmPreventivi::impMagClick(int row)
+void TfrmPreventivi::impMagClick(int)
 {
-    // The warehouse import for "pre_art_NN" opens here once it exists.
+    // The warehouse import for "pre_art_NN" will open here; until it exists, the notice says so.
+    NotYetAvailable();
 }
 
 

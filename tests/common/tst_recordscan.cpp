@@ -93,6 +93,7 @@ private slots:
         QCOMPARE(file.count(), records);
         Record single(layout);
         QString text;
+        FieldTextBuffer buffer;
         int expected = 0, mismatches = 0;
         const int handed = ScanRecords(file, [&](const RecordView &r) {
             ++expected;
@@ -103,7 +104,7 @@ private slots:
             for (int i = 0; i < layout.fieldCount(); ++i) {
                 r.text(fieldSlots[std::size_t(i)], text);
                 const QString want = single.text(i);
-                if (text != want || r.text(fieldSlots[std::size_t(i)]) != want)
+                if (text != want || r.text(fieldSlots[std::size_t(i)]) != want || r.text(fieldSlots[std::size_t(i)], buffer) != want)
                     ++mismatches;
                 if (r.siNo(fieldSlots[std::size_t(i)], true) != single.siNo(layout.fields()[std::size_t(i)].name, true)
                     || r.siNo(fieldSlots[std::size_t(i)], false) != single.siNo(layout.fields()[std::size_t(i)].name, false))

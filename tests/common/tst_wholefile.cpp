@@ -59,6 +59,7 @@ private slots:
         // A small write used to stay in a buffer whose failed flush went unnoticed.
         QTest::newRow("small, nothing fits") << 0 << 493 << true;
         QTest::newRow("small, part fits") << 100 << 493 << true;
+        QTest::newRow("mid-size, part fits") << 1024 << 7641 << true;
         QTest::newRow("large, part fits") << 65536 << (1 << 20) << true;
         QTest::newRow("small, no earlier file") << 100 << 493 << false;
     }
