@@ -1,6 +1,7 @@
 // Whole year archives against a raw read of the same file: counting the records, decoding all
-// 246 fields of every record, the totals of every document, and a two-criteria text match (the
-// archive searches), for years of 1,000 to 40,000 documents generated into a temporary folder.
+// 246 fields of every record, the totals of every document (straight from the field bytes, and
+// through the fields' texts), and a two-criteria text match (the archive searches), for years
+// of 1,000 to 40,000 documents generated into a temporary folder.
 // Every iteration also times a raw read of the file (open, read in 1 MiB blocks, close); the
 // counters give that time (raw_ms) and the work's time over it (ratio). The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
@@ -211,6 +212,21 @@ BENCHMARK(BM_DecodeAllIntoString)->Apply(Sizes);
 
 void BM_Totals(benchmark::State &state)
 {
+    BesideRawRead(state, [](const QString &path) {
+        int ok = 0;
+        TotalsTexts t;
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
+            ComputeStoredDocumentTotals(r.bytes().data(), t);
+            ok += t.ok;
+        });
+        return ok;
+    });
+}
+BENCHMARK(BM_Totals)->Apply(Sizes);
+
+// The same totals through the texts of the fields, as the editor hands them over.
+void BM_TotalsFromTexts(benchmark::State &state)
+{
     const RecordLayout &layout = DocumentLayout();
     const FieldArray quant(layout, QStringLiteral("Quant")), prezzo(layout, QStringLiteral("Prezzo")),
         sconto(layout, QStringLiteral("PercSconto")), importo(layout, QStringLiteral("Importo")), es(layout, QStringLiteral("Es"));
@@ -233,7 +249,7 @@ void BM_Totals(benchmark::State &state)
         return ok;
     });
 }
-BENCHMARK(BM_Totals)->Apply(Sizes);
+BENCHMARK(BM_TotalsFromTexts)->Apply(Sizes);
 
 void BM_TextMatch(benchmark::State &state)
 {
