@@ -1,6 +1,7 @@
 // Whole year archives against a raw read of the same file: counting the records, decoding all
-// 246 fields of every record, the totals of every document, and a two-criteria text match (the
-// archive searches), for years of 1,000 to 40,000 documents generated into a temporary folder.
+// 246 fields of every record, the totals of every document (straight from the field bytes, and
+// through the fields' texts), and a two-criteria text match (the archive searches), for years
+// of 1,000 to 40,000 documents generated into a temporary folder.
 // Every iteration also times a raw read of the file (open, read in 1 MiB blocks, close); the
 // counters give that time (raw_ms) and the work's time over it (ratio). The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
@@ -209,20 +210,46 @@ void BM_DecodeAllIntoString(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeAllIntoString)->Apply(Sizes);
 
-// The totals of every document from its stored fields, as "Calcola" would compute them.
 void BM_Totals(benchmark::State &state)
 {
-    TotalsTexts texts;
-    BesideRawRead(state, [&](const QString &path) {
+    BesideRawRead(state, [](const QString &path) {
         int ok = 0;
+        TotalsTexts t;
         ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            ComputeStoredDocumentTotals(r.data(), texts);
-            ok += texts.ok;
+            ComputeStoredDocumentTotals(r.bytes().data(), t);
+            ok += t.ok;
         });
         return ok;
     });
 }
 BENCHMARK(BM_Totals)->Apply(Sizes);
+
+// The same totals through the texts of the fields, as the editor hands them over.
+void BM_TotalsFromTexts(benchmark::State &state)
+{
+    const RecordLayout &layout = DocumentLayout();
+    const FieldArray quant(layout, QStringLiteral("Quant")), prezzo(layout, QStringLiteral("Prezzo")),
+        sconto(layout, QStringLiteral("PercSconto")), importo(layout, QStringLiteral("Importo")), es(layout, QStringLiteral("Es"));
+    const FieldSlot percIva = SlotOf(layout, QStringLiteral("PercIva"));
+    TotalsInput in; // its texts are decoded into again for every document
+    BesideRawRead(state, [&](const QString &path) {
+        int ok = 0;
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
+            for (int row = 1; row <= TotalsRowCount; ++row) {
+                TotalsRowInput &x = in.rows[std::size_t(row - 1)];
+                r.text(quant[row], x.quant);
+                r.text(prezzo[row], x.prezzo);
+                r.text(sconto[row], x.sconto);
+                r.text(importo[row], x.importo);
+                x.esente = r.siNo(es[row], false);
+            }
+            r.text(percIva, in.percIva);
+            ok += ComputeDocumentTotals(in).ok;
+        });
+        return ok;
+    });
+}
+BENCHMARK(BM_TotalsFromTexts)->Apply(Sizes);
 
 // The quote search with two of its ten criteria filled: customer and city.
 void BM_TextMatch(benchmark::State &state)
@@ -230,7 +257,7 @@ void BM_TextMatch(benchmark::State &state)
     const SearchCriteria criteria(DocumentLayout(), DocumentSearchFields(), {QString(), QString(), kCustomer, QString(), kCity});
     BesideRawRead(state, [&](const QString &path) {
         int found = 0;
-        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { found += criteria.matches(r.data()); });
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { found += criteria.matches(r); });
         return found;
     });
 }

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -11,10 +13,22 @@ namespace {
 // About a megabyte of whole records per read.
 constexpr qint64 BlockBytes = qint64(1) << 20;
 
+FieldSlot SlotOfField(const FieldDef &f) { return FieldSlot{f.offset, f.capacity}; }
+
 QString ElementName(const QString &stem, int element)
 {
     return stem + QStringLiteral("%1").arg(element, 2, 10, QLatin1Char('0'));
 }
+
+// ASCII upper-case letters to lower case; every other byte unchanged.
+constexpr std::array<unsigned char, 256> LowerTable()
+{
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i)
+        t[std::size_t(i)] = static_cast<unsigned char>(i >= 'A' && i <= 'Z' ? i + 32 : i);
+    return t;
+}
+constexpr std::array<unsigned char, 256> kLower = LowerTable();
 
 } // namespace
 
@@ -22,14 +36,14 @@ FieldSlot SlotOf(const RecordLayout &layout, int index)
 {
     if (index < 0 || index >= layout.fieldCount())
         qFatal("Record field %d out of range", index);
-    return SlotOf(layout.fields()[std::size_t(index)]);
+    return SlotOfField(layout.fields()[std::size_t(index)]);
 }
 
-FieldSlot SlotOf(const RecordLayout &layout, const QString &name) { return SlotOf(layout.field(name)); }
+FieldSlot SlotOf(const RecordLayout &layout, const QString &name) { return SlotOfField(layout.field(name)); }
 
 FieldSlot SlotOf(const RecordLayout &layout, const QString &stem, int element)
 {
-    return SlotOf(layout.field(ElementName(stem, element)));
+    return SlotOfField(layout.field(ElementName(stem, element)));
 }
 
 FieldArray::FieldArray(const RecordLayout &layout, const QString &stem)
@@ -45,28 +59,46 @@ FieldArray::FieldArray(const RecordLayout &layout, const QString &stem)
     }
 }
 
+QByteArrayView RecordView::trimmed(FieldSlot f) const
+{
+    const QByteArrayView s = stored(f);
+    const unsigned char *b = reinterpret_cast<const unsigned char *>(s.data());
+    qsizetype begin = 0, end = s.size();
+    while (begin < end && b[begin] <= 32)
+        ++begin;
+    while (end > begin && b[end - 1] <= 32)
+        --end;
+    return s.sliced(begin, end - begin);
+}
+
 // Trimming the bytes first gives the same text as decoding and then trimming: a byte up to 32
 // decodes to the same code unit, and every byte from 0x80 up to a code unit above 32.
 void RecordView::text(FieldSlot f, QString &out) const
 {
-    const StoredBytes t = trimmed(f);
-    FromCp1252Into(t.data, t.size, out);
+    const QByteArrayView t = trimmed(f);
+    FromCp1252Into(t.data(), int(t.size()), out);
 }
 
 QStringView RecordView::text(FieldSlot f, FieldTextBuffer &buffer) const
 {
-    const StoredBytes t = trimmed(f);
-    FromCp1252Into(t.data, t.size, buffer.data());
-    return QStringView(buffer.data(), t.size);
+    const QByteArrayView t = trimmed(f);
+    FromCp1252Into(t.data(), int(t.size()), buffer.data());
+    return QStringView(buffer.data(), t.size());
+}
+
+QString RecordView::text(FieldSlot f) const
+{
+    QString out;
+    text(f, out);
+    return out;
 }
 
 bool RecordView::siNo(FieldSlot f, bool current) const
 {
-    const StoredBytes t = trimmed(f);
-    const QByteArrayView v(t.data, t.size);
-    if (v == QByteArrayView("S\xEC", 2))
+    const QByteArrayView t = trimmed(f);
+    if (t == QByteArrayView("S\xEC", 2))
         return true;
-    if (v == QByteArrayView("No", 2))
+    if (t == QByteArrayView("No", 2))
         return false;
     return current;
 }
@@ -91,4 +123,37 @@ int record_scan_detail::Scan(const RecordFile &file, const std::function<bool(co
         }
     }
     return handed;
+}
+
+StoredTextFinder::StoredTextFinder(const QString &text)
+{
+    m_never = text.isEmpty() || !IsCp1252(text);
+    if (m_never)
+        return;
+    m_lower = ToCp1252(text);
+    for (char &c : m_lower)
+        c = char(kLower[static_cast<unsigned char>(c)]);
+}
+
+bool StoredTextFinder::foundIn(QByteArrayView stored) const
+{
+    if (m_never)
+        return false;
+    const qsizetype m = m_lower.size();
+    const qsizetype n = stored.size();
+    if (m > n)
+        return false;
+    const unsigned char *h = reinterpret_cast<const unsigned char *>(stored.data());
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(m_lower.constData());
+    const unsigned char first = p[0];
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (kLower[h[i]] != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && kLower[h[i + j]] == p[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }

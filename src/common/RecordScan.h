@@ -9,18 +9,14 @@
 //     const RecordLayout &layout = DocumentLayout();
 //     const FieldSlot cliente = SlotOf(layout, QStringLiteral("Cliente"));
 //     const FieldArray quant(layout, QStringLiteral("Quant"));
-//     FieldTextBuffer buffer;                  // room for any one field's text
+//     QString text; // one buffer for every field of every record
 //     ScanRecordFile(path, layout.size(), [&](const RecordView &r) {
-//         QStringView name = r.text(cliente, buffer);  // trimmed and decoded, nothing allocated
-//         QString q = r.text(quant[7]);                // row 7 of the Quant array, as a QString
-//         return r.number() < 100;                     // optional: false stops after this record
+//         r.text(cliente, text);              // trimmed and decoded, no allocation once grown
+//         r.text(quant[7], text);             // row 7 of the Quant array
+//         return r.number() < 100;            // optional: false stops after this record
 //     });
-//
-// The plain routines that take a record's bytes (list lines, search criteria, export rows,
-// summaries, the inventory) take r.data(); StoredText.h reads fields from those bytes.
 #include "common/Record.h"
 #include "common/RecordFile.h"
-#include "common/StoredText.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -30,6 +26,13 @@
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+// Where a stored text field lies in its record: the offset of its length byte, its capacity.
+struct FieldSlot
+{
+    int offset = 0;
+    int capacity = 0;
+};
 
 // A field resolved from its layout: by index, by name ("Cliente", "Quant07"), or as element
 // 1..n of an array field by stem ("Quant", 7). An unknown name aborts, as RecordLayout::field.
@@ -74,19 +77,22 @@ public:
 
     int number() const { return m_number; }       // 1-based record number in the file
     qint64 position() const { return m_position; } // byte offset of the record in the file
-    const char *data() const { return m_data; }    // the record's bytes, recordSize of them
     QByteArrayView bytes() const { return QByteArrayView(m_data, m_size); }
 
     // The stored Windows-1252 bytes of a field: the length byte clamped to the capacity,
     // neither decoded nor trimmed.
-    StoredBytes stored(FieldSlot f) const { return FieldBytes(m_data, f); }
+    QByteArrayView stored(FieldSlot f) const
+    {
+        const int len = static_cast<unsigned char>(m_data[f.offset]);
+        return QByteArrayView(m_data + f.offset + 1, len < f.capacity ? len : f.capacity);
+    }
     // The stored bytes without the bytes up to 32 at either end: the bytes of the trimmed text.
-    StoredBytes trimmed(FieldSlot f) const { return TrimmedFieldBytes(m_data, f); }
-    // The field's text exactly as Record::text gives it (trimmed, decoded).
-    QString text(FieldSlot f) const { return TrimmedField(m_data, f); }
-    // The same into a buffer the caller reuses across fields and records (see FromCp1252Into).
+    QByteArrayView trimmed(FieldSlot f) const;
+    // The field's text exactly as Record::text gives it (trimmed, decoded), into a buffer the
+    // caller reuses across fields and records (see FromCp1252Into).
     void text(FieldSlot f, QString &out) const;
-    // The same as a view into buffer, valid until buffer is written again; nothing is
+    QString text(FieldSlot f) const;
+    // The same text as a view into buffer, valid until buffer is written again; nothing is
     // allocated at all (the fastest way through every field of every record).
     QStringView text(FieldSlot f, FieldTextBuffer &buffer) const;
     // A "Sì"/"No" flag as Record::siNo reads it: "Sì" gives true, "No" false, else current.
@@ -132,3 +138,18 @@ int ScanRecordFile(const QString &path, int recordSize, Visit &&visit)
     file.close();
     return n;
 }
+
+// A text to look for in stored fields, the way the searches compare: ASCII letters A to Z equal
+// to a to z, every other character as it is, the text taken as given (not trimmed). Prepared
+// once, then tested on the stored bytes of each record without decoding them.
+class StoredTextFinder
+{
+public:
+    explicit StoredTextFinder(const QString &text);
+    // The empty text is never found, nor a text holding a character outside Windows-1252.
+    bool foundIn(QByteArrayView stored) const;
+
+private:
+    QByteArray m_lower; // Windows-1252, ASCII lower-cased
+    bool m_never = false;
+};

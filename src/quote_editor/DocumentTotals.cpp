@@ -273,8 +273,8 @@ struct StoredTotalsSlots
 // A stored text as the loaders give it: the length byte clamped to the capacity, trimmed.
 QLatin1String StoredView(const char *record, FieldSlot f)
 {
-    const StoredBytes b = TrimmedFieldBytes(record, f);
-    return QLatin1String(b.data, b.size);
+    const QByteArrayView b = RecordView(record, DocumentRecordSize, 0, 0).trimmed(f);
+    return QLatin1String(b.data(), b.size());
 }
 
 } // namespace

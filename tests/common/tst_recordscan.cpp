@@ -3,6 +3,7 @@
 #include "common/DocumentRecord.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
+#include "common/Text.h"
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
@@ -133,7 +134,7 @@ private slots:
             notes << r.text(note);
             quantities << r.text(quant[4]);
             exempt.append(r.siNo(es[4], false));
-            QCOMPARE(r.stored(data).size, 20); // a damaged length never reaches past the field
+            QCOMPARE(r.stored(data).size(), 20); // a damaged length never reaches past the field
         });
         QCOMPARE(notes, QStringList({QString::fromUtf8("Campo 244 “città” € Sì"), QString::fromUtf8("\u00A0Nota\u0081\u008D\u0178")}));
         QCOMPARE(quantities, QStringList({QStringLiteral("Campo"), QStringLiteral("2")})); // cut to six, then trimmed
@@ -188,6 +189,34 @@ private slots:
             QCOMPARE(buffer, oneByOne);
             QCOMPARE(FromCp1252(bytes), oneByOne);
         }
+    }
+
+    void finderComparesAsTheSearchDoes_data()
+    {
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("case of A to Z") << QStringLiteral("rOSSI m") << QStringLiteral("Rossi Mario") << true;
+        QTest::newRow("accented letters as typed") << QString::fromUtf8("È") << QString::fromUtf8("è così") << false;
+        QTest::newRow("accented letter equal") << QString::fromUtf8("così") << QString::fromUtf8("è così") << true;
+        QTest::newRow("euro and quotes") << QString::fromUtf8("€ “x") << QString::fromUtf8("10 € “X”") << true;
+        QTest::newRow("not trimmed") << QStringLiteral("Rossi ") << QStringLiteral("Mario Rossi") << false;
+        QTest::newRow("blanks only") << QStringLiteral("  ") << QStringLiteral("via  Roma") << true;
+        QTest::newRow("empty never found") << QString() << QStringLiteral("Rossi") << false;
+        QTest::newRow("longer than the field") << QStringLiteral("Rossi Mario") << QStringLiteral("Rossi") << false;
+        QTest::newRow("outside the code page") << QString::fromUtf8("Ω") << QStringLiteral("?") << false;
+        QTest::newRow("at the end") << QStringLiteral("io") << QStringLiteral("Mario") << true;
+    }
+    void finderComparesAsTheSearchDoes()
+    {
+        QFETCH(QString, criterion);
+        QFETCH(QString, field);
+        QFETCH(bool, found);
+        const QByteArray stored = ToCp1252(field);
+        QCOMPARE(StoredTextFinder(criterion).foundIn(stored), found);
+        // The same answer as comparing the decoded texts with the ASCII-only lower case.
+        if (IsCp1252(criterion))
+            QCOMPARE(!criterion.isEmpty() && LowerCase(FromCp1252(stored)).contains(LowerCase(criterion)), found);
     }
 };
 
