@@ -36,9 +36,6 @@ private:
     int m_maxLength = 0; // 0: no limit
 };
 
-// The key filter of the number edits: Backspace, Delete, the left and right arrows and Enter
-// pass, and the digits (and the comma when commaAllowed); every other key is refused.
-bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed);
 bool IsEnterKey(const QKeyEvent *e);
 // Fiscal codes, IBANs and the like: each change the user makes leaves the text trimmed and its
 // ASCII letters upper-cased, the cursor kept where it was; text the program sets is untouched.

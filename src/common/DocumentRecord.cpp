@@ -121,6 +121,17 @@ QString YearArchivePath(const QString &year, DocumentKind kind)
     return ProgramFolder() + Trim(year) + YearArchiveExtension(kind);
 }
 
+std::optional<QString> AcceptedYear(const QString &boxText)
+{
+    if (boxText.size() != 4)
+        return std::nullopt;
+    const QString year = Trim(boxText);
+    // The year becomes part of a file name: digits only.
+    if (year.isEmpty() || !IsDigitsOnly(year))
+        return std::nullopt;
+    return year;
+}
+
 RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenOrCreate(Trim(path), DocumentRecordSize); }
 
 int YearArchiveCount(const QString &path)

@@ -6,6 +6,7 @@
 #include "common/RecordFile.h"
 
 #include <QString>
+#include <optional>
 
 inline constexpr int DocumentRecordSize = 4886;
 inline constexpr int DocumentFieldCount = 246;
@@ -43,6 +44,9 @@ enum class DocumentKind { Quote, Invoice };
 QString YearArchiveExtension(DocumentKind kind);
 // ProgramFolder + the trimmed four-digit year + the extension.
 QString YearArchivePath(const QString &year, DocumentKind kind);
+// The year typed in a year box: the box must hold exactly four characters and, trimmed, a
+// year of digits only. Gives the trimmed year, or nothing when it is refused.
+std::optional<QString> AcceptedYear(const QString &boxText);
 // Opens (creating it empty when missing) the archive whose path is given, trimmed.
 RecordFile OpenYearArchive(const QString &path);
 // Records in the archive (opened and closed again; a missing archive is created empty).

@@ -1,10 +1,9 @@
 #include "invoice_editor/DatiFattura.h"
 
+#include "common/FormKit.h"
 #include "common/Text.h"
 #include "invoice_editor/Fatture.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
 {
@@ -51,17 +50,7 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLit
     lblMemory = MakeHiddenLabel(this, "lblMemory");
 
     // Enter walks the ring of the six edits and never reaches the buttons.
-    const QList<TEdit *> ring{txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga};
-    for (int i = 0; i < ring.size(); ++i) {
-        TEdit *next = ring[(i + 1) % ring.size()];
-        ring[i]->OnKeyDown = [next](QKeyEvent *e) {
-            if (IsEnterKey(e)) {
-                next->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            return false;
-        };
-    }
+    WireEnterRing({txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga}, Qt::OtherFocusReason);
     QWidget::setTabOrder(txtVeicolo, txtMarca);
     QWidget::setTabOrder(txtMarca, txtColore);
     QWidget::setTabOrder(txtColore, txtImmatricolazione);
@@ -80,19 +69,8 @@ TEdit *TfrmDatiFattura::addField(QWidget *panel, const char *name, const char *f
     QFont font(QStringLiteral("Verdana"), 12);
     font.setBold(true);
     edit->setFont(font);
-    QFrame *frame = MakeFocusFrame(panel, frameName, edit);
-    frame->setGeometry(x - 4, y - 4, 200, 30);
-    edit->OnEnter = [frame] { frame->show(); };
-    edit->OnExit = [frame] { frame->hide(); };
+    AddFocusFrame(edit, 4);
     return edit;
-}
-
-TfrmDatiFattura::~TfrmDatiFattura()
-{
-    // The focused edit leaves now, while its focus frame still exists.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
-        focused->clearFocus();
 }
 
 void TfrmDatiFattura::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }

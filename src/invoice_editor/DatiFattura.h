@@ -14,7 +14,6 @@ class TfrmDatiFattura : public TDialogForm
     Q_OBJECT
 public:
     explicit TfrmDatiFattura(QWidget *owner);
-    ~TfrmDatiFattura() override;
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();

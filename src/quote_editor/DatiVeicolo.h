@@ -9,7 +9,6 @@ class TfrmDatiVeicolo : public TDialogForm
     Q_OBJECT
 public:
     explicit TfrmDatiVeicolo(QWidget *owner = nullptr);
-    ~TfrmDatiVeicolo() override;
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();

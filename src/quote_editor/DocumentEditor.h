@@ -8,6 +8,7 @@
 // buttons only it has.
 #include "common/CardArchive.h"
 #include "common/Controls.h"
+#include "common/FormKit.h"
 #include "common/Forms.h"
 #include "common/Text.h"
 #include "quote_editor/DocumentRules.h"
@@ -44,15 +45,12 @@ struct DocumentEditorTexts
 const QStringList &CompanyBlockKeys();
 inline const QString CompanySection = QStringLiteral("Ditta Emittente");
 inline const QString SettingsFileName = QStringLiteral("Numerazione.ini");
-// The 112 province codes the province boxes offer.
-const QStringList &DocumentProvinceCodes();
 
 class TDocumentEditor : public TMainForm
 {
     Q_OBJECT
 public:
     TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent = nullptr);
-    ~TDocumentEditor() override;
 
     // Shown: company block from the settings file, then an empty document.
     void FormShow() override;
@@ -187,10 +185,6 @@ private:
     void wireRowFields(int row);
     void installHints();
 
-    TEdit *headerEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption);
-    QComboBox *provinceCombo(QWidget *panel, const char *name, int x, int y, int w, const QString &caption);
-    QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
-                    std::function<void()> onClick);
     void clearTotalLabels();
     void focusField(QWidget *field);
     // A save refused by the totals or by an amount too large for its field.

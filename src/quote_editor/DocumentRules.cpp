@@ -26,5 +26,3 @@ QString PriceExitText(const QString &text)
         return QStringLiteral("0,00");
     return PadAmountText(FloatToStr(RoundDecimals(v, 4)));
 }
-
-QString UpperTrimmedText(const QString &text) { return UpperCase(Trim(text)); }

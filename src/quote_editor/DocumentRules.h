@@ -13,9 +13,5 @@ std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &
 // four decimals with at least two, anything else "0,00".
 QString PriceExitText(const QString &text);
 
-// What the upper-casing fields (fiscal codes, IBAN, provinces) make of a typed text: trimmed,
-// ASCII letters upper-cased.
-QString UpperTrimmedText(const QString &text);
-
 // The key words of the exempt flag and of the year suffix.
 inline const QString SiText = QStringLiteral("S\u00EC");

@@ -1,5 +1,6 @@
 #include "shell/CheckWindow.h"
 
+#include "common/FormKit.h"
 #include "common/Text.h"
 
 #include <QFont>
@@ -15,7 +16,7 @@ constexpr int kHeight = 290;
 } // namespace
 
 TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString &prompt, const char *editName,
-                           int maxLength)
+                           int maxLength, KeyFilter keys)
     : TDialogForm(owner, caption, kWidth, kHeight)
 {
     shpEsterno = new QFrame(this);
@@ -44,23 +45,14 @@ TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString
     // A focused button is pressed by Enter as well as by the space bar.
     btnControlla->installEventFilter(this);
     btnChiudi->installEventFilter(this);
-
     // Enter in the edit moves on to "Controlla" without running the check.
-    edit->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            btnControlla->setFocus();
-            return true;
-        }
-        return m_digitsOnly && !NumericKeyAllowed(e, false);
-    };
+    WireEnterKeyChain({{edit, btnControlla, keys}}, Qt::OtherFocusReason);
 
     // Centred on the screen.
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
 }
-
-void TCheckWindow::acceptDigitsOnly() { m_digitsOnly = true; }
 
 void TCheckWindow::trimAndUpperCaseWhileTyping() { TrimAndUpperCaseWhileTyping(edit); }
 

@@ -40,7 +40,7 @@ void TfrmMenuFatture::btnApriFattureClick()
     const std::optional<QString> year = takeYear();
     if (!year)
         return;
-    frmFatture->lblFile->setText(YearArchivePath(*year, QStringLiteral(".fat")));
+    frmFatture->lblFile->setText(YearArchivePath(*year, DocumentKind::Invoice));
     frmFatture->lblAnno->setText(*year);
     frmFatture->setWindowTitle(QStringLiteral(" Velmora - Emissione fatture proforma anno ") + *year);
     lblMemory->setText(QStringLiteral("fatture"));

@@ -25,7 +25,7 @@ void TfrmMenuPreventivi::btnApriPreventiviClick()
     const std::optional<QString> year = takeYear();
     if (!year)
         return;
-    frmPreventivi->lblFile->setText(YearArchivePath(*year, QStringLiteral(".pre")));
+    frmPreventivi->lblFile->setText(YearArchivePath(*year, DocumentKind::Quote));
     frmPreventivi->setWindowTitle(QStringLiteral(" Velmora - Emissione preventivi anno ") + *year);
     lblMemory->setText(QStringLiteral("preventivi"));
     FormClose();

@@ -1,12 +1,12 @@
 #include "shell/Numerazione.h"
 
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Ini.h"
 #include "common/Messages.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "shell/NumberingSettings.h"
-#include "shell/YearMenu.h"
 
 #include <QKeyEvent>
 #include <memory>
@@ -22,7 +22,7 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, con
     txtInizio = MakeEdit(grpInizio, "txtInizio", 24, 36, 160, 38, 5);
     txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFont(QFont(QStringLiteral("Verdana"), 16, QFont::Bold));
-    effInizio = MakeFocusFrame(grpInizio, "effInizio", txtInizio);
+    effInizio = AddFocusFrame(txtInizio);
     int y = 130;
     if (withYearFlag) {
         chkTipo = MakeCheck(this, "chkTipo", 24, 124, 396, 36,
@@ -32,24 +32,13 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, con
     btnAnnulla = MakeButton(this, "btnAnnulla", 160, y, 120, 36, QStringLiteral("Annulla"));
     btnApplica = MakeButton(this, "btnApplica", 290, y, 130, 36, QStringLiteral("Applica e chiudi"));
 
-    txtInizio->OnEnter = [this] { effInizio->show(); };
-    txtInizio->OnExit = [this] { txtInizioExit(); };
-    txtInizio->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            btnApplica->setFocus(); // moves to the button without pressing it
-            return true;
-        }
-        return !DigitKeyAllowed(e);
-    };
+    // Exit rule: the start number as the numbering dialogs leave it.
+    TEdit *inizio = txtInizio;
+    txtInizio->OnExit = [inizio] { inizio->setText(NormalizeStartText(inizio->text())); };
+    // Enter moves to the button without pressing it.
+    WireEnterKeyChain({{txtInizio, btnApplica, KeyFilter::Digits}}, Qt::OtherFocusReason);
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-}
-
-// The edits' exit handlers use this window: they run while it is still whole.
-TNumberingDialog::~TNumberingDialog()
-{
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
 }
 
 void TNumberingDialog::FormShow()
@@ -63,12 +52,6 @@ void TNumberingDialog::FormShow()
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFocus();
-}
-
-void TNumberingDialog::txtInizioExit()
-{
-    effInizio->hide();
-    txtInizio->setText(NormalizeStartText(txtInizio->text()));
 }
 
 void TNumberingDialog::btnApplicaClick()

@@ -13,11 +13,9 @@ class TNumberingDialog : public TDialogForm
     Q_OBJECT
 public:
     TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag);
-    ~TNumberingDialog() override;
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();
-    void txtInizioExit();
 
     QLabel *lblMemory = nullptr;
     QGroupBox *grpInizio = nullptr;

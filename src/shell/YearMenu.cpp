@@ -1,8 +1,8 @@
 #include "shell/YearMenu.h"
 
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Messages.h"
-#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
@@ -10,34 +10,6 @@
 #include "shell/Pictures.h"
 
 #include <QKeyEvent>
-
-std::optional<QString> AcceptedYear(const QString &boxText)
-{
-    if (boxText.size() != 4)
-        return std::nullopt;
-    const QString year = Trim(boxText);
-    // The year becomes part of a file name: digits only.
-    if (year.isEmpty() || !IsDigitsOnly(year))
-        return std::nullopt;
-    return year;
-}
-
-QString YearArchivePath(const QString &year, const QString &extension) { return ProgramFolder() + year + extension; }
-
-bool DigitKeyAllowed(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return true;
-    default:
-        break;
-    }
-    const QString t = e->text();
-    return t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
-}
 
 TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuForm(d.caption, 760, d.panelHeight, parent)
 {
@@ -74,13 +46,8 @@ TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuFo
                                 [this] { FormClose(); });
     imgEsci->setPixmap(IconDrawing(IconPicture::Esci, 44));
 
-    yearBox->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            openButton->setFocus(); // Enter moves to "Apri" without pressing it
-            return true;
-        }
-        return !DigitKeyAllowed(e);
-    };
+    // Enter moves to "Apri" without pressing it.
+    WireEnterKeyChain({{yearBox, openButton, KeyFilter::Digits}}, Qt::OtherFocusReason);
     m_targets.push_back({QStringLiteral("avvio"), [] { return static_cast<QWidget *>(frmAvvio); }});
 }
 

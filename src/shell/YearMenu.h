@@ -2,6 +2,7 @@
 // What the two year menus share: the year rule, the archive naming, and the window itself
 // (year box, "Apri", logo link, guide and exit pictures, the close dispatch on lblMemory).
 #include "common/Controls.h"
+#include "common/DocumentRecord.h"
 #include "shell/GuideTexts.h"
 #include "shell/MenuForm.h"
 
@@ -10,15 +11,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// The year typed in a year box: the box must hold exactly four characters and, trimmed, a
-// year of digits only. Gives the trimmed year, or nothing when it is refused.
-std::optional<QString> AcceptedYear(const QString &boxText);
-// The yearly archive of a kind: program folder + year + extension (".pre", ".fat").
-QString YearArchivePath(const QString &year, const QString &extension);
-// The keys of the year and number boxes: Backspace, Delete, the left and right arrows and the
-// digits pass; everything else is swallowed.
-bool DigitKeyAllowed(const QKeyEvent *e);
 
 struct YearMenuDesign
 {

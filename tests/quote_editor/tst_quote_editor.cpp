@@ -98,6 +98,7 @@ private slots:
     void rowNumericKeysAndExitRules();
     void priceOfRowTwoCutOnKeyRelease();
     void headerKeyFilters();
+    void keypadDecimalKeyTypesComma();
     void headerEnterRing();
     void rowEnterChain();
     void upperCasingWhileTyping();
@@ -643,6 +644,33 @@ void TestQuoteEditor::headerKeyFilters()
     QCOMPARE(F()->txtPercIva->text(), QStringLiteral("22,5"));
     QTest::keyClick(F()->txtPercIva, Qt::Key_Return);
     QCOMPARE(FocusName(), QStringLiteral("txtNote"));
+}
+
+void TestQuoteEditor::keypadDecimalKeyTypesComma()
+{
+    // The numeric keypad's decimal key gives the decimal comma in the fields that take one, so
+    // "12.5" typed on the keypad is 12,5; a field of digits alone still refuses it.
+    for (TEdit *e : {F()->txtPrezzo[0], F()->txtQuant[0], F()->txtPercSconto[0], F()->txtPercIva}) {
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("12"));
+        QTest::keyClick(e, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(e, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(e->text(), QStringLiteral("12,5"));
+    }
+    F()->txtImporto[0]->setText(QStringLiteral("1,00"));
+    F()->txtQuant[0]->setFocus();
+    QTest::keyClick(F()->txtQuant[0], Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(F()->txtImporto[0]->text(), QString()); // the comma is a key like any other
+    QCOMPARE(F()->txtQuant[0]->text(), QStringLiteral("12,5,"));
+    QTest::keyClicks(F()->txtIvaCliente, QStringLiteral("12"));
+    QTest::keyClick(F()->txtIvaCliente, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(F()->txtIvaCliente, Qt::Key_Period);
+    QCOMPARE(F()->txtIvaCliente->text(), QStringLiteral("12"));
+    // The limit of the field holds for the comma too.
+    F()->txtPercSconto[1]->setFocus();
+    QTest::keyClicks(F()->txtPercSconto[1], QStringLiteral("123456"));
+    QTest::keyClick(F()->txtPercSconto[1], Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(F()->txtPercSconto[1]->text(), QStringLiteral("123456"));
 }
 
 void TestQuoteEditor::headerEnterRing()
