@@ -7,6 +7,7 @@
 #include "invoice_services/StampaFat.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
+#include "shell/NumberingSettings.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -21,7 +22,7 @@ DocumentEditorTexts TfrmFatture::InvoiceTexts()
     t.customerCaption = QStringLiteral("Cognome e nome o ragione sociale Cliente:");
     t.grandTotalCaption = QStringLiteral("TOTALE:");
     t.flagCaption = QStringLiteral("Saldata");
-    t.numberingSection = QStringLiteral("Numerazione Fatture");
+    t.numberingSection = InvoiceNumberingSection;
     t.missingNumberWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura.");
     t.missingDateWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
     t.hintNuovo = QStringLiteral("Prepara la schermata per l'emissione di una nuova fattura proforma.");

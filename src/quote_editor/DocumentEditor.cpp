@@ -4,12 +4,12 @@
 #include "common/Ini.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
+#include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
 
 #include <QApplication>
@@ -19,17 +19,6 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QResizeEvent>
-
-const QStringList &CompanyBlockKeys()
-{
-    static const QStringList keys{
-        QStringLiteral("Nome"),           QStringLiteral("Indirizzo"),      QStringLiteral("CAP"),
-        QStringLiteral("Comune"),         QStringLiteral("Provincia"),      QStringLiteral("Partita IVA"),
-        QStringLiteral("Codice Fiscale"), QStringLiteral("Campo Libero 1"), QStringLiteral("Campo Libero 2"),
-        QStringLiteral("Pagamento"),      QStringLiteral("Banca Appoggio"), QStringLiteral("Iban"),
-        QStringLiteral("Aliquota Iva")};
-    return keys;
-}
 
 namespace {
 
@@ -339,6 +328,17 @@ void TDocumentEditor::buildFieldTable()
         m_fields.emplace_back(RowFieldName(QStringLiteral("Importo"), row), txtImporto[k]);
         m_fields.emplace_back(RowFieldName(QStringLiteral("Es"), row), chkEs[k]);
     }
+    // The company block, by its keys in the settings file, in the order they are read and written.
+    const QStringList &keys = CompanyKeys();
+    QWidget *const company[] = {txtDitta,    txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
+                                txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
+                                txtBanca,    txtIban,     txtPercIva};
+    static_assert(std::size(company) == CompanyKeyCount);
+    for (std::size_t i = 0; i < std::size(company); ++i)
+        m_companyFields.emplace_back(keys.at(qsizetype(i)), company[i]);
+    for (const auto &entry : m_fields)
+        if (std::none_of(std::begin(company), std::end(company), [&entry](QWidget *c) { return c == entry.second; }))
+            m_documentFields.push_back(entry);
 }
 
 void TDocumentEditor::wireHeaderFields()
@@ -462,26 +462,18 @@ void TDocumentEditor::resizeEvent(QResizeEvent *e)
 
 void TDocumentEditor::FormShow()
 {
-    const IniFile ini(ProgramFolder() + SettingsFileName);
-    const QStringList &keys = CompanyBlockKeys();
-    const QList<QWidget *> controls{txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
-                                    txtIvaDitta,     txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
-                                    txtBanca,        txtIban,     txtPercIva};
-    for (int i = 0; i < keys.size(); ++i)
-        SetControlText(controls.at(i), ini.readString(CompanySection, keys.at(i)));
+    const IniFile ini(SettingsFilePath());
+    for (const auto &[key, control] : m_companyFields)
+        SetControlText(control, ini.readString(CompanySection, key));
     ClearDocumentForm();
 }
 
 void TDocumentEditor::FormClose()
 {
-    const QString path = ProgramFolder() + SettingsFileName;
+    const QString path = SettingsFilePath();
     IniFile ini(path);
-    const QStringList &keys = CompanyBlockKeys();
-    const QList<QWidget *> controls{txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
-                                    txtIvaDitta,     txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
-                                    txtBanca,        txtIban,     txtPercIva};
-    for (int i = 0; i < keys.size(); ++i)
-        ini.writeString(CompanySection, keys.at(i), Trim(ControlText(controls.at(i))));
+    for (const auto &[key, control] : m_companyFields)
+        ini.writeString(CompanySection, key, Trim(ControlText(control)));
     try {
         ini.save();
     } catch (const IniWriteError &) {
@@ -493,26 +485,9 @@ void TDocumentEditor::FormClose()
 
 void TDocumentEditor::ClearDocumentForm()
 {
-    for (QWidget *w : {static_cast<QWidget *>(txtNumFatt), static_cast<QWidget *>(txtData), static_cast<QWidget *>(txtCliente),
-                       static_cast<QWidget *>(txtViaCliente), static_cast<QWidget *>(txtCapCliente),
-                       static_cast<QWidget *>(txtCittaCliente), static_cast<QWidget *>(txtProvCliente),
-                       static_cast<QWidget *>(txtIvaCliente), static_cast<QWidget *>(txtCodFiscCliente),
-                       static_cast<QWidget *>(txtRiferimenti), static_cast<QWidget *>(txtNote)})
-        SetControlText(w, QString());
-    for (QLabel *l : {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga})
-        l->setText(QString());
-    for (int i = 0; i < DocumentRowCount; ++i) {
-        const std::size_t k = std::size_t(i);
-        for (TEdit *e : {txtQuant[k], txtCodice[k], txtDesc[k], txtPrezzo[k], txtPercSconto[k]})
-            e->setText(QString());
-        txtImporto[k]->setText(QString());
-    }
-    clearTotalLabels();
-    for (QCheckBox *c : chkEs)
-        c->setChecked(false);
+    ClearControls(m_documentFields);
     for (int page = 0; page < 6; ++page)
         grpPage[std::size_t(page)]->setVisible(page == 0);
-    chkSaldata->setChecked(false);
     for (QComboBox *c : {txtProvDitta, txtProvCliente}) {
         const QString text = c->currentText();
         c->setCurrentIndex(-1);
@@ -681,9 +656,9 @@ bool TDocumentEditor::cmdSalvaClick()
 
 void TDocumentEditor::cmdNuovoClick()
 {
-    const IniFile ini(ProgramFolder() + SettingsFileName);
-    lblInizio->setText(ini.readString(m_texts.numberingSection, QStringLiteral("Inizio")));
-    lblSolare->setText(ini.readString(m_texts.numberingSection, QStringLiteral("Indicazione Anno Solare")));
+    const IniFile ini(SettingsFilePath());
+    lblInizio->setText(ini.readString(m_texts.numberingSection, StartKey));
+    lblSolare->setText(ini.readString(m_texts.numberingSection, YearFlagKey));
     if (Trim(lblInizio->text()).isEmpty())
         lblInizio->setText(QStringLiteral("1"));
     int count = 0;
@@ -712,11 +687,8 @@ void TDocumentEditor::cmdEsciClick() { FormClose(); }
 
 void TDocumentEditor::btnCancDittaClick()
 {
-    for (QWidget *w : {static_cast<QWidget *>(txtDitta), static_cast<QWidget *>(txtViaDitta), static_cast<QWidget *>(txtCapDitta),
-                       static_cast<QWidget *>(txtCittaDitta), static_cast<QWidget *>(txtProvDitta),
-                       static_cast<QWidget *>(txtIvaDitta), static_cast<QWidget *>(txtCodFiscDitta),
-                       static_cast<QWidget *>(txtLibero01), static_cast<QWidget *>(txtLibero02)})
-        SetControlText(w, QString());
+    // The company's own fields; payment, bank, IBAN and VAT rate stay.
+    ClearControls(FieldControls(m_companyFields.begin(), m_companyFields.begin() + CompanyIdentityKeyCount));
     txtDitta->setFocus(Qt::OtherFocusReason);
 }
 

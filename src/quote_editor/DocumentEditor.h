@@ -7,6 +7,7 @@
 // pro-forma invoice window is such a subclass with its own texts, transport dialog and the
 // buttons only it has.
 #include "common/CardArchive.h"
+#include "common/FieldTable.h"
 #include "common/Controls.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"
@@ -41,12 +42,8 @@ struct DocumentEditorTexts
     QString hintPrimo, hintIndietro, hintAvanti, hintUltimo, hintEsporta, hintNumerazione, hintSaldata;
 };
 
-// The thirteen keys of section "Ditta Emittente", in the order they are read and written.
-const QStringList &CompanyBlockKeys();
-inline const QString CompanySection = QStringLiteral("Ditta Emittente");
-inline const QString SettingsFileName = QStringLiteral("Numerazione.ini");
 
-class TDocumentEditor : public TMainForm
+class TDocumentEditor : public TMainForm, public FieldTableWindow
 {
     Q_OBJECT
 public:
@@ -62,7 +59,8 @@ public:
     // Record <-> controls over the whole layout (texts trimmed, flags as "Sì"/"No").
     void StoreDocumentForm(Record &record);
     void LoadDocumentForm(const Record &record);
-    const FieldControls &documentFields() const { return m_fields; }
+    // The field table over the whole layout: each record field and the control that shows it.
+    const FieldControls &fieldTable() const override { return m_fields; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
 
@@ -210,6 +208,8 @@ private:
 
     DocumentEditorTexts m_texts;
     Site m_site;
-    FieldControls m_fields;
+    FieldControls m_fields;         // the whole record
+    FieldControls m_documentFields; // the record but the company block: what a new document empties
+    FieldControls m_companyFields;  // the company block by its keys in the settings file
     QList<QWidget *> m_backgrounds;
 };

@@ -9,6 +9,7 @@
 #include "shell/GuideTexts.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
+#include "shell/NumberingSettings.h"
 
 TfrmPreventivi *frmPreventivi = nullptr;
 
@@ -20,7 +21,7 @@ DocumentEditorTexts QuoteEditorTexts()
     t.customerCaption = QStringLiteral("Cliente:");
     t.grandTotalCaption = QStringLiteral("TOTALE PREVENTIVO:");
     t.flagCaption = QStringLiteral("In sospeso");
-    t.numberingSection = QStringLiteral("Numerazione Preventivi");
+    t.numberingSection = QuoteNumberingSection;
     t.missingNumberWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
     t.missingDateWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
     t.hintNuovo = QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.");

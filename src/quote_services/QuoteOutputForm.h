@@ -16,5 +16,5 @@ protected:
     void fillPage() override;
 };
 
-// The quote editor's texts read from its controls by name.
+// The quote editor's texts read through its field table.
 QuotePageData ReadQuotePageData(const QWidget *editor);

@@ -8,6 +8,7 @@
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Avvio.h"
+#include "shell/NumberingSettings.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -87,6 +88,7 @@ private slots:
     void saveKeepsAmountThatLosesOnlyDecimals();
     void rewritePastTheEndIsRefused();
     void recordRoundTripThroughControls();
+    void fieldTableCoversTheLayout();
 
     void navigation();
     void navigationOnEmptyArchive();
@@ -148,7 +150,7 @@ void TestQuoteEditor::showLoadsCompanyBlockAndClearsDocument()
     const QStringList values{"Rossi Srl", "Via Roma 1", "00100", "Roma", "mi", "01234567890", "RSSMRA80A01H501U",
                              "libero uno", "libero due", "Bonifico 30 gg", "Banca Uno", "IT60X0542811101000000123456", "22"};
     for (int i = 0; i < 13; ++i)
-        settings.writeString(QStringLiteral("Ditta Emittente"), CompanyBlockKeys().at(i), values.at(i));
+        settings.writeString(QStringLiteral("Ditta Emittente"), CompanyKeys().at(i), values.at(i));
     settings.writeString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QString(60, QLatin1Char('N')));
     settings.save();
 
@@ -423,6 +425,20 @@ void TestQuoteEditor::recordRoundTripThroughControls()
     F()->ShowDocumentRecord(MakeQuote(2), 7);
     QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("A2"));
     QCOMPARE(F()->lblPosizione->text(), QStringLiteral("7"));
+}
+
+void TestQuoteEditor::fieldTableCoversTheLayout()
+{
+    // One control per field of the layout, each a control of the editor, none shared.
+    const FieldControls &table = F()->fieldTable();
+    QCOMPARE(int(table.size()), DocumentFieldCount);
+    QSet<QWidget *> controls;
+    for (const FieldDef &f : DocumentLayout().fields()) {
+        QWidget *control = FieldControl(table, f.name);
+        QVERIFY2(control && F()->isAncestorOf(control), qPrintable(f.name));
+        controls.insert(control);
+    }
+    QCOMPARE(controls.size(), DocumentFieldCount);
 }
 
 void TestQuoteEditor::navigation()
