@@ -55,31 +55,29 @@ const RecordLayout &DocumentLayout()
     return layout;
 }
 
-const QStringList &DocumentSingleFields()
-{
-    static const QStringList names{
-        QStringLiteral("NumFatt"),       QStringLiteral("Data"),          QStringLiteral("Ditta"),
-        QStringLiteral("ViaDitta"),      QStringLiteral("CapDitta"),      QStringLiteral("CittaDitta"),
-        QStringLiteral("ProvDitta"),     QStringLiteral("IvaDitta"),      QStringLiteral("CodFiscDitta"),
-        QStringLiteral("Libero01"),      QStringLiteral("Libero02"),      QStringLiteral("Cliente"),
-        QStringLiteral("ViaCliente"),    QStringLiteral("CapCliente"),    QStringLiteral("CittaCliente"),
-        QStringLiteral("ProvCliente"),   QStringLiteral("IvaCliente"),    QStringLiteral("CodFiscCliente"),
-        QStringLiteral("Riferimenti"),   QStringLiteral("Pagamento"),     QStringLiteral("Banca"),
-        QStringLiteral("Iban"),          QStringLiteral("Veicolo"),       QStringLiteral("Marca"),
-        QStringLiteral("Colore"),        QStringLiteral("Immatricolazione"), QStringLiteral("Alimentazione"),
-        QStringLiteral("Targa"),         QStringLiteral("TotImponibile"), QStringLiteral("PercIva"),
-        QStringLiteral("TotImposta"),    QStringLiteral("TotIva"),        QStringLiteral("TotEsente"),
-        QStringLiteral("TotFattura"),    QStringLiteral("Note"),          QStringLiteral("Saldata"),
-    };
-    return names;
-}
-
 const QStringList &DocumentRowStems()
 {
     static const QStringList stems{QStringLiteral("Quant"),      QStringLiteral("Codice"),  QStringLiteral("Desc"),
                                    QStringLiteral("Prezzo"),     QStringLiteral("PercSconto"),
                                    QStringLiteral("Importo"),    QStringLiteral("Es")};
     return stems;
+}
+
+const QStringList &DocumentSingleFields()
+{
+    // Every field of the layout that is not an element of a row array.
+    static const QStringList names = [] {
+        QStringList rowFields;
+        for (const QString &stem : DocumentRowStems())
+            for (int row = 1; row <= DocumentRowCount; ++row)
+                rowFields << RowFieldName(stem, row);
+        QStringList singles;
+        for (const FieldDef &f : DocumentLayout().fields())
+            if (!rowFields.contains(f.name))
+                singles << f.name;
+        return singles;
+    }();
+    return names;
 }
 
 QString RowFieldName(const QString &stem, int row)

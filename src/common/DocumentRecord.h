@@ -15,9 +15,10 @@ inline constexpr int DocumentRowCount = 30;
 // The layout of TSchedaDocumento; array elements are named stem + two digits ("Quant07").
 const RecordLayout &DocumentLayout();
 
-// Names of the 36 single fields in record order, and the stems of the seven row arrays.
-const QStringList &DocumentSingleFields();
+// The stems of the seven row arrays, and the names of the 36 single fields in record order
+// (every field of the layout that no row array holds).
 const QStringList &DocumentRowStems(); // Quant Codice Desc Prezzo PercSconto Importo Es
+const QStringList &DocumentSingleFields();
 
 // "Quant" and 7 give "Quant07".
 QString RowFieldName(const QString &stem, int row);

@@ -12,6 +12,3 @@ std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &
 // The exit rule of a price edit: blank becomes empty, a number becomes its text rounded to
 // four decimals with at least two, anything else "0,00".
 QString PriceExitText(const QString &text);
-
-// The key words of the exempt flag and of the year suffix.
-inline const QString SiText = QStringLiteral("S\u00EC");

@@ -50,9 +50,6 @@ struct TotalsResult
 // "0,00", and the result names the failing field.
 TotalsResult ComputeDocumentTotals(const TotalsInput &input);
 
-// Completes an amount text to at least two decimals: 5 -> 5,00, 18,9 -> 18,90; never cuts.
-QString PadAmountText(const QString &text);
-
 // True when storing the text in a field of the given capacity keeps its value: it converts,
 // and a cut drops decimals only (not digits before the comma, not an exponent).
 bool StoredAmountKeepsValue(const QString &text, int capacity);

@@ -47,7 +47,7 @@ void TNumberingDialog::FormShow()
         const IniFile ini(SettingsFilePath());
         txtInizio->setText(ini.readString(m_section, StartKey));
         if (chkTipo)
-            chkTipo->setChecked(ini.readString(m_section, YearFlagKey) == QStringLiteral("Sì"));
+            chkTipo->setChecked(IsSiFlag(ini.readString(m_section, YearFlagKey)));
     }
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
