@@ -109,6 +109,11 @@ void WriteRow(Record &record, int row, const RigaDocumento &riga)
     record.setSiNo(RowFieldName(QStringLiteral("Es"), row), riga.es);
 }
 
+DocumentTransport TrimmedTransport(const DocumentTransport &t)
+{
+    return {Trim(t.veicolo), Trim(t.marca), Trim(t.colore), Trim(t.immatricolazione), Trim(t.alimentazione), Trim(t.targa)};
+}
+
 QString YearArchiveExtension(DocumentKind kind)
 {
     return kind == DocumentKind::Quote ? QStringLiteral(".pre") : QStringLiteral(".fat");

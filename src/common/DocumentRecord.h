@@ -35,6 +35,32 @@ struct RigaDocumento
     bool es = false; // VAT-exempt
 };
 
+// The customer block of a document, as the customer search hands it to an editor.
+struct DocumentCustomer
+{
+    QString cliente; // the name line
+    QString viaCliente;
+    QString capCliente;
+    QString cittaCliente;
+    QString provCliente;
+    QString codFiscCliente;
+    QString ivaCliente;
+};
+
+// The six transport texts of a document (Veicolo ... Targa), as the transport dialogs edit them:
+// destination, carrier, appearance of the goods, carriage, reason of the transport, packages.
+struct DocumentTransport
+{
+    QString veicolo;
+    QString marca;
+    QString colore;
+    QString immatricolazione;
+    QString alimentazione;
+    QString targa;
+};
+// The six texts, each trimmed.
+DocumentTransport TrimmedTransport(const DocumentTransport &t);
+
 // Row 1..30, texts trimmed; the exempt flag is set only by a stored "Sì".
 RigaDocumento ReadRow(const Record &record, int row);
 void WriteRow(Record &record, int row, const RigaDocumento &riga);

@@ -42,7 +42,7 @@ DocumentEditorTexts TfrmFatture::InvoiceTexts()
     return t;
 }
 
-TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(InvoiceTexts(), parent)
+TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(DocumentKind::Invoice, InvoiceTexts(), parent)
 {
     setObjectName(QStringLiteral("frmFatture"));
     // The archive path and the year are empty until the invoice year menu writes them.
@@ -140,4 +140,8 @@ void TfrmFatture::impMagClick(int) {}          // warehouse import, caller key "
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }
 void TfrmFatture::cmdGuidaClick() { ShowGuide(this, GuideFatture()); }
 
-void TfrmFatture::cmdDatiComputerClick() { openTransportDialog<TfrmDatiFattura>(QStringLiteral("fatture")); }
+void TfrmFatture::cmdDatiComputerClick()
+{
+    TfrmDatiFattura dialog(this);
+    openTransportDialog(dialog);
+}

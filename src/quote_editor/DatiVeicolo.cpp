@@ -1,11 +1,8 @@
 #include "quote_editor/DatiVeicolo.h"
 
 #include "common/FormKit.h"
-#include "common/Text.h"
-#include "quote_editor/Preventivi.h"
 
-
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner, DocumentKind::Quote)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
     lblMemory = MakeHiddenLabel(this, "lblMemory");
@@ -31,27 +28,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLit
     txtAlimentazione = field("txtAlimentazione", 190, 230, 50, QStringLiteral("Causale del trasporto:"));
     txtTarga = field("txtTarga", 420, 230, 30, QStringLiteral("Numero colli:"));
 
-    WireEnterRing({txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga});
-
     btnAnnulla = MakeButton(this, "btnAnnulla", 404, 316, 110, 30, QStringLiteral("Annulla"));
     btnApplica = MakeButton(this, "btnApplica", 524, 316, 114, 30, QStringLiteral("Applica e chiudi"));
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+    wireControls(Qt::TabFocusReason);
 }
-
-void TfrmDatiVeicolo::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }
-
-void TfrmDatiVeicolo::btnApplicaClick()
-{
-    if (Trim(lblMemory->text()) == QStringLiteral("preventivi") && frmPreventivi) {
-        frmPreventivi->memVeicolo->setText(Trim(txtVeicolo->text()));
-        frmPreventivi->memMarca->setText(Trim(txtMarca->text()));
-        frmPreventivi->memColore->setText(Trim(txtColore->text()));
-        frmPreventivi->memImmatricolazione->setText(Trim(txtImmatricolazione->text()));
-        frmPreventivi->memAlimentazione->setText(Trim(txtAlimentazione->text()));
-        frmPreventivi->memTarga->setText(Trim(txtTarga->text()));
-    }
-    closeForm();
-}
-
-void TfrmDatiVeicolo::btnAnnullaClick() { closeForm(); }

@@ -1,6 +1,6 @@
 #include "quote_editor/DocumentEditor.h"
 
-#include "common/DocumentRecord.h"
+#include "common/CallerKey.h"
 #include "common/Ini.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -11,12 +11,8 @@
 #include "shell/Logo.h"
 #include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
+#include "quote_editor/TransportDialog.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QResizeEvent>
 
@@ -47,8 +43,8 @@ NoticeKind TDocumentEditor::archiveErrorKind(CardAction action) const
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
-TDocumentEditor::TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent)
-    : TMainForm(texts.designCaption, true, parent), m_texts(texts), m_site(this)
+TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &texts, QWidget *parent)
+    : TMainForm(texts.designCaption, true, parent), m_kind(kind), m_texts(texts), m_site(this)
 {
     QPalette pal = palette();
     QLinearGradient gradient(0, 0, 0, 1);
@@ -510,6 +506,53 @@ void TDocumentEditor::ShowDocumentRecord(const Record &record, int position)
 {
     LoadDocumentForm(record);
     lblPosizione->setText(QString::number(position));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the dialogs write
+
+void TDocumentEditor::FillCustomerBlock(const DocumentCustomer &c)
+{
+    const std::pair<QWidget *, QString> block[] = {
+        {txtCliente, c.cliente},         {txtViaCliente, c.viaCliente},         {txtCapCliente, c.capCliente},
+        {txtCittaCliente, c.cittaCliente}, {txtProvCliente, c.provCliente}, {txtCodFiscCliente, c.codFiscCliente},
+        {txtIvaCliente, c.ivaCliente},
+    };
+    for (const auto &[control, text] : block)
+        SetControlText(control, text);
+}
+
+void TDocumentEditor::FillItemRow(int row, const QString &codice, const QString &desc, const QString &prezzo)
+{
+    if (row < 1 || row > DocumentRowCount)
+        return;
+    const std::size_t k = std::size_t(row - 1);
+    txtCodice[k]->setText(codice);
+    txtDesc[k]->setText(desc);
+    txtPrezzo[k]->setText(prezzo);
+}
+
+void TDocumentEditor::FillTransportData(const DocumentTransport &t)
+{
+    memVeicolo->setText(t.veicolo);
+    memMarca->setText(t.marca);
+    memColore->setText(t.colore);
+    memImmatricolazione->setText(t.immatricolazione);
+    memAlimentazione->setText(t.alimentazione);
+    memTarga->setText(t.targa);
+}
+
+DocumentTransport TDocumentEditor::TransportData() const
+{
+    return {memVeicolo->text(),          memMarca->text(),         memColore->text(),
+            memImmatricolazione->text(), memAlimentazione->text(), memTarga->text()};
+}
+
+void TDocumentEditor::openTransportDialog(TTransportDialog &dialog)
+{
+    dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());
+    dialog.setTransport(TrimmedTransport(TransportData()));
+    ShowModal(&dialog);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "common/CardArchive.h"
 #include "common/FieldTable.h"
 #include "common/Controls.h"
+#include "common/DocumentRecord.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"
 #include "common/Text.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+
+class TTransportDialog;
 
 // The texts that tell one kind of document editor from the other.
 struct DocumentEditorTexts
@@ -47,7 +50,8 @@ class TDocumentEditor : public TMainForm, public FieldTableWindow
 {
     Q_OBJECT
 public:
-    TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent = nullptr);
+    TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &texts, QWidget *parent = nullptr);
+    DocumentKind kind() const { return m_kind; }
 
     // Shown: company block from the settings file, then an empty document.
     void FormShow() override;
@@ -63,6 +67,17 @@ public:
     const FieldControls &fieldTable() const override { return m_fields; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
+
+    // What the dialogs write into the editor, one routine per block: each puts the texts it is
+    // given into the block's controls, whole, and touches nothing else (no exit rule runs, the
+    // row's amount and the totals stay as they are).
+    // The customer block (the customer search).
+    void FillCustomerBlock(const DocumentCustomer &customer);
+    // Code, description and price of item row 1..30 (the warehouse import).
+    void FillItemRow(int row, const QString &codice, const QString &desc, const QString &prezzo);
+    // The six transport labels (the transport dialog), and their texts as they stand.
+    void FillTransportData(const DocumentTransport &transport);
+    DocumentTransport TransportData() const;
 
     // Commands acting on the document.
     TotalsResult cmdCalcolaClick();
@@ -155,21 +170,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
-    // The transport dialog of either editor: handed the caller key and the six transport texts
-    // trimmed, shown modally; it writes its result back into the six labels itself.
-    template <typename TransportDialog>
-    void openTransportDialog(const QString &callerKey)
-    {
-        TransportDialog dialog(this);
-        dialog.lblMemory->setText(callerKey);
-        dialog.txtVeicolo->setText(Trim(memVeicolo->text()));
-        dialog.txtMarca->setText(Trim(memMarca->text()));
-        dialog.txtColore->setText(Trim(memColore->text()));
-        dialog.txtImmatricolazione->setText(Trim(memImmatricolazione->text()));
-        dialog.txtAlimentazione->setText(Trim(memAlimentazione->text()));
-        dialog.txtTarga->setText(Trim(memTarga->text()));
-        ShowModal(&dialog);
-    }
+    // The kind's transport dialog: handed the caller key and the six transport texts trimmed,
+    // shown modally; it writes its result back through FillTransportData itself.
+    void openTransportDialog(TTransportDialog &dialog);
 
 private:
     void buildCommandBar();
@@ -206,6 +209,7 @@ private:
         TDocumentEditor *m_editor;
     };
 
+    DocumentKind m_kind;
     DocumentEditorTexts m_texts;
     Site m_site;
     FieldControls m_fields;         // the whole record

@@ -41,7 +41,7 @@ DocumentEditorTexts QuoteEditorTexts()
     return t;
 }
 
-TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(QuoteEditorTexts(), parent)
+TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::Quote, QuoteEditorTexts(), parent)
 {
     setObjectName(QStringLiteral("frmPreventivi"));
 }
@@ -100,4 +100,8 @@ void TfrmPreventivi::impMagClick(int row)
 }
 
 
-void TfrmPreventivi::cmdDatiComputerClick() { openTransportDialog<TfrmDatiVeicolo>(QStringLiteral("preventivi")); }
+void TfrmPreventivi::cmdDatiComputerClick()
+{
+    TfrmDatiVeicolo dialog(this);
+    openTransportDialog(dialog);
+}

@@ -11,9 +11,9 @@
 #include <QKeyEvent>
 #include <memory>
 
-TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag)
+TNumberingDialog::TNumberingDialog(QWidget *owner, DocumentKind kind, const QString &section, bool withYearFlag)
     : TDialogForm(owner, QStringLiteral(" Impostazione inizio numerazione"), 440, withYearFlag ? 236 : 190),
-      m_key(callerKey), m_section(section)
+      m_key(CallerKey::Editor(kind)), m_section(section)
 {
     lblMemory = MakeHiddenLabel(this, "lblMemory");
     grpInizio = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
@@ -43,7 +43,7 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, con
 
 void TNumberingDialog::FormShow()
 {
-    if (Trim(lblMemory->text()) == m_key) {
+    if (CallerKey::Parse(lblMemory->text()) == m_key) {
         const IniFile ini(SettingsFilePath());
         txtInizio->setText(ini.readString(m_section, StartKey));
         if (chkTipo)
@@ -56,7 +56,7 @@ void TNumberingDialog::FormShow()
 
 void TNumberingDialog::btnApplicaClick()
 {
-    if (Trim(lblMemory->text()) == m_key) {
+    if (CallerKey::Parse(lblMemory->text()) == m_key) {
         // The value written is always a whole number, even when the box still has the focus.
         txtInizio->setText(NormalizeStartText(txtInizio->text()));
         IniFile ini(SettingsFilePath());
@@ -75,12 +75,12 @@ void TNumberingDialog::btnApplicaClick()
 
 void TNumberingDialog::btnAnnullaClick() { closeForm(); }
 
-TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("preventivi"), QuoteNumberingSection, false)
+TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, DocumentKind::Quote, QuoteNumberingSection, false)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
 }
 
-TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("fatture"), InvoiceNumberingSection, true)
+TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, DocumentKind::Invoice, InvoiceNumberingSection, true)
 {
     setObjectName(QStringLiteral("frmNumerazioneFat"));
 }
@@ -88,7 +88,7 @@ TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner,
 void ShowQuoteNumbering(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmNumerazione>(owner);
-    dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    dlg->lblMemory->setText(CallerKey::Editor(DocumentKind::Quote).text());
     dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
     ShowModal(dlg.get());
 }
@@ -96,7 +96,7 @@ void ShowQuoteNumbering(QWidget *owner)
 void ShowInvoiceNumbering(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmNumerazioneFat>(owner);
-    dlg->lblMemory->setText(QStringLiteral("fatture"));
+    dlg->lblMemory->setText(CallerKey::Editor(DocumentKind::Invoice).text());
     dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione fatture"));
     ShowModal(dlg.get());
 }

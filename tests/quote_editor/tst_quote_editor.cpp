@@ -108,6 +108,7 @@ private slots:
     void rowPages();
     void clearCompanyBlock();
     void transportDialog();
+    void dialogsFillTheirBlocks();
     void statusHints();
 
 private:
@@ -843,6 +844,45 @@ void TestQuoteEditor::transportDialog()
     QCOMPARE(F()->memVeicolo->text(), QStringLiteral("v0"));
     QCOMPARE(F()->memMarca->text(), QStringLiteral("Corriere Espresso"));
     QCOMPARE(F()->memTarga->text(), QString());
+}
+
+void TestQuoteEditor::dialogsFillTheirBlocks()
+{
+    // What a dialog writes goes in whole, past the typing limits, and nothing else changes: no
+    // exit rule runs, the row's amount and the totals stay.
+    F()->txtImporto[6]->setText(QStringLiteral("9,00"));
+    F()->txtTotFattura->setText(QStringLiteral("9,00"));
+    F()->txtQuant[6]->setText(QStringLiteral("2"));
+    F()->txtNumFatt->setText(QStringLiteral("4"));
+    const QString longName(60, QLatin1Char('R'));
+    F()->FillCustomerBlock({longName, QStringLiteral("Via Po 3"), QStringLiteral("10100"), QStringLiteral("Torino"),
+                            QStringLiteral("to"), QStringLiteral("rssmra80a01h501u"), QStringLiteral("01234567890")});
+    QCOMPARE(F()->txtCliente->text(), longName);
+    QCOMPARE(F()->txtViaCliente->text(), QStringLiteral("Via Po 3"));
+    QCOMPARE(F()->txtCapCliente->text(), QStringLiteral("10100"));
+    QCOMPARE(F()->txtCittaCliente->text(), QStringLiteral("Torino"));
+    QCOMPARE(F()->txtProvCliente->currentText(), QStringLiteral("to"));
+    QCOMPARE(F()->txtCodFiscCliente->text(), QStringLiteral("rssmra80a01h501u"));
+    QCOMPARE(F()->txtIvaCliente->text(), QStringLiteral("01234567890"));
+    QCOMPARE(F()->txtNumFatt->text(), QStringLiteral("4"));
+
+    F()->FillItemRow(7, QStringLiteral("PN-205"), QStringLiteral("Pneumatico"), QStringLiteral("78,5"));
+    QCOMPARE(F()->txtCodice[6]->text(), QStringLiteral("PN-205"));
+    QCOMPARE(F()->txtDesc[6]->text(), QStringLiteral("Pneumatico"));
+    QCOMPARE(F()->txtPrezzo[6]->text(), QStringLiteral("78,5")); // no exit rule: not 78,50
+    QCOMPARE(F()->txtQuant[6]->text(), QStringLiteral("2"));
+    QCOMPARE(F()->txtImporto[6]->text(), QStringLiteral("9,00"));
+    QCOMPARE(F()->txtTotFattura->text(), QStringLiteral("9,00"));
+    F()->FillItemRow(31, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")); // no such row
+    F()->FillItemRow(0, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"));
+    QCOMPARE(F()->txtCodice[0]->text(), QString());
+    QCOMPARE(F()->txtCodice[29]->text(), QString());
+
+    F()->FillTransportData({QStringLiteral(" Sede "), QStringLiteral("Vettore"), QString(), QStringLiteral("Franco"),
+                            QStringLiteral("Vendita"), QStringLiteral("3")});
+    QCOMPARE(F()->memVeicolo->text(), QStringLiteral(" Sede "));
+    QCOMPARE(F()->TransportData().targa, QStringLiteral("3"));
+    QCOMPARE(F()->TransportData().colore, QString());
 }
 
 void TestQuoteEditor::statusHints()
