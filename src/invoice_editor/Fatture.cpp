@@ -14,7 +14,7 @@
 
 TfrmFatture *frmFatture = nullptr;
 
-DocumentEditorTexts TfrmFatture::InvoiceTexts()
+DocumentEditorTexts InvoiceEditorTexts()
 {
     DocumentEditorTexts t;
     t.designCaption = QStringLiteral(" Velmora - Emissione fatture proforma");
@@ -42,7 +42,7 @@ DocumentEditorTexts TfrmFatture::InvoiceTexts()
     return t;
 }
 
-TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(DocumentKind::Invoice, InvoiceTexts(), parent)
+TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(DocumentKind::Invoice, InvoiceEditorTexts(), parent)
 {
     setObjectName(QStringLiteral("frmFatture"));
     // The archive path and the year are empty until the invoice year menu writes them.

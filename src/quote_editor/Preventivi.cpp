@@ -1,7 +1,5 @@
 #include "quote_editor/Preventivi.h"
 
-#include "common/Forms.h"
-#include "common/Text.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
@@ -46,59 +44,19 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-void TfrmPreventivi::cmdTrovaClick()
-{
-    // The quote search (key "preventivi") opens here once it exists.
-}
+// The windows below open here once they exist; until then the commands do nothing visible.
+void TfrmPreventivi::cmdTrovaClick() {}   // quote search, caller key "preventivi"
+void TfrmPreventivi::cmdSospeseClick() {} // pending quotes
+void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
+void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
+void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }
+void TfrmPreventivi::cmdEsportaClick() {} // spreadsheet export of the archive
+void TfrmPreventivi::impClienteClick() {} // customer search, caller key "preventivi"
+void TfrmPreventivi::impMagClick(int) {}  // warehouse import, caller key "pre_art_NN"
 
-void TfrmPreventivi::cmdSospeseClick()
-{
-    // The pending-quote list opens here once it exists.
-}
-
-void TfrmPreventivi::cmdStampaClick()
-{
-    TfrmStampaPrev dialog(this);
-    ShowModal(&dialog);
-}
-
-void TfrmPreventivi::cmdAnteprimaClick()
-{
-    TfrmAnteprimaPrev dialog(this);
-    ShowModal(&dialog);
-}
-
-void TfrmPreventivi::cmdPDFClick()
-{
-    TfrmCrea_PDF_Prev dialog(this);
-    ShowModal(&dialog);
-}
-
-void TfrmPreventivi::cmdEsportaClick()
-{
-    // The spreadsheet export of the year's quotes opens here once it exists.
-}
-
-void TfrmPreventivi::cmdNumerazioneClick()
-{
-    ShowQuoteNumbering(this);
-}
-
-void TfrmPreventivi::cmdGuidaClick()
-{
-    ShowGuide(this, GuidePreventivi());
-}
-
-void TfrmPreventivi::impClienteClick()
-{
-    // The customer search (key "preventivi") opens here once it exists.
-}
-
-void TfrmPreventivi::impMagClick(int row)
-{
-    // The warehouse import for "pre_art_NN" opens here once it exists.
-}
-
+// The quote numbering dialog, key "preventivi"; the number on screen stays as it is.
+void TfrmPreventivi::cmdNumerazioneClick() { ShowQuoteNumbering(this); }
+void TfrmPreventivi::cmdGuidaClick() { ShowGuide(this, GuidePreventivi()); }
 
 void TfrmPreventivi::cmdDatiComputerClick()
 {

@@ -1,9 +1,11 @@
 #include "shell/YearMenu.h"
 
+#include "common/CallerKey.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "quote_editor/DocumentEditor.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Logo.h"
@@ -66,6 +68,19 @@ std::optional<QString> TYearMenuForm::takeYear()
         yearBox->setFocus();
     }
     return year;
+}
+
+void TYearMenuForm::openEditorYear(TDocumentEditor *editor, const QString &captionPrefix, bool writeYear)
+{
+    const std::optional<QString> year = takeYear();
+    if (!year)
+        return;
+    editor->lblFile->setText(YearArchivePath(*year, editor->kind()));
+    if (writeYear)
+        editor->lblAnno->setText(*year);
+    editor->setWindowTitle(captionPrefix + *year);
+    lblMemory->setText(CallerKey::Editor(editor->kind()).text());
+    FormClose();
 }
 
 void TYearMenuForm::FormClose()

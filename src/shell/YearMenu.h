@@ -6,6 +6,8 @@
 #include "shell/GuideTexts.h"
 #include "shell/MenuForm.h"
 
+class TDocumentEditor;
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -45,6 +47,10 @@ public:
 protected:
     // The "Apri" rule: gives the accepted year, or warns and puts the focus back.
     std::optional<QString> takeYear();
+    // "Apri" of an editor: the accepted year's archive of the editor's kind goes into its lblFile
+    // (and, with writeYear, the year into its lblAnno), its caption becomes captionPrefix + year,
+    // and the menu closes onto it.
+    void openEditorYear(TDocumentEditor *editor, const QString &captionPrefix, bool writeYear);
     // The windows lblMemory can name; "avvio" is always there.
     std::vector<std::pair<QString, std::function<QWidget *()>>> m_targets;
     std::function<GuideTopic()> m_guide;
