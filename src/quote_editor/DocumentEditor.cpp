@@ -115,21 +115,31 @@ void TDocumentEditor::buildCommandBar()
     cmdEsci = MakeCommandPicture(shpEsci, "cmdEsci", 47, 4, 40, 49, QStringLiteral("Esci"), [this] { cmdEsciClick(); });
 }
 
+void TDocumentEditor::buildAddressRows(QWidget *panel, const char *block, bool upperProvinceOnExit, const AddressRows &rows,
+                                       std::function<void()> onIvaClick, std::function<void()> onCodFiscClick)
+{
+    auto name = [block](const char *stem) { return QByteArray(stem) + block; };
+    *rows.via = MakeCaptionedEdit(panel, name("txtVia").constData(), 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
+    *rows.cap = MakeCaptionedEdit(panel, name("txtCap").constData(), 12, 122, 62, 12, QStringLiteral("CAP:"));
+    *rows.citta = MakeCaptionedEdit(panel, name("txtCitta").constData(), 84, 122, 194, 50, QStringLiteral("Città:"));
+    *rows.prov = MakeProvinceBox(panel, name("txtProv").constData(), 288, 122, 59, QStringLiteral("Prov."), upperProvinceOnExit);
+    *rows.iva = MakeCaptionedEdit(panel, name("txtIva").constData(), 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
+    *rows.btnIva = MakeCommandPicture(panel, name("btnIva").constData(), 130, 170, 22, 22, QStringLiteral("✓"), std::move(onIvaClick));
+    *rows.codFisc = MakeCaptionedEdit(panel, name("txtCodFisc").constData(), 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
+    *rows.btnCodFisc = MakeCommandPicture(panel, name("btnCodFisc").constData(), 322, 170, 22, 22, QStringLiteral("✓"),
+                                          std::move(onCodFiscClick));
+}
+
 void TDocumentEditor::buildCompanyBlock()
 {
     panDitta = MakePanel(panContainer, "panDitta", 24, 88, 360, 254, BoxStyle);
     txtDitta = MakeCaptionedEdit(panDitta, "txtDitta", 12, 26, 253, 50, QStringLiteral("Ditta emittente:"));
     btnCancDitta = MakeCommandPicture(panDitta, "btnCancDitta", 272, 26, 22, 22, QStringLiteral("X"), [this] { btnCancDittaClick(); });
     btnLogo = MakeCommandPicture(panDitta, "btnLogo", 300, 20, 48, 34, QStringLiteral("Logo"), [this] { btnLogoClick(); });
-    txtViaDitta = MakeCaptionedEdit(panDitta, "txtViaDitta", 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
-    txtCapDitta = MakeCaptionedEdit(panDitta, "txtCapDitta", 12, 122, 62, 12, QStringLiteral("CAP:"));
-    txtCittaDitta = MakeCaptionedEdit(panDitta, "txtCittaDitta", 84, 122, 194, 50, QStringLiteral("Città:"));
-    // The company box keeps a code that came from outside as it is; the customer box fixes it on leaving.
-    txtProvDitta = MakeProvinceBox(panDitta, "txtProvDitta", 288, 122, 59, QStringLiteral("Prov."), false);
-    txtIvaDitta = MakeCaptionedEdit(panDitta, "txtIvaDitta", 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
-    btnIvaDitta = MakeCommandPicture(panDitta, "btnIvaDitta", 130, 170, 22, 22, QStringLiteral("✓"), [this] { btnIvaDittaClick(); });
-    txtCodFiscDitta = MakeCaptionedEdit(panDitta, "txtCodFiscDitta", 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
-    btnCodFiscDitta = MakeCommandPicture(panDitta, "btnCodFiscDitta", 322, 170, 22, 22, QStringLiteral("✓"), [this] { btnCodFiscDittaClick(); });
+    // The company's province box keeps a code that came from outside as it is.
+    buildAddressRows(panDitta, "Ditta", false, {&txtViaDitta, &txtCapDitta, &txtCittaDitta, &txtProvDitta, &txtIvaDitta,
+                                                &btnIvaDitta, &txtCodFiscDitta, &btnCodFiscDitta},
+                     [this] { btnIvaDittaClick(); }, [this] { btnCodFiscDittaClick(); });
     txtLibero01 = MakeCaptionedEdit(panDitta, "txtLibero01", 12, 218, 164, 50, QStringLiteral("Campo libero 1:"));
     txtLibero02 = MakeCaptionedEdit(panDitta, "txtLibero02", 184, 218, 164, 50, QStringLiteral("Campo libero 2:"));
 }
@@ -140,15 +150,10 @@ void TDocumentEditor::buildCustomerBlock()
     txtCliente = MakeCaptionedEdit(panCliente, "txtCliente", 12, 26, 306, 50, QString());
     lblCliente = MakeCaption(panCliente, 12, 7, 336, m_texts.customerCaption);
     impCliente = MakeCommandPicture(panCliente, "impCliente", 326, 26, 22, 22, QStringLiteral("..."), [this] { impClienteClick(); });
-    txtViaCliente = MakeCaptionedEdit(panCliente, "txtViaCliente", 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
-    txtCapCliente = MakeCaptionedEdit(panCliente, "txtCapCliente", 12, 122, 62, 12, QStringLiteral("CAP:"));
-    txtCittaCliente = MakeCaptionedEdit(panCliente, "txtCittaCliente", 84, 122, 194, 50, QStringLiteral("Città:"));
-    txtProvCliente = MakeProvinceBox(panCliente, "txtProvCliente", 288, 122, 59, QStringLiteral("Prov."), true);
-    txtIvaCliente = MakeCaptionedEdit(panCliente, "txtIvaCliente", 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
-    btnIvaCliente = MakeCommandPicture(panCliente, "btnIvaCliente", 130, 170, 22, 22, QStringLiteral("✓"), [this] { btnIvaClienteClick(); });
-    txtCodFiscCliente = MakeCaptionedEdit(panCliente, "txtCodFiscCliente", 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
-    btnCodFiscCliente = MakeCommandPicture(panCliente, "btnCodFiscCliente", 322, 170, 22, 22, QStringLiteral("✓"),
-                                [this] { btnCodFiscClienteClick(); });
+    // The customer's province box fixes a code that came from outside on leaving.
+    buildAddressRows(panCliente, "Cliente", true, {&txtViaCliente, &txtCapCliente, &txtCittaCliente, &txtProvCliente,
+                                                   &txtIvaCliente, &btnIvaCliente, &txtCodFiscCliente, &btnCodFiscCliente},
+                     [this] { btnIvaClienteClick(); }, [this] { btnCodFiscClienteClick(); });
     txtRiferimenti = MakeCaptionedEdit(panCliente, "txtRiferimenti", 12, 218, 198, 50, QStringLiteral("Riferimenti:"));
     cmdDatiComputer = MakeButton(panCliente, "cmdDatiComputer", 218, 215, 130, 28, QStringLiteral("Altre informazioni"));
     connect(cmdDatiComputer, &QPushButton::clicked, this, [this] { cmdDatiComputerClick(); });

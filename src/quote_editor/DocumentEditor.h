@@ -176,6 +176,19 @@ protected:
 
 private:
     void buildCommandBar();
+    // The rows both the company and the customer block have, named after the block ("Ditta",
+    // "Cliente"): street, postcode, town, province, VAT number and fiscal code with their checks.
+    struct AddressRows
+    {
+        TEdit **via, **cap, **citta;
+        QComboBox **prov;
+        TEdit **iva;
+        QLabel **btnIva;
+        TEdit **codFisc;
+        QLabel **btnCodFisc;
+    };
+    void buildAddressRows(QWidget *panel, const char *block, bool upperProvinceOnExit, const AddressRows &rows,
+                          std::function<void()> onIvaClick, std::function<void()> onCodFiscClick);
     void buildCompanyBlock();
     void buildCustomerBlock();
     void buildNumberBlock();
