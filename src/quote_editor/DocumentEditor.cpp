@@ -409,7 +409,7 @@ void TDocumentEditor::wireRowFields(int row)
 void TDocumentEditor::installHints()
 {
     const DocumentEditorTexts &t = m_texts;
-    SetStatusHints(panInfo, {
+    std::vector<std::pair<QWidget *, QString>> hints{
         {cmdNuovo, t.hintNuovo},
         {cmdSalva, t.hintSalva},
         {cmdTrova, t.hintTrova},
@@ -436,17 +436,19 @@ void TDocumentEditor::installHints()
         {chkSaldata, t.hintSaldata},
         {impCliente, QStringLiteral("Importa i dati del cliente dall'archivio anagrafico.")},
         {impOggi, QStringLiteral("Inserisci la data corrente.")},
-    });
-    for (int i = 0; i < DocumentRowCount; ++i) {
-        SetStatusHint(chkEs[std::size_t(i)], panInfo, QStringLiteral("Contrassegna come articolo esente da IVA."));
-        SetStatusHint(impMag[std::size_t(i)], panInfo, QStringLiteral("Importa i dati dell'articolo dal magazzino."));
+    };
+    for (std::size_t k = 0; k < std::size_t(DocumentRowCount); ++k) {
+        hints.emplace_back(chkEs[k], QStringLiteral("Contrassegna come articolo esente da IVA."));
+        hints.emplace_back(impMag[k], QStringLiteral("Importa i dati dell'articolo dal magazzino."));
     }
-    for (int page = 1; page <= 6; ++page) {
-        if (page < 6)
-            SetStatusHint(imgAvanti[std::size_t(page - 1)], panInfo, QStringLiteral("Visualizza i prossimi cinque articoli."));
-        if (page > 1)
-            SetStatusHint(imgIndietro[std::size_t(page - 1)], panInfo, QStringLiteral("Visualizza i cinque articoli precedenti."));
+    // The back picture of page 1 and the forward picture of page 6 have no hint.
+    for (std::size_t p = 0; p < 6; ++p) {
+        if (p < 5)
+            hints.emplace_back(imgAvanti[p], QStringLiteral("Visualizza i prossimi cinque articoli."));
+        if (p > 0)
+            hints.emplace_back(imgIndietro[p], QStringLiteral("Visualizza i cinque articoli precedenti."));
     }
+    SetStatusHints(panInfo, hints);
     m_backgrounds << this << panContainer << shpContainer << panDitta << panCliente << panNumFattura << shpNuovo << shpStampa
                   << shpRecord << shpNumerazione << shpEsci << shpInfo;
     ClearHintsOnMouseMove(panInfo, m_backgrounds);
