@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
@@ -92,13 +93,51 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
     return l;
 }
 
+TButton::TButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent *e)
+{
+    if (IsEnterKey(e) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void TButton::paintEvent(QPaintEvent *e)
+{
+    QPushButton::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 2, 2);
+}
+
+void TButton::focusInEvent(QFocusEvent *e)
+{
+    QPushButton::focusInEvent(e);
+    update();
+}
+
+void TButton::focusOutEvent(QFocusEvent *e)
+{
+    QPushButton::focusOutEvent(e);
+    update();
+}
+
 QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new TButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
-    b->setDefault(false);
     return b;
 }
 
@@ -106,8 +145,51 @@ QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int
 {
     auto *c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
+    if (!text.isEmpty() && parent)
+        w = std::max(w, std::min(c->sizeHint().width(), parent->width() - x));
     c->setGeometry(x, y, w, h);
     return c;
+}
+
+QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize)
+{
+    QFont f = font;
+    for (double size = font.pointSizeF(); size > minPointSize; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= width)
+            return f;
+    }
+    f.setPointSizeF(minPointSize);
+    return f;
+}
+
+TStatusLine::TStatusLine(QWidget *parent) : QLabel(parent) {}
+
+QFont TStatusLine::fittedFont() const
+{
+    return FontFittingWidth(font(), text(), contentsRect().width(), kStatusLineMinPointSize);
+}
+
+void TStatusLine::paintEvent(QPaintEvent *e)
+{
+    QFrame::paintEvent(e);
+    const QFont f = fittedFont();
+    const QRect box = contentsRect();
+    const bool oneLine = QFontMetrics(f).horizontalAdvance(text()) <= box.width();
+    QPainter p(this);
+    p.setFont(f);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(box, int(alignment()) | (oneLine ? Qt::TextSingleLine : Qt::TextWordWrap), text());
+}
+
+TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font)
+{
+    auto *l = new TStatusLine(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    l->setFont(font);
+    l->setText(text);
+    return l;
 }
 
 QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items)

@@ -36,6 +36,41 @@ private:
     int m_maxLength = 0; // 0: no limit
 };
 
+// A push button that Enter and the keypad's Enter press as the space bar does, and that draws a
+// frame inside its edge while it has the focus, however the focus came to it (an Enter chain
+// moves it there without a key the style would count as keyboard navigation).
+class TButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+};
+
+// The status line of a window (panInfo): each hint is shown whole in the line's box. A text
+// wider than the box at the design font is drawn at the largest smaller size that fits it on
+// one line, down to kStatusLineMinPointSize; past that it wraps.
+class TStatusLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TStatusLine(QWidget *parent = nullptr);
+    // The font the current text is drawn with.
+    QFont fittedFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
+constexpr double kStatusLineMinPointSize = 8;
+
+// The largest size, from font's own down to minPointSize in half points, at which text fits on
+// one line in width pixels (minPointSize when none does).
+QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize);
 bool IsEnterKey(const QKeyEvent *e);
 // Fiscal codes, IBANs and the like: each change the user makes leaves the text trimmed and its
 // ASCII letters upper-cased, the cursor kept where it was; text the program sets is untouched.
@@ -43,10 +78,14 @@ void TrimAndUpperCaseWhileTyping(QLineEdit *edit);
 
 TEdit *MakeEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength = 0);
 QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
+// A TButton that is never the dialog's default: Enter presses the focused button only.
 QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
+// A check box whose text needs more than w gets the width it needs, as far as its parent has room.
 QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 // An editable combo with a fixed item list, no completer, empty text at start.
 QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items);
+// The status line with its design text and font.
+TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font);
 // A hidden label that carries state (lblMemory, lblFile, ...).
 QLabel *MakeHiddenLabel(QWidget *parent, const char *name, const QString &text = QString());
 // A label used as a link: dark blue, orange while pressed; clicked runs onClick.

@@ -1,5 +1,9 @@
 #include "common/Cp1252.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // 0x80..0x9F; 0 marks the five bytes the code page leaves undefined (kept as C1 controls).
 const char16_t kHigh[32] = {
@@ -37,17 +41,53 @@ QByteArray ToCp1252(const QString &s)
     return out;
 }
 
+namespace {
+
+// Bytes to UTF-16 code units: 16 bytes at a time where the processor has SSE2, the few bytes
+// 0x80..0x9F then looked up.
+void DecodeCp1252(const unsigned char *src, int n, char16_t *dst)
+{
+    int i = 0;
+    bool high = false;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    int highMask = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(v, zero));
+        highMask |= _mm_movemask_epi8(v);
+    }
+    high = highMask != 0;
+#endif
+    for (; i < n; ++i) {
+        dst[i] = src[i];
+        high |= src[i] >= 0x80;
+    }
+    if (!high)
+        return;
+    for (i = 0; i < n; ++i)
+        if (src[i] >= 0x80 && src[i] < 0xA0 && kHigh[src[i] - 0x80] != 0)
+            dst[i] = kHigh[src[i] - 0x80];
+}
+
+} // namespace
+
+void FromCp1252Into(const char *data, int length, char16_t *out)
+{
+    DecodeCp1252(reinterpret_cast<const unsigned char *>(data), length, out);
+}
+
+void FromCp1252Into(const char *data, int length, QString &out)
+{
+    out.resize(length);
+    FromCp1252Into(data, length, reinterpret_cast<char16_t *>(out.data()));
+}
+
 QString FromCp1252(const char *data, int length)
 {
     QString out;
-    out.resize(length);
-    for (int i = 0; i < length; ++i) {
-        const unsigned char b = static_cast<unsigned char>(data[i]);
-        char16_t u = b;
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            u = kHigh[b - 0x80];
-        out[i] = QChar(u);
-    }
+    FromCp1252Into(data, length, out);
     return out;
 }
 

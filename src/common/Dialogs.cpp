@@ -1,5 +1,7 @@
 #include "common/Dialogs.h"
 
+#include "common/Messages.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -33,25 +35,12 @@ QString QtFilter(const QString &filter)
 class RealDialogs : public DialogBackend
 {
 public:
-    void notice(NoticeKind kind, const QString &text) override
-    {
-        QMessageBox::Icon icon = kind == NoticeKind::Information ? QMessageBox::Information
-                               : kind == NoticeKind::Warning     ? QMessageBox::Warning
-                                                                 : QMessageBox::Critical;
-        QMessageBox box(icon, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel, ActiveOwner());
-        box.exec();
-    }
+    void notice(NoticeKind kind, const QString &text) override { MakeNoticeBox(kind, text, ActiveOwner())->exec(); }
     bool question(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::Yes | QMessageBox::No, ActiveOwner());
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-        return box.exec() != QMessageBox::No;
+        return MakeQuestionBox(text, ActiveOwner())->exec() != QMessageBox::No;
     }
-    void plainMessage(const QString &text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, ActiveOwner());
-        box.exec();
-    }
+    void plainMessage(const QString &text) override { MakePlainMessageBox(text, ActiveOwner())->exec(); }
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override
     {
         bool ok = false;
@@ -82,6 +71,26 @@ DialogBackend &Backend() { return g_backend ? *g_backend : g_real; }
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MakeNoticeBox(NoticeKind kind, const QString &text, QWidget *owner)
+{
+    const QMessageBox::Icon icon = kind == NoticeKind::Information ? QMessageBox::Information
+                                   : kind == NoticeKind::Warning   ? QMessageBox::Warning
+                                                                   : QMessageBox::Critical;
+    return std::make_unique<QMessageBox>(icon, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel, owner);
+}
+
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString &text, QWidget *owner)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, kTitle, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MakePlainMessageBox(const QString &text, QWidget *owner)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, owner);
+}
+
 QUrl ShellTargetUrl(const QString &command)
 {
     QString target = command;
@@ -96,6 +105,7 @@ void SetDialogBackend(DialogBackend *backend) { g_backend = backend; }
 DialogBackend *CurrentDialogBackend() { return &Backend(); }
 
 void NoticeDialog(NoticeKind kind, const QString &text) { Backend().notice(kind, text); }
+void NotYetAvailable() { NoticeDialog(NoticeKind::Information, NotYetAvailableNotice); }
 bool QuestionDialog(const QString &text) { return Backend().question(text); }
 void PlainMessage(const QString &text) { Backend().plainMessage(text); }
 bool InputBox(const QString &caption, const QString &prompt, QString &value) { return Backend().inputBox(caption, prompt, value); }

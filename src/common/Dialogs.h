@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <memory>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -14,6 +16,8 @@ class QWidget;
 void NoticeDialog(NoticeKind kind, const QString &text);
 // Yes/No confirmation; true unless the answer is No.
 bool QuestionDialog(const QString &text);
+// The information notice of a command whose window is not built yet (NotYetAvailableNotice).
+void NotYetAvailable();
 // Text with OK alone.
 void PlainMessage(const QString &text);
 // One-line input box with an editable preset answer; false when cancelled (value untouched).
@@ -27,6 +31,12 @@ void ShellOpen(const QString &command);
 // What the shell is handed: the one pair of double quotes around a path is dropped; a web
 // address or "mailto:" link stays a link, anything else is a local file.
 QUrl ShellTargetUrl(const QString &command);
+
+// The platform message boxes behind the three functions above, built but not shown (their
+// buttons speak Italian once Qt's translations are installed).
+std::unique_ptr<QMessageBox> MakeNoticeBox(NoticeKind kind, const QString &text, QWidget *owner = nullptr);
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString &text, QWidget *owner = nullptr);
+std::unique_ptr<QMessageBox> MakePlainMessageBox(const QString &text, QWidget *owner = nullptr);
 
 class DialogBackend
 {

@@ -172,7 +172,7 @@ QLabel *MakeCommandPicture(QWidget *parent, const char *name, int x, int y, int 
     l->setText(text);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 7pt; "
+    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 9pt; "
                                     "border: 1px solid #B0C4DE; border-radius: 4px; background: #F5F8FF; }"));
     return l;
 }

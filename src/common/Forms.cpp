@@ -5,12 +5,18 @@
 #include <QShowEvent>
 
 namespace {
+// A title bar without minimise, maximise or close buttons over a size the user cannot change.
+// Under X11 Qt turns these hints into Motif hints that allow moving only, which window
+// managers that honour them show as a title bar without buttons.
+constexpr Qt::WindowFlags kFixedBorder =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
 std::function<void(QDialog *)> g_modalHook;
 bool g_terminated = false;
 }
 
 TMainForm::TMainForm(const QString &caption, bool maximised, QWidget *parent)
-    : QWidget(parent, maximised ? Qt::Window : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, maximised ? Qt::Window : Qt::Window | kFixedBorder),
       m_maximised(maximised)
 {
     setWindowTitle(caption);
@@ -35,7 +41,7 @@ void TMainForm::closeEvent(QCloseEvent *e)
 }
 
 TDialogForm::TDialogForm(QWidget *owner, const QString &caption, int width, int height)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | kFixedBorder)
 {
     setWindowTitle(caption);
     setFixedSize(width, height);

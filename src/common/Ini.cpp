@@ -2,9 +2,9 @@
 
 #include "common/Cp1252.h"
 #include "common/Text.h"
+#include "common/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 IniWriteError::IniWriteError(const QString &p)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(p).toStdString()), path(p)
@@ -116,11 +116,7 @@ QString IniFile::text() const
 
 void IniFile::save() const
 {
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw IniWriteError(m_path);
-    const QByteArray bytes = ToCp1252(text());
-    if (f.write(bytes) != bytes.size() || !f.commit())
+    if (!WriteWholeFile(m_path, ToCp1252(text())))
         throw IniWriteError(m_path);
 }
 

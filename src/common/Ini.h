@@ -21,8 +21,8 @@ public:
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
     // Sets a key in memory, adding the section and the key where missing.
     void writeString(const QString &section, const QString &key, const QString &value);
-    // Writes the whole file at once (temporary file renamed over the old one); a failure
-    // throws IniWriteError and leaves the old file whole.
+    // Writes the whole file at once (WriteWholeFile); a failure throws IniWriteError and
+    // leaves the old file whole.
     void save() const;
     QString text() const; // the file's text as it would be written
 

@@ -16,6 +16,8 @@ inline const QString DuplicateRefusedWarning = QStringLiteral(
 inline const QString DuplicateReadyNotice = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
+// What a command, link or area whose window is not built yet says instead of opening it.
+inline const QString NotYetAvailableNotice = QStringLiteral("Questa sezione non è ancora disponibile.");
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
 // A year box that does not hold a four-digit year.

@@ -3,7 +3,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 static_assert(std::numeric_limits<long double>::digits == 64, "the rounding needs the 80-bit long double");
@@ -26,59 +30,141 @@ double RoundDecimals(double x, int n)
     return r;
 }
 
-bool TryStrToFloat(const QString &s, double &out)
+namespace {
+
+// Powers of ten that the 64-bit mantissa holds exactly (5^27 < 2^64).
+constexpr long double kExactPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                       1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                       1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kMaxExactPow10 = 27;
+constexpr int kMantissaDigits = 19; // any 19 digits fit in 64 bits
+
+inline bool IsDigit(unsigned c) { return c - '0' < 10u; }
+
+// Reads the number grammar over code units (UTF-16 or bytes). The value is the text's decimal
+// number rounded once to the 80-bit format: exactly, by one multiplication or division, when
+// it has at most 19 significant digits and a small exponent; otherwise through the C library.
+template <typename Unit>
+bool ParseExtended(const Unit *s, qsizetype len, long double &out)
 {
-    const int len = s.size();
-    int p = 0;
-    while (p < len && s.at(p) == QLatin1Char(' '))
+    const auto at = [&](qsizetype i) -> unsigned { return i < len ? unsigned(s[i]) : 0u; };
+    qsizetype p = 0;
+    while (at(p) == ' ')
         ++p;
-    std::string num;
-    if (p < len && (s.at(p) == QLatin1Char('+') || s.at(p) == QLatin1Char('-'))) {
-        if (s.at(p) == QLatin1Char('-'))
-            num += '-';
+    bool negative = false;
+    if (at(p) == '+' || at(p) == '-') {
+        negative = at(p) == '-';
         ++p;
     }
-    auto isDigit = [&](int i) { return i < len && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'); };
+    std::uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    long long scale = 0;  // value = mantissa * 10^scale (before the exponent)
+    bool dropped = false; // non-zero digits beyond the mantissa
     bool any = false;
-    std::string intPart, fracPart;
-    while (isDigit(p)) { intPart += char(s.at(p).unicode()); ++p; any = true; }
-    if (p < len && s.at(p) == QLatin1Char(',')) {
-        ++p;
+    const qsizetype intBegin = p;
+    for (; IsDigit(at(p)); ++p) {
         any = true;
-        while (isDigit(p)) { fracPart += char(s.at(p).unicode()); ++p; }
+        const unsigned d = at(p) - '0';
+        if (mantissaDigits < kMantissaDigits) {
+            if (mantissa != 0 || d != 0) {
+                mantissa = mantissa * 10 + d;
+                ++mantissaDigits;
+            }
+        } else {
+            ++scale;
+            dropped = dropped || d != 0;
+        }
+    }
+    const qsizetype intEnd = p;
+    qsizetype fracBegin = p, fracEnd = p;
+    if (at(p) == ',') {
+        any = true;
+        fracBegin = ++p;
+        for (; IsDigit(at(p)); ++p) {
+            const unsigned d = at(p) - '0';
+            if (mantissaDigits < kMantissaDigits) {
+                if (mantissa != 0 || d != 0) {
+                    mantissa = mantissa * 10 + d;
+                    ++mantissaDigits;
+                }
+                --scale;
+            } else {
+                dropped = dropped || d != 0;
+            }
+        }
+        fracEnd = p;
     }
     if (!any)
         return false;
-    std::string exp;
-    if (p < len && (s.at(p) == QLatin1Char('e') || s.at(p) == QLatin1Char('E'))) {
+    long long exponent = 0;
+    if (at(p) == 'e' || at(p) == 'E') {
         ++p;
-        if (p < len && (s.at(p) == QLatin1Char('+') || s.at(p) == QLatin1Char('-'))) {
-            if (s.at(p) == QLatin1Char('-'))
-                exp += '-';
+        bool expNegative = false;
+        if (at(p) == '+' || at(p) == '-') {
+            expNegative = at(p) == '-';
             ++p;
         }
-        if (!isDigit(p))
-            return false;
-        while (isDigit(p)) { exp += char(s.at(p).unicode()); ++p; }
+        for (; IsDigit(at(p)); ++p)
+            if (exponent < 1000000000LL)
+                exponent = exponent * 10 + (at(p) - '0');
+        if (expNegative)
+            exponent = -exponent;
     }
-    while (p < len && s.at(p) == QLatin1Char(' '))
+    while (at(p) == ' ')
         ++p;
     if (p != len)
         return false;
-    num += intPart.empty() ? "0" : intPart;
-    num += '.';
-    num += fracPart.empty() ? "0" : fracPart;
-    if (!exp.empty()) {
-        num += 'e';
-        num += exp;
+
+    long double v = 0;
+    const long long power = scale + exponent;
+    if (mantissa == 0) {
+        v = 0;
+    } else if (!dropped && power >= -kMaxExactPow10 && power <= kMaxExactPow10) {
+        const long double m = static_cast<long double>(mantissa);
+        v = power >= 0 ? m * kExactPow10[power] : m / kExactPow10[-power];
+    } else {
+        // Every digit as written, "." for ",", through the C library in the C locale.
+        std::string text;
+        text.reserve(std::size_t(intEnd - intBegin + fracEnd - fracBegin) + 16);
+        for (qsizetype i = intBegin; i < intEnd; ++i)
+            text += char(s[i]);
+        if (text.empty())
+            text += '0';
+        text += '.';
+        for (qsizetype i = fracBegin; i < fracEnd; ++i)
+            text += char(s[i]);
+        text += 'e';
+        text += std::to_string(exponent);
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        v = strtold_l(text.c_str(), nullptr, cLocale); // an underflow gives its denormal or 0
+        if (!std::isfinite(v))
+            return false;
     }
-    double v = 0;
-    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (res.ec != std::errc() || res.ptr != num.data() + num.size() || !std::isfinite(v))
-        return false;
-    out = v;
+    out = negative ? -v : v;
     return true;
 }
+
+template <typename Unit>
+bool ParseDouble(const Unit *s, qsizetype len, double &out)
+{
+    long double e = 0;
+    if (!ParseExtended(s, len, e))
+        return false;
+    const double d = static_cast<double>(e);
+    if (!std::isfinite(d))
+        return false;
+    out = d;
+    return true;
+}
+
+const unsigned char *Bytes(QLatin1String s) { return reinterpret_cast<const unsigned char *>(s.data()); }
+
+} // namespace
+
+bool TryStrToExtended(QStringView s, long double &out) { return ParseExtended(s.utf16(), s.size(), out); }
+bool TryStrToExtended(QLatin1String bytes, long double &out) { return ParseExtended(Bytes(bytes), bytes.size(), out); }
+bool TryStrToFloat(QStringView s, double &out) { return ParseDouble(s.utf16(), s.size(), out); }
+bool TryStrToFloat(QLatin1String bytes, double &out) { return ParseDouble(Bytes(bytes), bytes.size(), out); }
 
 double StrToFloat(const QString &s)
 {
@@ -88,44 +174,165 @@ double StrToFloat(const QString &s)
     return v;
 }
 
-QString FloatToStr(double v)
+namespace {
+
+// Significant digits (no leading zero) and the decimal exponent of the first one, as
+// std::to_chars writes them in scientific form ("d.ddde+xx").
+int ScientificDigits(const char *begin, const char *end, char *digits, int &exp10)
 {
-    if (v == 0.0 || !std::isfinite(v))
-        return QStringLiteral("0");
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string sci(buf, res.ptr);
-    // sci: [-]d.dddddddddddddde[+-]xx
-    bool neg = false;
-    if (sci[0] == '-') {
-        neg = true;
-        sci.erase(0, 1);
+    int n = 0;
+    const char *p = begin;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[n++] = *p;
+    ++p; // 'e'
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    int e = 0;
+    for (; p < end; ++p)
+        e = e * 10 + (*p - '0');
+    exp10 = negative ? -e : e;
+    return n;
+}
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// The usual case, without the general conversion: the fewest decimals k for which a decimal
+// m / 10^k of at most 15 digits reads back as a (the division of two exact doubles is rounded
+// once). That decimal is then also the double rounded to 15 digits, since a double is finer
+// than 15 digits everywhere. Fixed notation only; 0 when there is none.
+int FewDigits(double a, char *digits, int &exp10)
+{
+    if (!(a >= 1e-4 && a < 1e15))
+        return 0;
+    // Amounts have up to four decimals: try four first (a shorter decimal is the same value
+    // with zeros after it), then more.
+    int k = 4;
+    while (k > 0 && a * kPow10[k] >= 1e15)
+        --k;
+    for (; k <= 18; ++k) {
+        // The candidate: a * 10^k to the nearest whole number. The product's own rounding
+        // is far below one half at these sizes, so a valid m is never missed.
+        const double scaled = a * kPow10[k];
+        if (scaled >= 1e15)
+            return 0;
+        long long m = static_cast<long long>(scaled + 0.5);
+        if (static_cast<double>(m) / kPow10[k] != a)
+            continue;
+        int decimals = k;
+        while (decimals > 0 && m % 10 == 0) {
+            m /= 10;
+            --decimals;
+        }
+        char rev[20];
+        int n = 0;
+        for (long long x = m; x > 0; x /= 10)
+            rev[n++] = char('0' + x % 10);
+        for (int i = 0; i < n; ++i)
+            digits[i] = rev[n - 1 - i];
+        exp10 = n - 1 - decimals;
+        return n;
     }
-    const auto ePos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2);
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::string out;
-    if (exponent >= 15 || exponent < -4) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += ',' + digits.substr(1);
-        out += 'E';
-        out += std::to_string(exponent);
-    } else if (exponent >= 0) {
-        const std::size_t intLen = std::size_t(exponent) + 1;
-        if (digits.size() <= intLen) {
-            out = digits + std::string(intLen - digits.size(), '0');
+    return 0;
+}
+
+} // namespace
+
+void FloatToStr(double v, NumberText &out)
+{
+    char *o = out.chars;
+    if (v == 0.0 || !std::isfinite(v)) {
+        *o = '0';
+        out.size = 1;
+        return;
+    }
+    const bool negative = v < 0;
+    const double a = std::fabs(v);
+    char buf[40];
+    char digits[24];
+    int exp10 = 0;
+    int n = FewDigits(a, digits, exp10);
+    if (n == 0) {
+        // The shortest text that reads back as the double: when it has at most 15 digits it
+        // is also the double rounded to 15 digits.
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        n = ScientificDigits(buf, res.ptr, digits, exp10);
+    }
+    if (n > 15) {
+        // 17 digits, then rounded to 15 by hand: a tie goes away from zero. When the 17-digit
+        // rounding shows exactly half, the exact digits decide.
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
+        n = ScientificDigits(buf, res.ptr, digits, exp10);
+        const int tail = (digits[15] - '0') * 10 + (digits[16] - '0');
+        bool up = tail > 50;
+        if (tail == 50) {
+            char exact[800];
+            const auto r = std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 780);
+            char all[800];
+            int e = 0;
+            ScientificDigits(exact, r.ptr, all, e);
+            up = all[15] >= '5';
+        }
+        n = 15;
+        if (up) {
+            int i = 14;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits[0] = '1';
+                n = 1;
+                ++exp10;
+            }
+        }
+    }
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+
+    if (negative)
+        *o++ = '-';
+    if (exp10 >= 15 || exp10 < -4) {
+        *o++ = digits[0];
+        if (n > 1) {
+            *o++ = ',';
+            std::memcpy(o, digits + 1, std::size_t(n - 1));
+            o += n - 1;
+        }
+        *o++ = 'E';
+        o = std::to_chars(o, out.chars + sizeof out.chars, exp10).ptr;
+    } else if (exp10 >= 0) {
+        const int intLen = exp10 + 1;
+        if (n <= intLen) {
+            std::memcpy(o, digits, std::size_t(n));
+            o += n;
+            for (int i = n; i < intLen; ++i)
+                *o++ = '0';
         } else {
-            out = digits.substr(0, intLen) + ',' + digits.substr(intLen);
+            std::memcpy(o, digits, std::size_t(intLen));
+            o += intLen;
+            *o++ = ',';
+            std::memcpy(o, digits + intLen, std::size_t(n - intLen));
+            o += n - intLen;
         }
     } else {
-        out = "0," + std::string(std::size_t(-exponent - 1), '0') + digits;
+        *o++ = '0';
+        *o++ = ',';
+        for (int i = 0; i < -exp10 - 1; ++i)
+            *o++ = '0';
+        std::memcpy(o, digits, std::size_t(n));
+        o += n;
     }
-    if (neg)
-        out.insert(out.begin(), '-');
-    return QString::fromLatin1(out.c_str());
+    out.size = int(o - out.chars);
+}
+
+QString FloatToStr(double v)
+{
+    NumberText t;
+    FloatToStr(v, t);
+    return t.toString();
 }
 
 bool TryStrToInt(const QString &s, int &out)
@@ -203,20 +410,43 @@ QString CompleteAmountText(const QString &text)
     return t;
 }
 
+void CompleteAmountText(NumberText &text)
+{
+    const int n = text.size;
+    if (!std::memchr(text.chars, ',', std::size_t(n))) {
+        std::memcpy(text.chars + n, ",00", 3);
+        text.size = n + 3;
+    } else if (n >= 2 && text.chars[n - 2] == ',' && IsDigit(static_cast<unsigned char>(text.chars[n - 1]))) {
+        text.chars[n] = '0';
+        text.size = n + 1;
+    }
+}
+
+namespace {
+
+QString WithoutBlanks(const QString &text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    return t;
+}
+
+} // namespace
+
 QString PadAmountText(const QString &text)
 {
     QString t = text;
     if (!t.contains(QLatin1Char(',')))
         t += QStringLiteral(",00");
-    if (Trim(t) == QStringLiteral(","))
+    if (WithoutBlanks(t) == QStringLiteral(","))
         t = QStringLiteral("0,00");
     if (LeftChars(t, 1) == QStringLiteral(","))
-        t = QStringLiteral("0") + Trim(t);
+        t = QStringLiteral("0") + WithoutBlanks(t);
     if (RightChars(t, 1) == QStringLiteral(","))
-        t = Trim(t) + QStringLiteral("00");
+        t = WithoutBlanks(t) + QStringLiteral("00");
     const QString last2 = RightChars(t, 2);
     if (last2.size() == 2 && last2.at(0) == QLatin1Char(',') && last2.at(1) >= QLatin1Char('0') && last2.at(1) <= QLatin1Char('9'))
-        t = Trim(t) + QStringLiteral("0");
+        t = WithoutBlanks(t) + QStringLiteral("0");
     return t;
 }
 
@@ -251,32 +481,4 @@ QString NormalizeNumberText(const QString &text)
     if (!TryStrToFloat(text, v))
         return QString();
     return FloatToStr(RoundDecimals(v, 4));
-}
-
-bool TryStrToExtended(const QString &s, long double &out)
-{
-    double check = 0;
-    if (!TryStrToFloat(s, check))
-        return false; // the grammar is TryStrToFloat's
-    // Rewrite the accepted text for from_chars: no blanks, no "+", "." for ",", and a "0" on
-    // each side of a separator that has no digits there.
-    std::string num;
-    for (QChar c : s) {
-        const char ch = char(c.unicode());
-        if (ch == ' ' || ch == '+')
-            continue;
-        num += ch == ',' ? '.' : ch;
-    }
-    const std::size_t dot = num.find('.');
-    if (dot != std::string::npos) {
-        const bool digitBefore = dot > 0 && num[dot - 1] >= '0' && num[dot - 1] <= '9';
-        const bool digitAfter = dot + 1 < num.size() && num[dot + 1] >= '0' && num[dot + 1] <= '9';
-        num = num.substr(0, dot) + (digitBefore ? "." : "0.") + (digitAfter ? "" : "0") + num.substr(dot + 1);
-    }
-    long double v = 0;
-    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (res.ec != std::errc() || res.ptr != num.data() + num.size() || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
 }

@@ -67,7 +67,11 @@ QString Record::text(int index) const
     return Trim(ReadStoredText(m_bytes.constData() + f.offset, f.capacity));
 }
 
-QString Record::text(const QString &name) const { return text(m_layout->indexOf(name) < 0 ? (m_layout->field(name), 0) : m_layout->indexOf(name)); }
+QString Record::text(const QString &name) const
+{
+    const FieldDef &f = m_layout->field(name);
+    return Trim(ReadStoredText(m_bytes.constData() + f.offset, f.capacity));
+}
 
 void Record::setText(int index, const QString &value)
 {

@@ -29,6 +29,17 @@ void RecordFile::read(int k, QByteArray &buffer) const
         throw ArchiveError(QStringLiteral("short read of record %1").arg(k));
 }
 
+void RecordFile::readRecords(int first, int n, char *dest) const
+{
+    if (!m_file || first < 1 || n < 0 || qint64(first) - 1 + n > count())
+        throw ArchiveError(QStringLiteral("records %1 to %2 do not exist").arg(first).arg(qint64(first) + n - 1));
+    if (!m_file->seek(qint64(first - 1) * m_size))
+        throw ArchiveError(m_file->errorString());
+    const qint64 bytes = qint64(n) * m_size;
+    if (m_file->read(dest, bytes) != bytes)
+        throw ArchiveError(QStringLiteral("short read of records %1 to %2").arg(first).arg(qint64(first) + n - 1));
+}
+
 void RecordFile::write(int k, const QByteArray &buffer)
 {
     if (!m_file || k < 1 || k > count() + 1)

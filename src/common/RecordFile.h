@@ -31,6 +31,9 @@ public:
     // Reads record k (1 <= k <= count) into the buffer; throws ArchiveError otherwise.
     void read(int k, QByteArray &buffer) const;
     void read(int k, Record &record) const { read(k, record.bytes()); }
+    // Reads the n records first .. first + n - 1 (all within count) into dest, which holds
+    // n * recordSize bytes, with one seek and one read; throws ArchiveError otherwise.
+    void readRecords(int first, int n, char *dest) const;
     // Writes record k (1 <= k <= count + 1; count + 1 appends over any partial tail).
     // A position past that writes nothing and throws ArchiveError.
     void write(int k, const QByteArray &buffer);

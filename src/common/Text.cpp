@@ -78,8 +78,10 @@ void SetTodayForTesting(const QDate &d) { g_today = d; }
 
 bool TryStrToDate(const QString &s, QDate &out)
 {
-    // Up to three numbers separated by the date separator, day-month-year; blanks between
-    // the parts and one trailing separator are skipped; anything else left over fails.
+    // Up to three numbers separated by the date separator, day-month-year: day and month of
+    // one or two digits, a year of one or two digits placed in the hundred years that begin 50
+    // years ago, a longer one taken as written; blanks between the parts and one trailing
+    // separator are skipped; anything else left over fails.
     int pos = 0;
     const int len = s.size();
     auto skipBlanks = [&] { while (pos < len && s.at(pos) == QLatin1Char(' ')) ++pos; };
@@ -88,12 +90,12 @@ bool TryStrToDate(const QString &s, QDate &out)
         value = 0;
         digits = 0;
         while (pos < len && s.at(pos) >= QLatin1Char('0') && s.at(pos) <= QLatin1Char('9')) {
-            if (digits < 9)
+            if (value < 100000) // past every year, however many leading zeros come first
                 value = value * 10 + (s.at(pos).unicode() - '0');
             ++digits;
             ++pos;
         }
-        return digits > 0 && digits <= 4;
+        return digits > 0;
     };
     auto readSeparator = [&]() -> bool {
         skipBlanks();
@@ -122,6 +124,8 @@ bool TryStrToDate(const QString &s, QDate &out)
     skipBlanks();
     if (pos != len || count < 2)
         return false;
+    if (d[0] > 2 || d[1] > 2)
+        return false; // day and month have one or two digits
     const int currentYear = Today().year();
     int year = currentYear;
     if (count == 3) {

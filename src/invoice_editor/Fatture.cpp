@@ -77,14 +77,21 @@ TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(DocumentKind::Invoic
 }
 
 namespace {
-// A command's caption wraps between words; its longest word must fit on one line.
+// A command's caption wraps between words and at its soft hyphens; its longest piece (with the
+// hyphen drawn where the caption breaks) must fit on one line.
 int LongestWordWidth(const QWidget *w)
 {
     const auto *label = qobject_cast<const QLabel *>(w);
     int widest = 0;
-    if (label)
-        for (const QString &word : label->text().split(QRegularExpression(QStringLiteral("[\\s-]")), Qt::SkipEmptyParts))
+    if (label) {
+        label->ensurePolished(); // the caption's font comes from its style sheet
+        static const QRegularExpression piece(QStringLiteral("[^\\s\\x{00AD}-]+(-|\\x{00AD})?"));
+        for (auto it = piece.globalMatch(label->text()); it.hasNext();) {
+            QString word = it.next().captured(0);
+            word.replace(QChar(0x00AD), QLatin1Char('-'));
             widest = qMax(widest, label->fontMetrics().horizontalAdvance(word));
+        }
+    }
     return widest;
 }
 } // namespace
@@ -111,7 +118,7 @@ void TfrmFatture::layoutCommandBar()
         int inner = 3;
         for (QWidget *w : groups[g]) {
             w->setParent(f);
-            const int width = w == lblPosizione ? 50 : qMax(38, LongestWordWidth(w) + 2);
+            const int width = w == lblPosizione ? 50 : qMax(38, LongestWordWidth(w) + 4);
             w->setGeometry(inner, w == lblPosizione ? 16 : 4, width, w == lblPosizione ? 24 : 49);
             w->show();
             inner += width + 2;
@@ -122,19 +129,19 @@ void TfrmFatture::layoutCommandBar()
     }
 }
 
-// The windows below open here once they exist; until then the commands do nothing visible.
-void TfrmFatture::cmdTrovaClick() {}           // invoice search, caller key "fatture"
-void TfrmFatture::cmdSospeseClick() {}         // unpaid invoices
+// The windows below open here once they exist; until then the commands say they are not available yet.
+void TfrmFatture::cmdTrovaClick() { NotYetAvailable(); }           // invoice search, caller key "fatture"
+void TfrmFatture::cmdSospeseClick() { NotYetAvailable(); }         // unpaid invoices
 void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
 void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
 void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
-void TfrmFatture::cmdEsportaClick() {}         // spreadsheet export of the archive
-void TfrmFatture::cmdImpPreventivoClick() {}   // quote import, caller key "fatture"
-void TfrmFatture::cmdRiepMensileClick() {}     // monthly summary, handed Trim(lblAnno)
-void TfrmFatture::cmdRiepTrimestraleClick() {} // quarterly summary, handed Trim(lblAnno)
-void TfrmFatture::cmdRiepAnnualeClick() {}     // yearly summary, reads lblAnno itself
-void TfrmFatture::impClienteClick() {}         // customer search, caller key "fatture"
-void TfrmFatture::impMagClick(int) {}          // warehouse import, caller key "fat_art_NN"
+void TfrmFatture::cmdEsportaClick() { NotYetAvailable(); }         // spreadsheet export of the archive
+void TfrmFatture::cmdImpPreventivoClick() { NotYetAvailable(); }   // quote import, caller key "fatture"
+void TfrmFatture::cmdRiepMensileClick() { NotYetAvailable(); }     // monthly summary, handed Trim(lblAnno)
+void TfrmFatture::cmdRiepTrimestraleClick() { NotYetAvailable(); } // quarterly summary, handed Trim(lblAnno)
+void TfrmFatture::cmdRiepAnnualeClick() { NotYetAvailable(); }     // yearly summary, reads lblAnno itself
+void TfrmFatture::impClienteClick() { NotYetAvailable(); }         // customer search, caller key "fatture"
+void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse import, caller key "fat_art_NN"
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }

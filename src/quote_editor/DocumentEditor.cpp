@@ -66,9 +66,9 @@ TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &t
                                             "stop:1 white); border: 1px solid #A0A0A0; border-radius: 8px;"));
 
     // The status line comes first: every hint writes into it.
-    shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 400, 26, BoxStyle);
-    panInfo = MakeLabel(shpInfo, "panInfo", 6, 2, 388, 22, QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    panInfo->setStyleSheet(QStringLiteral("font-family: Tahoma; font-size: 12pt;"));
+    shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 460, 26, BoxStyle);
+    panInfo = MakeStatusLine(shpInfo, "panInfo", 6, 2, 448, 22, QStringLiteral("Pronto per archiviare una nuova scheda..."),
+                             QFont(QStringLiteral("Tahoma"), 12));
 
     buildCommandBar();
     buildCompanyBlock();
@@ -92,7 +92,7 @@ void TDocumentEditor::buildCommandBar()
     cmdSospese = MakeCommandPicture(shpNuovo, "cmdSospese", 180, 4, 52, 49, QStringLiteral("Sospesi"), [this] { cmdSospeseClick(); });
 
     shpStampa = MakePanel(panContainer, "shpStampa", 268, 16, 178, 57, CommandGroupStyle);
-    cmdAnteprima = MakeCommandPicture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Anteprima"), [this] { cmdAnteprimaClick(); });
+    cmdAnteprima = MakeCommandPicture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Ante\u00ADprima"), [this] { cmdAnteprimaClick(); });
     cmdStampa = MakeCommandPicture(shpStampa, "cmdStampa", 64, 4, 52, 49, QStringLiteral("Stampa"), [this] { cmdStampaClick(); });
     cmdPDF = MakeCommandPicture(shpStampa, "cmdPDF", 122, 4, 52, 49, QStringLiteral("PDF"), [this] { cmdPDFClick(); });
 
@@ -106,7 +106,7 @@ void TDocumentEditor::buildCommandBar()
     cmdUltimo = MakeCommandPicture(shpRecord, "cmdUltimo", 232, 4, 52, 49, QStringLiteral(">|"), [this] { cmdUltimoClick(); });
 
     shpNumerazione = MakePanel(panContainer, "shpNumerazione", 752, 16, 120, 57, CommandGroupStyle);
-    cmdNumerazione = MakeCommandPicture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Numera-zione"),
+    cmdNumerazione = MakeCommandPicture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Nume\u00ADrazione"),
                              [this] { cmdNumerazioneClick(); });
     cmdEsporta = MakeCommandPicture(shpNumerazione, "cmdEsporta", 62, 4, 52, 49, QStringLiteral("Esporta"), [this] { cmdEsportaClick(); });
 
@@ -174,7 +174,7 @@ void TDocumentEditor::buildNumberBlock()
     MakeCaption(panNumFattura, 12, 55, 190, QStringLiteral("Data emissione:"), BoldCaptionStyle);
     txtData = MakeCaptionedEdit(panNumFattura, "txtData", 12, 74, 152, 20, QString());
     txtData->setAlignment(Qt::AlignCenter);
-    impOggi = MakeCommandPicture(panNumFattura, "impOggi", 172, 74, 22, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
+    impOggi = MakeCommandPicture(panNumFattura, "impOggi", 170, 74, 32, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
     txtPagamento = MakeCaptionedEdit(panNumFattura, "txtPagamento", 12, 122, 184, 50, QStringLiteral("Pagamento:"));
     txtBanca = MakeCaptionedEdit(panNumFattura, "txtBanca", 12, 170, 184, 50, QStringLiteral("Banca d'appoggio:"));
     txtIban = MakeCaptionedEdit(panNumFattura, "txtIban", 12, 218, 184, 50, QStringLiteral("IBAN:"));
@@ -274,8 +274,8 @@ void TDocumentEditor::buildTotalsAndBottom()
     txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotFattura->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold; border: none;"));
 
-    MakeCaption(panContainer, 470, 651, 50, QStringLiteral("NOTE:"), BoldCaptionStyle);
-    txtNote = MakeCaptionedEdit(panContainer, "txtNote", 524, 648, 342, 250, QString());
+    MakeCaption(panContainer, 496, 651, 50, QStringLiteral("NOTE:"), BoldCaptionStyle);
+    txtNote = MakeCaptionedEdit(panContainer, "txtNote", 550, 648, 316, 250, QString());
     chkSaldata = MakeCheck(panContainer, "chkSaldata", 876, 648, 100, 22, m_texts.flagCaption);
 }
 

@@ -3,6 +3,9 @@
 // and its VAT rate, as the editors' "Calcola" shows them. Prices, quantities and the VAT rate
 // stay at 80-bit precision until they are multiplied; every other value is stored as a double
 // after each operation.
+#include "common/Numbers.h"
+
+#include <QLatin1String>
 #include <QString>
 #include <array>
 
@@ -45,10 +48,58 @@ struct TotalsResult
 };
 
 // Rows whose quantity and price are both blank are passed over: their amount becomes empty and
-// counts nothing. On a text that does not convert the computation stops there: rows already
-// done keep their new amounts, the failing row keeps its old amount, the five totals read
-// "0,00", and the result names the failing field.
+// counts nothing. On a text that does not convert, or a value that leaves the double range, the
+// computation stops there: rows already done keep their new amounts, the failing row keeps its
+// old amount, the five totals read "0,00", and the result names the failing field.
 TotalsResult ComputeDocumentTotals(const TotalsInput &input);
+
+// The same computation over views of the fields' bytes (Windows-1252, as stored), building no
+// string: for whole-archive work.
+struct TotalsFieldsView
+{
+    struct Row
+    {
+        QLatin1String quant;
+        QLatin1String prezzo;
+        QLatin1String sconto;
+        QLatin1String importo;
+        bool esente = false;
+    };
+    std::array<Row, TotalsRowCount> rows;
+    QLatin1String percIva;
+};
+
+// What became of a row's amount text.
+enum class TotalsAmount : quint8 {
+    Kept,     // not reached (a failure came first): the amount keeps its text
+    Emptied,  // passed over (no quantity and no price): the amount becomes empty
+    Computed, // the new text is in TotalsTexts::importo
+};
+
+struct TotalsTexts
+{
+    std::array<NumberText, TotalsRowCount> importo;
+    std::array<TotalsAmount, TotalsRowCount> importoState{};
+    std::array<bool, TotalsRowCount> quantDefaulted{};  // "1" written into a blank quantity
+    std::array<bool, TotalsRowCount> prezzoDefaulted{}; // "0,00" written into a blank price
+    bool percIvaDefaulted = false;                      // "0" written into a blank VAT rate
+    NumberText totImponibile;
+    NumberText totImposta;
+    NumberText totIva;
+    NumberText totEsente;
+    NumberText totFattura;
+
+    bool ok = true;
+    int failRow = 0;
+    TotalsField failField = TotalsField::None;
+};
+
+void ComputeDocumentTotals(const TotalsFieldsView &fields, TotalsTexts &out);
+// The fields of a stored document (TSchedaDocumento) as the editor loads them, trimmed, the
+// exempt flag set by a stored "Sì"; recordBytes holds one whole record.
+TotalsFieldsView StoredTotalsFields(const char *recordBytes);
+// The totals of a stored document as "Calcola" would compute them once it is on screen.
+void ComputeStoredDocumentTotals(const char *recordBytes, TotalsTexts &out);
 
 // True when storing the text in a field of the given capacity keeps its value: it converts,
 // and a cut drops decimals only (not digits before the comma, not an exponent).

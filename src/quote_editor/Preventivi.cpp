@@ -1,5 +1,6 @@
 #include "quote_editor/Preventivi.h"
 
+#include "common/Dialogs.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
@@ -44,15 +45,15 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-// The windows below open here once they exist; until then the commands do nothing visible.
-void TfrmPreventivi::cmdTrovaClick() {}   // quote search, caller key "preventivi"
-void TfrmPreventivi::cmdSospeseClick() {} // pending quotes
+// The windows below open here once they exist; until then the commands say they are not available yet.
+void TfrmPreventivi::cmdTrovaClick() { NotYetAvailable(); }   // quote search, caller key "preventivi"
+void TfrmPreventivi::cmdSospeseClick() { NotYetAvailable(); } // pending quotes
 void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
 void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
 void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }
-void TfrmPreventivi::cmdEsportaClick() {} // spreadsheet export of the archive
-void TfrmPreventivi::impClienteClick() {} // customer search, caller key "preventivi"
-void TfrmPreventivi::impMagClick(int) {}  // warehouse import, caller key "pre_art_NN"
+void TfrmPreventivi::cmdEsportaClick() { NotYetAvailable(); } // spreadsheet export of the archive
+void TfrmPreventivi::impClienteClick() { NotYetAvailable(); } // customer search, caller key "preventivi"
+void TfrmPreventivi::impMagClick(int) { NotYetAvailable(); }  // warehouse import, caller key "pre_art_NN"
 
 // The quote numbering dialog, key "preventivi"; the number on screen stays as it is.
 void TfrmPreventivi::cmdNumerazioneClick() { ShowQuoteNumbering(this); }

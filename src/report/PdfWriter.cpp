@@ -1,14 +1,12 @@
 #include "report/PdfWriter.h"
 
 #include "common/Cp1252.h"
+#include "common/WholeFile.h"
 #include "report/Report.h"
 #include "report/TextMetrics.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <hpdf.h>
 #include <hpdf_doc.h>
@@ -253,16 +251,5 @@ bool ExportPdf(const PreparedReport &report, const QString &path, const PdfExpor
     } catch (const std::bad_alloc &) {
         return fail(QStringLiteral("Memoria insufficiente per creare il documento PDF."));
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why));
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return true;
+    return WriteWholeFile(path, bytes, error);
 }

@@ -17,8 +17,7 @@ struct PdfExportSettings
 // The PDF file's bytes; throws ReportError when the document cannot be made.
 QByteArray RenderPdf(const PreparedReport &report, const PdfExportSettings &settings);
 
-// Writes the PDF to path: first to a temporary file in the same folder, then renamed over path,
-// so a failure leaves the earlier file (or none) and no half-written one. False on failure,
-// with an Italian description of what failed in *error.
+// Writes the PDF to path whole (WriteWholeFile), so a failure leaves the earlier file (or none)
+// and no half-written one. False on failure, with an Italian description of what failed in *error.
 bool ExportPdf(const PreparedReport &report, const QString &path, const PdfExportSettings &settings,
                QString *error = nullptr);

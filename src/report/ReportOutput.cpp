@@ -1,5 +1,6 @@
 #include "report/ReportOutput.h"
 
+#include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Forms.h"
 #include "report/PainterRenderer.h"
@@ -84,9 +85,8 @@ ReportPreviewDialog::ReportPreviewDialog(const PreparedReport &report, QWidget *
             [this](QPrinter *printer) { PaintReportOnPrinter(m_report, *printer); });
 
     auto button = [this](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
+        auto *b = new TButton(text, this);
         b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };

@@ -42,9 +42,6 @@ TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString
     btnChiudi = MakeButton(this, "btnChiudi", kWidth - 156, 220, 130, 36, QStringLiteral("Chiudi"));
     connect(btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
-    // A focused button is pressed by Enter as well as by the space bar.
-    btnControlla->installEventFilter(this);
-    btnChiudi->installEventFilter(this);
     // Enter in the edit moves on to "Controlla" without running the check.
     WireEnterKeyChain({{edit, btnControlla, keys}}, Qt::OtherFocusReason);
 
@@ -55,16 +52,6 @@ TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString
 }
 
 void TCheckWindow::trimAndUpperCaseWhileTyping() { TrimAndUpperCaseWhileTyping(edit); }
-
-bool TCheckWindow::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (ev->type() == QEvent::KeyPress && (obj == btnControlla || obj == btnChiudi)
-        && IsEnterKey(static_cast<QKeyEvent *>(ev))) {
-        static_cast<QPushButton *>(obj)->click();
-        return true;
-    }
-    return TDialogForm::eventFilter(obj, ev);
-}
 
 void TCheckWindow::FormShow() { edit->setFocus(); }
 

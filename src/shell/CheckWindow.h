@@ -43,8 +43,6 @@ protected:
     virtual CheckOutcome check(const QString &editText) const = 0;
     // After each change the user makes, the text becomes itself trimmed and upper-cased.
     void trimAndUpperCaseWhileTyping();
-
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 };
 
 // The callers' protocol for a freshly created check window: hands it the caller's text trimmed,

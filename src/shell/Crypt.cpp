@@ -1,6 +1,5 @@
 #include "shell/Crypt.h"
 
-#include "common/Cp1252.h"
 #include "common/Ini.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
@@ -17,7 +16,13 @@ constexpr quint16 kAddend = 50827;
 const QString kSection = QStringLiteral("Accesso");
 const QString kKey = QStringLiteral("Valore");
 
-quint16 NextKey(quint16 key, quint8 c) { return quint16((quint16(c + key)) * kMultiplier + kAddend); }
+// (c + key) * 47019 + 50827 modulo 65536, in unsigned 32-bit arithmetic: the product of two
+// 16-bit values would overflow a signed int.
+quint16 NextKey(quint16 key, quint8 c)
+{
+    const quint32 sum = (quint32(c) + quint32(key)) & 0xFFFFu;
+    return quint16(sum * quint32(kMultiplier) + quint32(kAddend));
+}
 
 int HexDigit(QChar c)
 {
@@ -36,13 +41,13 @@ int HexDigit(QChar c)
 QString Encrypt(const QString &s)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    const QByteArray bytes = ToCp1252(s);
-    const int n = int(bytes.size()) % 256;
+    const int n = int(s.size()) % 256;
     quint16 key = kStartKey;
     QString out;
     out.reserve(2 * n);
     for (int i = 0; i < n; ++i) {
-        const quint8 c = quint8(quint8(bytes[i]) ^ quint8(key >> 8));
+        const quint8 code = quint8(s.at(i).unicode() & 0xFFu); // the low 8 bits of the code
+        const quint8 c = quint8(code ^ quint8(key >> 8));
         out += QLatin1Char(kHex[c >> 4]);
         out += QLatin1Char(kHex[c & 15]);
         key = NextKey(key, c);
@@ -61,14 +66,14 @@ QString Decrypt(const QString &hex)
             throw ConvertError("'$" + hex.mid(2 * i, 2).toStdString() + "' is not a valid integer value");
         pairs[i] = quint8(hi * 16 + lo);
     }
-    QByteArray bytes;
-    bytes.reserve(n);
+    QString out;
+    out.reserve(n);
     quint16 key = kStartKey;
     for (quint8 c : pairs) {
-        bytes.append(char(c ^ quint8(key >> 8)));
+        out += QChar(char16_t(c ^ quint8(key >> 8))); // the character with that code
         key = NextKey(key, c);
     }
-    return FromCp1252(bytes);
+    return out;
 }
 
 QString PasswordStorePath() { return ProgramFolder() + QStringLiteral("unins000.dll"); }
@@ -82,7 +87,7 @@ bool IsStorablePassword(const QString &key)
     if (key.size() > 255)
         return false;
     for (QChar c : key)
-        if (Cp1252Byte(c) <= 0)
+        if (c.unicode() < 1 || c.unicode() > 255)
             return false;
     return true;
 }

@@ -3,12 +3,13 @@
 // file: section "Accesso", key "Valore", the upper-cased password enciphered as hex digits).
 #include <QString>
 
-// A running-key cipher on 16-bit arithmetic. Each character is taken as its Windows-1252 byte;
-// the count of characters enciphered is the length modulo 256. The result is two upper-case
-// hexadecimal digits per character.
+// A running-key cipher on 16-bit arithmetic. Each character is taken as the low 8 bits of its
+// code; the count of characters enciphered is the length modulo 256. The result is two
+// upper-case hexadecimal digits per character.
 QString Encrypt(const QString &s);
-// The inverse of Encrypt; an odd last digit is ignored. Throws ConvertError when a pair of
-// characters is not a hexadecimal number.
+// The inverse of Encrypt: each deciphered byte gives the character with that code (U+0001 to
+// U+00FF); an odd last digit is ignored. Throws ConvertError when a pair of characters is not
+// a hexadecimal number.
 QString Decrypt(const QString &hex);
 
 // Path of the password store.
@@ -19,7 +20,7 @@ QString ReadStoredPassword();
 // The form a password is compared and stored in: trimmed, ASCII letters upper-cased.
 QString PasswordKey(const QString &typed);
 // True when the cipher can store the password and give it back: at most 255 characters, each
-// one a non-zero Windows-1252 character.
+// with a code from 1 to 255.
 bool IsStorablePassword(const QString &key);
 // Replaces the stored value with the enciphered key, writing the store whole. Throws
 // IniWriteError when the store cannot be written; the old value then stays.

@@ -1,12 +1,12 @@
 #include "shell/LogoFile.h"
 
 #include "common/ProgramFolder.h"
+#include "common/WholeFile.h"
 #include "shell/Pictures.h"
 
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 QString LogoPath() { return ProgramFolder() + QStringLiteral("Logo.bmp"); }
 
@@ -34,13 +34,8 @@ bool SaveLogoPicture(const QImage &picture, const QString &path)
         QPainter p(&opaque);
         p.drawImage(0, 0, picture);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(opaque)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, [&opaque](QIODevice &device) {
+        QImageWriter writer(&device, "bmp");
+        return writer.write(opaque);
+    });
 }

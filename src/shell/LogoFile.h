@@ -9,6 +9,6 @@ QImage LoadLogoPicture(const QString &path);
 // What the document pages print: "Logo.bmp", or the built-in default logo when it is missing
 // or unreadable.
 QImage LoadLogoOrDefault();
-// Writes the picture as a bitmap, whole (temporary file renamed over the old one); false when
+// Writes the picture as a bitmap, whole (WriteWholeFile); false when
 // it cannot be written, the old file then stays as it was.
 bool SaveLogoPicture(const QImage &picture, const QString &path);

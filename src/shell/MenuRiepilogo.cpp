@@ -1,5 +1,6 @@
 #include "shell/MenuRiepilogo.h"
 
+#include "common/Dialogs.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Pictures.h"
@@ -87,6 +88,7 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
     // The inventory summary window opens here once the warehouse has it.
     lblAttendere->hide();
+    NotYetAvailable();
 }
 
 void TfrmMenuRiepilogo::imgGuidaClick() { ShowGuide(this, GuideInventario()); }

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "common/ProgramFolder.h"
+#include "common/QtTranslations.h"
 #include "common/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
@@ -9,6 +10,7 @@
 #include "registries/Fornitori.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/FirstPaint.h"
 #include "shell/MenuForm.h"
 #include "shell/MenuFatture.h"
 #include "shell/MenuPreventivi.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +35,41 @@ QChar SystemDateSeparator()
     return QLatin1Char('/');
 }
 
+// A user action (a key, a click, a wheel turn, a drop) that reaches a window before the window
+// set is complete completes it first, so no action ever meets a window not yet created.
+bool IsUserAction(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class WindowSetGuard : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!frmAvvio && IsUserAction(event->type()))
+            CreateWindowSet();
+        return false;
+    }
+    ~WindowSetGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
+};
+
 template <typename T>
 void Destroy(T *&w)
 {
@@ -43,12 +81,18 @@ void Destroy(T *&w)
 
 } // namespace
 
+void CreateLoginWindow()
+{
+    if (!frmPassword)
+        frmPassword = new TfrmPassword;
+}
+
 void CreateWindowSet()
 {
-    if (frmPassword)
+    CreateLoginWindow();
+    if (frmAvvio)
         return;
     // The order of creation is the program's; the dialogs are created by their callers.
-    frmPassword = new TfrmPassword;
     frmAvvio = new TfrmAvvio;
     frmCambiaPassword = new TfrmCambiaPassword;
     frmClienti = new TfrmClienti;
@@ -83,14 +127,25 @@ int RunProgram(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends only where it says so
+    InstallQtTranslations();
     SetDateSeparator(SystemDateSeparator());
     // The data folder is the program's own, unless VELMORA_PROGRAM_DIR names another.
     const QString dataFolder = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
     if (!dataFolder.isEmpty())
         SetProgramFolder(dataFolder);
-    CreateWindowSet();
+    // The login is created and shown alone; the rest of the window set follows on the event
+    // loop's turn after the login's first paint, before anything the user does is handled.
+    CreateLoginWindow();
     ShowForm(frmPassword);
     CenterOnScreen(frmPassword);
+    WindowSetGuard guard;
+    app.installEventFilter(&guard);
+    if (ExitWhenShownRequested()) {
+        ExitOnceShownWhenRequested(frmPassword); // start-up timing: the login alone
+    } else {
+        AfterFirstPaint(frmPassword, [] { CreateWindowSet(); });
+        QTimer::singleShot(1000, [] { CreateWindowSet(); }); // a login never painted still gets its set
+    }
     const int rc = app.exec();
     DestroyWindowSet();
     return rc;

@@ -63,9 +63,35 @@ private slots:
         QTest::newRow("point") << "1.5" << false << 0.0;
         QTest::newRow("sign alone") << "-" << false << 0.0;
         QTest::newRow("exponent alone") << "E5" << false << 0.0;
-        QTest::newRow("exponent without digits") << "1E" << false << 0.0;
+        // An exponent without digits counts as 0.
+        QTest::newRow("exponent without digits") << "1E" << true << 1.0;
+        QTest::newRow("rate with a bare e") << "22e" << true << 22.0;
+        QTest::newRow("bare e after the comma") << "5,e" << true << 5.0;
+        QTest::newRow("bare e with sign") << "5e+" << true << 5.0;
+        QTest::newRow("bare e with minus and blanks") << " 5E- " << true << 5.0;
+        QTest::newRow("comma and bare e") << ",e" << true << 0.0;
+        QTest::newRow("bare e alone") << "e" << false << 0.0;
+        QTest::newRow("sign and bare e") << "-E" << false << 0.0;
+        QTest::newRow("two exponents") << "1e2e3" << false << 0.0;
+        QTest::newRow("blank inside the exponent") << "1e 2" << false << 0.0;
+        // Read at 80 bits, then stored as a double: the double-rounding cases follow.
+        QTest::newRow("through the extended value") << "76,4481465" << true << 76.44814650000001;
+        QTest::newRow("many digits") << "0,1000000000000000000000000001" << true << 0.1;
+        QTest::newRow("many leading zeros") << "0000000000000000000000012,5" << true << 12.5;
+        QTest::newRow("twenty-five digits") << "1234567890123456789012345" << true << 1.2345678901234568e24;
+        QTest::newRow("large exponent digits") << "1e0000000000000000000002" << true << 100.0;
+        // Too small for a double gives 0; beyond the double range fails.
+        QTest::newRow("underflow") << "1e-324" << true << 0.0;
+        QTest::newRow("deep underflow") << "1e-99999" << true << 0.0;
+        QTest::newRow("smallest denormal") << "5e-324" << true << 4.9406564584124654e-324;
+        QTest::newRow("top of the range") << "1,7976931348623157E308" << true << 1.7976931348623157e308;
+        QTest::newRow("past the top") << "1,797693134862316E308" << false << 0.0;
+        QTest::newRow("overflow") << "1e309" << false << 0.0;
+        QTest::newRow("beyond the extended range") << "1e99999" << false << 0.0;
         QTest::newRow("letter after") << "12a" << false << 0.0;
         QTest::newRow("thousands point") << "1.000,00" << false << 0.0;
+        QTest::newRow("superscript digit") << QStringLiteral("1\u00B2") << false << 0.0;
+        QTest::newRow("no-break space") << QStringLiteral("\u00A012") << false << 0.0;
     }
     void strToFloat()
     {
@@ -74,8 +100,15 @@ private slots:
         QFETCH(double, expected);
         double v = -1;
         QCOMPARE(TryStrToFloat(text, v), ok);
+        // The bytes of a stored field read the same.
+        const QByteArray bytes = text.toLatin1();
+        double fromBytes = -1;
+        QCOMPARE(TryStrToFloat(QLatin1String(bytes), fromBytes), ok);
+        if (ok)
+            QVERIFY(fromBytes == v);
         if (ok) {
             QCOMPARE(v, expected);
+            QVERIFY2(v == expected, qPrintable(QString::number(v, 'g', 17))); // exactly, not fuzzily
             QCOMPARE(StrToFloat(text), expected);
         } else {
             QVERIFY_THROWS_EXCEPTION(ConvertError, StrToFloat(text));
@@ -97,6 +130,18 @@ private slots:
         QTest::newRow("smallest fixed") << 0.0001 << "0,0001";
         QTest::newRow("third") << 1.0 / 3.0 << "0,333333333333333";
         QTest::newRow("2.675 shows as written") << 2.675 << "2,675";
+        // A tie at the 15th significant digit rounds away from zero.
+        QTest::newRow("tie of a whole number") << 123456789012344.5 << "123456789012345";
+        QTest::newRow("tie in the decimals") << 12345678901234.25 << "12345678901234,3";
+        QTest::newRow("negative tie") << -12345678901234.25 << "-12345678901234,3";
+        QTest::newRow("tie carried to 10^15") << 999999999999999.5 << "1E15";
+        // Seventeen digits end in 50 but the exact value lies below or above the tie.
+        QTest::newRow("just below a tie") << 980.9955964990545 << "980,995596499054";
+        QTest::newRow("just above a tie") << 908.0325561294685 << "908,032556129469";
+        QTest::newRow("sixteen digits round up") << 0.1 + 0.7 << "0,8";
+        QTest::newRow("top of the range") << 1.7976931348623157e308 << "1,79769313486232E308";
+        QTest::newRow("denormal") << 1e-310 << "1E-310";
+        QTest::newRow("negative exponent form") << -1.5e20 << "-1,5E20";
     }
     void floatToStr()
     {
@@ -157,6 +202,10 @@ private slots:
         QTest::newRow("shown text rounds from its digits") << "2,675" << 2 << "2,67";
         QTest::newRow("two decimals") << "14,8849" << 2 << "14,88";
         QTest::newRow("exponent form") << "1E15" << 2 << "1E15,00";
+        QTest::newRow("exponent without digits") << "5,e" << 4 << "5,00";
+        QTest::newRow("rate with a bare e") << "22e" << 2 << "22,00";
+        QTest::newRow("underflow") << "1e-324" << 4 << "0,00";
+        QTest::newRow("beyond the double range") << "1e309" << 4 << "0,00";
     }
     void normalizeAmountText()
     {
@@ -187,6 +236,8 @@ private slots:
         QTest::newRow("lone comma") << "," << "0";
         QTest::newRow("letters") << "abc" << "0";
         QTest::newRow("negative stock keeps its value") << "-5" << "-5";
+        QTest::newRow("exponent without digits") << "22e" << "22";
+        QTest::newRow("underflow") << "1e-324" << "0";
     }
     void normalizeIntegerText()
     {
@@ -206,6 +257,8 @@ private slots:
         QTest::newRow("leading comma") << ",5" << "0,5";
         QTest::newRow("lone comma becomes zero") << "," << "0";
         QTest::newRow("not a number empties") << "abc" << "";
+        QTest::newRow("exponent without digits") << "1E" << "1";
+        QTest::newRow("bare exponent with sign") << "2,5e-" << "2,5";
     }
     void normalizeNumberText()
     {

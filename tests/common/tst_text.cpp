@@ -94,6 +94,16 @@ private slots:
         QTest::newRow("point separator") << "12.05.2023" << QDate();
         QTest::newRow("month 13") << "01/13/2023" << QDate();
         QTest::newRow("year zero") << "01/01/0000" << QDate();
+        // Day and month have one or two digits; a year of three or more is taken as written.
+        QTest::newRow("five-digit year") << "1/1/02024" << QDate(2024, 1, 1);
+        QTest::newRow("year with many leading zeros") << "31/12/0000000002024" << QDate(2024, 12, 31);
+        QTest::newRow("three-digit year as written") << "1/1/021" << QDate(21, 1, 1);
+        QTest::newRow("year past 9999") << "1/1/10000" << QDate();
+        QTest::newRow("three-digit day") << "001/01/2024" << QDate();
+        QTest::newRow("four-digit day") << "0031/12/22" << QDate();
+        QTest::newRow("four-digit month") << "1/0001/2024" << QDate();
+        QTest::newRow("three-digit month without year") << "1/001" << QDate();
+        QTest::newRow("two-digit day and month with zeros") << "01/01/22" << QDate(2022, 1, 1);
     }
     void validDate()
     {

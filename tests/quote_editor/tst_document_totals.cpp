@@ -1,5 +1,6 @@
 // Row amounts and totals of a document, the amount padding, the numbering of a new document
 // and the small field rules, all without a window.
+#include "common/DocumentRecord.h"
 #include "common/Numbers.h"
 #include "quote_editor/DocumentRules.h"
 #include "quote_editor/DocumentTotals.h"
@@ -30,6 +31,46 @@ QStringList Totals(const TotalsResult &r)
     return {r.totImponibile, r.totImposta, r.totIva, r.totEsente, r.totFattura};
 }
 
+// The document stored as the save stores it (trimmed, cut to the field sizes), then computed
+// twice: from the texts the editor loads, and straight from the record's bytes. Both must give
+// the same texts, defaults and failure.
+void CheckStoredPathAgrees(const TotalsInput &in)
+{
+    Record record(DocumentLayout());
+    for (int row = 1; row <= TotalsRowCount; ++row) {
+        const TotalsRowInput &r = in.rows[std::size_t(row - 1)];
+        WriteRow(record, row, {r.quant, QStringLiteral("COD"), QStringLiteral("Descrizione"), r.prezzo, r.sconto, r.importo, r.esente});
+    }
+    record.setText(QStringLiteral("PercIva"), in.percIva);
+
+    TotalsInput loaded;
+    for (int row = 1; row <= TotalsRowCount; ++row) {
+        const RigaDocumento riga = ReadRow(record, row);
+        loaded.rows[std::size_t(row - 1)] = {riga.quant, riga.prezzo, riga.percSconto, riga.importo, riga.es};
+    }
+    loaded.percIva = record.text(QStringLiteral("PercIva"));
+    const TotalsResult expected = ComputeDocumentTotals(loaded);
+
+    TotalsTexts t;
+    ComputeStoredDocumentTotals(record.bytes().constData(), t);
+    QCOMPARE(t.ok, expected.ok);
+    QCOMPARE(t.failRow, expected.failRow);
+    QCOMPARE(int(t.failField), int(expected.failField));
+    for (int i = 0; i < TotalsRowCount; ++i) {
+        const std::size_t k = std::size_t(i);
+        const QString importo = t.importoState[k] == TotalsAmount::Computed ? t.importo[k].toString()
+                                : t.importoState[k] == TotalsAmount::Emptied ? QString()
+                                                                               : loaded.rows[k].importo;
+        QCOMPARE(importo, expected.importo[k]);
+        QCOMPARE(t.quantDefaulted[k] ? QStringLiteral("1") : loaded.rows[k].quant, expected.quant[k]);
+        QCOMPARE(t.prezzoDefaulted[k] ? QStringLiteral("0,00") : loaded.rows[k].prezzo, expected.prezzo[k]);
+    }
+    QCOMPARE(t.percIvaDefaulted ? QStringLiteral("0") : loaded.percIva, expected.percIva);
+    QCOMPARE((QStringList{t.totImponibile.toString(), t.totImposta.toString(), t.totIva.toString(), t.totEsente.toString(),
+                          t.totFattura.toString()}),
+             Totals(expected));
+}
+
 } // namespace
 
 class TestDocumentTotals : public QObject
@@ -38,6 +79,7 @@ class TestDocumentTotals : public QObject
 private slots:
     void totals_data();
     void totals();
+    void storedFieldsReadAsLoaded();
     void defaultsWrittenIntoRows();
     void emptyRowShowsAndCountsNothing();
     void failureStopsAtTheFailingField_data();
@@ -96,6 +138,22 @@ void TestDocumentTotals::totals_data()
     QTest::newRow("row 30 counts") << (QStringList() << QStringList(29, QString("|||")) << "1|7||") << "10"
                                    << (QStringList() << QStringList(29, QString()) << "7,00")
                                    << QStringList{"7,00", "0,70", "7,70", "0,00", "7,70"};
+    // An exponent without digits counts as 0 in every field the totals convert.
+    QTest::newRow("VAT rate 22e") << QStringList{"2|10,50|10|", "|5,00||E"} << "22e" << QStringList{"18,90", "5,00"}
+                                  << QStringList{"18,90", "4,16", "23,06", "5,00", "28,06"};
+    QTest::newRow("bare exponents in a row") << QStringList{"2E|10,50e|10e+|", "|5,e||E"} << "22E-"
+                                             << QStringList{"18,90", "5,00"}
+                                             << QStringList{"18,90", "4,16", "23,06", "5,00", "28,06"};
+    // Price, quantity and rate stay extended until multiplied: beyond the double range is fine
+    // as long as the product is not.
+    QTest::newRow("price and quantity beyond the double range") << QStringList{"1E-3998|1E4000||"} << "22"
+                                                                 << QStringList{"100,00"}
+                                                                 << QStringList{"100,00", "22,00", "122,00", "0,00", "122,00"};
+    QTest::newRow("VAT rate beyond the double range on nothing taxable") << QStringList{"1|5||E"} << "1E400"
+                                                                          << QStringList{"5,00"}
+                                                                          << QStringList{"0,00", "0,00", "0,00", "5,00", "5,00"};
+    QTest::newRow("price below the double range") << QStringList{"1|1e-324||"} << "22" << QStringList{"0,00"}
+                                                  << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"};
 }
 
 void TestDocumentTotals::totals()
@@ -109,6 +167,34 @@ void TestDocumentTotals::totals()
     for (int i = 0; i < amounts.size(); ++i)
         QCOMPARE(r.importo[std::size_t(i)], amounts.at(i));
     QCOMPARE(Totals(r), totals);
+    CheckStoredPathAgrees(MakeInput(rows, rate));
+}
+
+void TestDocumentTotals::storedFieldsReadAsLoaded()
+{
+    // Raw field bytes as another writer may have left them: control characters around the
+    // text, a length byte beyond the capacity, an exempt flag in Windows-1252.
+    Record record(DocumentLayout());
+    const auto putBytes = [&record](const QString &name, const QByteArray &bytes, int length) {
+        const FieldDef &f = DocumentLayout().field(name);
+        char *field = record.bytes().data() + f.offset;
+        field[0] = char(length);
+        std::copy(bytes.begin(), bytes.end(), field + 1);
+    };
+    putBytes(QStringLiteral("Quant01"), "\t2\r ", 4);
+    putBytes(QStringLiteral("Prezzo01"), "10,50", 200); // clamped to 10: the zero bytes after trim away
+    putBytes(QStringLiteral("PercSconto01"), " 10", 3);
+    putBytes(QStringLiteral("Prezzo02"), "5", 1);
+    putBytes(QStringLiteral("Es02"), "S\xEC ", 3);
+    putBytes(QStringLiteral("PercIva"), "\x01" "22", 3);
+    TotalsTexts t;
+    ComputeStoredDocumentTotals(record.bytes().constData(), t);
+    QVERIFY(t.ok);
+    QCOMPARE(t.importo[0].toString(), QStringLiteral("18,90"));
+    QCOMPARE(t.importo[1].toString(), QStringLiteral("5,00"));
+    QVERIFY(t.quantDefaulted[1]);
+    QCOMPARE(t.totEsente.toString(), QStringLiteral("5,00"));
+    QCOMPARE(t.totFattura.toString(), QStringLiteral("28,06"));
 }
 
 void TestDocumentTotals::defaultsWrittenIntoRows()
@@ -150,6 +236,19 @@ void TestDocumentTotals::failureStopsAtTheFailingField_data()
                               << "2,,5";
     QTest::newRow("overflow") << QStringList{"1|5||", "1E200|1E200|||7,00", "2|2|||9,99"} << "22" << 2
                               << int(TotalsField::Prezzo) << "22";
+    // A price at the top of the double range: its 15-digit amount text lies above the largest
+    // double and does not read back, so the computation fails instead of counting 0.
+    QTest::newRow("price at the top of the double range")
+        << QStringList{"1|5||", "1|1,7976931348623157E308|||7,00", "2|2|||9,99"} << "22" << 2 << int(TotalsField::Prezzo) << "22";
+    QTest::newRow("price beyond the extended range") << QStringList{"1|5||", "1|1E5000|||7,00", "2|2|||9,99"} << "22" << 2
+                                                     << int(TotalsField::Prezzo) << "22";
+    // The discount is stored as a double as soon as it is read.
+    QTest::newRow("discount beyond the double range") << QStringList{"1|5||", "1|4|1E400||7,00", "2|2|||9,99"} << "22" << 2
+                                                      << int(TotalsField::Sconto) << "22";
+    QTest::newRow("VAT beyond the double range") << QStringList{"1|5||", "1|4|||7,00", "2|2|||9,99"} << "1E4000" << 0
+                                                 << int(TotalsField::PercIva) << "1E4000";
+    QTest::newRow("character outside ASCII") << QStringList{"1|5||", "1|4\u00B2|||7,00", "2|2|||9,99"} << "22" << 2
+                                             << int(TotalsField::Prezzo) << "22";
 }
 
 void TestDocumentTotals::failureStopsAtTheFailingField()
@@ -173,6 +272,7 @@ void TestDocumentTotals::failureStopsAtTheFailingField()
         QCOMPARE(r.importo[2], QStringLiteral("4,00"));
     }
     QCOMPARE(r.percIva, rateAfter);
+    CheckStoredPathAgrees(MakeInput(rows, rate));
 }
 
 void TestDocumentTotals::padAmountText_data()
@@ -188,6 +288,12 @@ void TestDocumentTotals::padAmountText_data()
     QTest::newRow("lone comma") << "," << "0,00";
     QTest::newRow("leading comma") << ",5" << "0,50";
     QTest::newRow("trailing comma") << "5," << "5,00";
+    // Every blank goes, not only those at the ends.
+    QTest::newRow("blank before the comma") << "5 ,1" << "5,10";
+    QTest::newRow("blanks inside a leading comma text") << ", 5" << "0,50";
+    QTest::newRow("blanks inside a trailing comma text") << "1 2," << "12,00";
+    QTest::newRow("blanks and a lone comma") << " , " << "0,00";
+    QTest::newRow("complete text keeps its blanks") << "1 2,50" << "1 2,50"; // the steps only add
 }
 
 void TestDocumentTotals::padAmountText()
@@ -234,6 +340,9 @@ void TestDocumentTotals::priceExitText_data()
     QTest::newRow("rounded to four") << "0,12346" << "0,1235";
     QTest::newRow("too small") << "0,00001" << "0,00";
     QTest::newRow("two commas") << "1,2,3" << "0,00";
+    QTest::newRow("exponent without digits") << "5e+" << "5,00";
+    QTest::newRow("underflow") << "1e-324" << "0,00";
+    QTest::newRow("beyond the double range") << "1e309" << "0,00";
     QTest::newRow("thirteen characters") << "1234567890" << "1234567890,00";
 }
 

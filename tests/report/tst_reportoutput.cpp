@@ -4,6 +4,7 @@
 #include "report/PdfWriter.h"
 #include "report/Report.h"
 #include "report/ReportOutput.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Forms.h"
@@ -163,6 +164,31 @@ private slots:
         QVERIFY(error.startsWith(QStringLiteral("Impossibile scrivere il file")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
         QVERIFY(!QFileInfo(dir.filePath(target)).isFile());
+    }
+
+    // A disk that fills up during a second export: the reason is given and the first PDF stays
+    // byte for byte.
+    void pdfOnFullDiskKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Preventivo.pdf"));
+        auto r = SampleReport(QStringLiteral("Primo"));
+        r->prepare();
+        QVERIFY(ExportPdf(r->prepared(), path, QuoteSettings()));
+        const QByteArray before = ReadAll(path);
+        r->memo(QStringLiteral("txtNumFatt")).setText(QStringLiteral("Secondo"));
+        r->prepare();
+        QString error;
+        bool exported = true;
+        {
+            FileSizeLimit full(1024);
+            QVERIFY(full.ok());
+            exported = ExportPdf(r->prepared(), path, QuoteSettings(), &error);
+        }
+        QVERIFY(!exported);
+        QCOMPARE(error, QStringLiteral("Impossibile scrivere il file \"%1\": file troppo grande").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Preventivo.pdf")});
     }
 
     void printAfterDialog_data()

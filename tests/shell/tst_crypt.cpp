@@ -23,6 +23,7 @@ private slots:
     void storableLimits_data();
     void storableLimits();
     void installedStoreHoldsInitialPassword();
+    void storeWrittenByTheCipherRule();
     void writeKeepsTheRestOfTheStore();
 };
 
@@ -34,6 +35,13 @@ void TestCrypt::knownValues_data()
     QTest::newRow("empty") << "" << "";
     // First byte: 'A' (0x41) xor the key's high byte (38561 >> 8 = 0x96).
     QTest::newRow("one letter") << "A" << "D7";
+    // Each character enciphers by the low 8 bits of its own code: U+0080 is 0x80 xor 0x96,
+    // and 0x0C deciphers to U+009A (not to their Windows-1252 letters).
+    QTest::newRow("U+0080") << QStringLiteral("\u0080") << "16";
+    QTest::newRow("U+009A") << QStringLiteral("\u009A") << "0C";
+    QTest::newRow("C1 characters") << QStringLiteral("\u0080\u0084\u0093\u009F") << "16C75862";
+    QTest::newRow("accented capital") << QStringLiteral("\u00C8") << "5E";
+    QTest::newRow("a grave and U+0092") << QStringLiteral("CITT\u00E0\u0092") << "D5058EA9603E";
 }
 
 void TestCrypt::knownValues()
@@ -71,7 +79,13 @@ void TestCrypt::roundTrip_data()
     QTest::addColumn<QString>("plain");
     QTest::newRow("digits and symbols") << "12345!\"$%&/()=?";
     QTest::newRow("accented") << QStringLiteral("CAFFÈ PERCHÉ àòù");
-    QTest::newRow("euro and quotes") << QStringLiteral("€„“”…");
+    QTest::newRow("C1 controls") << QStringLiteral("\u0080\u0081\u008D\u0090\u009F");
+    QTest::newRow("every code from 1 to 255") << [] {
+        QString all;
+        for (char16_t c = 1; c <= 255; ++c)
+            all += QChar(c);
+        return all;
+    }();
     QTest::newRow("255 characters") << QString(255, QLatin1Char('Z'));
 }
 
@@ -92,7 +106,13 @@ void TestCrypt::storableLimits_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("storable");
     QTest::newRow("plain") << "SEGRETO" << true;
-    QTest::newRow("accented and euro") << QStringLiteral("PERCHÉ€") << true;
+    QTest::newRow("accented") << QStringLiteral("PERCHÉ à") << true;
+    QTest::newRow("C1 character") << QStringLiteral("A\u0085B") << true;
+    QTest::newRow("code 255") << QStringLiteral("\u00FF") << true;
+    // Above 255 the cipher keeps only the low 8 bits: "€" (U+20AC) would come back as "¬".
+    QTest::newRow("euro") << QStringLiteral("PERCHÉ€") << false;
+    QTest::newRow("typographic quotes") << QStringLiteral("„“”…") << false;
+    QTest::newRow("code 256") << QStringLiteral("\u0100") << false;
     QTest::newRow("255") << QString(255, QLatin1Char('X')) << true;
     QTest::newRow("256") << QString(256, QLatin1Char('X')) << false;
     QTest::newRow("300") << QString(300, QLatin1Char('X')) << false;
@@ -118,6 +138,26 @@ void TestCrypt::installedStoreHoldsInitialPassword()
     QVERIFY(InstallInitialStore());
     QCOMPARE(ReadStoredPassword(), QStringLiteral("VETRINAOLMOSUD"));
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
+}
+
+void TestCrypt::storeWrittenByTheCipherRule()
+{
+    // A store written elsewhere by the same rule, for the password "città" followed by U+0092
+    // (kept upper-cased as "CITTà" + U+0092): it logs in and deciphers to the same text.
+    TempProgramFolder folder;
+    WriteFile(PasswordStorePath(), "[Accesso]\r\nValore=D5058EA9603E\r\n");
+    QCOMPARE(ReadStoredPassword(), QStringLiteral("CITT\u00E0\u0092"));
+    QCOMPARE(CheckLogin(QStringLiteral("citt\u00E0\u0092")), LoginResult::Correct);
+    QCOMPARE(CheckLogin(QStringLiteral("CITT\u00C0\u0092")), LoginResult::Wrong); // accented letters keep their case
+    QCOMPARE(CheckLogin(QStringLiteral("citt\u00E0\u2019")), LoginResult::Wrong); // not its Windows-1252 letter
+    // A change to the same password writes the same value.
+    QCOMPARE(ChangePassword(QStringLiteral("citt\u00E0\u0092"), QStringLiteral("citt\u00E0\u0092"), QStringLiteral("citt\u00E0\u0092")),
+             PasswordChangeResult::Done);
+    QCOMPARE(ReadProfileString(PasswordStorePath(), QStringLiteral("Accesso"), QStringLiteral("Valore")), QStringLiteral("D5058EA9603E"));
+    // A character above 255 is refused and the store keeps its value.
+    QCOMPARE(ChangePassword(QStringLiteral("citt\u00E0\u0092"), QStringLiteral("euro\u20AC"), QStringLiteral("euro\u20AC")),
+             PasswordChangeResult::Unstorable);
+    QCOMPARE(CheckLogin(QStringLiteral("citt\u00E0\u0092")), LoginResult::Correct);
 }
 
 void TestCrypt::writeKeepsTheRestOfTheStore()

@@ -6,6 +6,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -36,6 +37,7 @@ private slots:
     void changeRefusesUnstorablePassword();
     void changeWithUnreadableStore();
     void changeWithUnwritableStore();
+    void changeOnFullDiskKeepsTheOldPassword();
     void changeEnterMovesAlongTheRing();
     void accentedLetterKeepsItsCase();
     void closingChangeWindowReturnsToLogin();
@@ -298,6 +300,25 @@ void TestLogin::changeWithUnwritableStore()
     QCOMPARE(ReadFile(PasswordStorePath()), before);
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
+}
+
+// A disk that fills up while the new password is stored: reported, the store stays byte for
+// byte and the old password still logs in.
+void TestLogin::changeOnFullDiskKeepsTheOldPassword()
+{
+    const QByteArray before = ReadFile(PasswordStorePath());
+    openChangeWindow();
+    typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    {
+        FileSizeLimit full(16);
+        QVERIFY(full.ok());
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    }
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage});
+    QCOMPARE(ReadFile(PasswordStorePath()), before);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
+    QCOMPARE(CheckLogin(QStringLiteral("nuova")), LoginResult::Wrong);
 }
 
 void TestLogin::changeEnterMovesAlongTheRing()

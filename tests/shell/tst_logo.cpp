@@ -3,6 +3,7 @@
 
 #include "shell/Logo.h"
 #include "shell/Pictures.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -25,6 +26,7 @@ private slots:
     void blankAndDefaultButtons();
     void cancelKeepsTheFile();
     void failedSaveClosesSilently();
+    void fullDiskKeepsTheLogo();
     void readersFallBackToDefault();
 
 private:
@@ -180,6 +182,31 @@ void TestLogo::failedSaveClosesSilently()
     QVERIFY(closed);
     QVERIFY(m_dialogs->calls.isEmpty());
     QVERIFY(QFileInfo(LogoPath()).isDir());
+}
+
+// A disk that fills up while a small logo is saved: the dialog closes as on any failed save,
+// and the earlier "Logo.bmp" stays byte for byte.
+void TestLogo::fullDiskKeepsTheLogo()
+{
+    QVERIFY(SaveLogoPicture(TestPicture(8, 6), LogoPath()));
+    const QByteArray before = ReadFile(LogoPath());
+    const QString chosen = ProgramFolder() + QStringLiteral("nuovo.bmp");
+    QVERIFY(TestPicture(10, 4).save(chosen, "BMP"));
+    m_dialogs->openFileAnswers << chosen;
+    bool closed = false;
+    run([&](TfrmLogo *d) {
+        QTest::mouseClick(d->btnSfoglia, Qt::LeftButton);
+        QCOMPARE(d->picture().size(), QSize(10, 4));
+        FileSizeLimit full(32);
+        QVERIFY(full.ok());
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        closed = !d->isVisible();
+        QCOMPARE(d->picture(), DefaultLogoImage());
+    });
+    QVERIFY(closed);
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 0);
+    QCOMPARE(ReadFile(LogoPath()), before);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("Logo.bmp"), QStringLiteral("nuovo.bmp")}));
 }
 
 void TestLogo::readersFallBackToDefault()

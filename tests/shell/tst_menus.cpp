@@ -43,6 +43,8 @@ private slots:
     void acceptedYear();
     void yearMenuShowSetsCurrentYear();
     void yearBoxKeys();
+    void enterChainEndsOnApri_data();
+    void enterChainEndsOnApri();
     void quoteMenuOpensEditor_data();
     void quoteMenuOpensEditor();
     void invoiceMenuOpensEditor_data();
@@ -243,6 +245,39 @@ void TestMenus::yearBoxKeys()
     QVERIFY(frmMenuPreventivi->btnApriPreventivi->hasFocus()); // Enter moves to "Apri"
     QVERIFY(frmMenuPreventivi->isVisible());                   // without pressing it
     QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+// Typing the year and Enter twice opens the year: the first Enter moves to "Apri", the second
+// presses it (the keypad's Enter as well).
+void TestMenus::enterChainEndsOnApri_data()
+{
+    QTest::addColumn<bool>("invoices");
+    QTest::addColumn<int>("key");
+    QTest::newRow("quotes, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("invoices, keypad Enter") << true << int(Qt::Key_Enter);
+}
+
+void TestMenus::enterChainEndsOnApri()
+{
+    QFETCH(bool, invoices);
+    QFETCH(int, key);
+    showMainMenu();
+    QTest::mouseClick(invoices ? frmAvvio->btnProforma : frmAvvio->btnPreventivi, Qt::LeftButton);
+    QWidget *menu = invoices ? static_cast<QWidget *>(frmMenuFatture) : frmMenuPreventivi;
+    TEdit *box = invoices ? frmMenuFatture->txtAnnoFatture : frmMenuPreventivi->txtAnnoPreventivi;
+    QWidget *editor = invoices ? static_cast<QWidget *>(frmFatture) : frmPreventivi;
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("2023"));
+    const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(box, Qt::Key(key), mods);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(editor->isVisible());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(editor->windowTitle().right(4), QStringLiteral("2023"));
 }
 
 void TestMenus::quoteMenuOpensEditor_data()

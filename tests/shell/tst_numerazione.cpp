@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "shell/NumberingSettings.h"
 #include "shell/Numerazione.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -37,6 +38,7 @@ private slots:
     void cancelWritesNothing();
     void typingAndLeavingTheBox();
     void failedWriteIsReported();
+    void fullDiskKeepsTheSettings();
     void editorsOpenWithTheirKeyAndCaption();
 
 private:
@@ -248,6 +250,26 @@ void TestNumerazione::failedWriteIsReported()
     QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
     QCOMPARE(m_dialogs->lastNotice().text, SettingsWriteError(SettingsFilePath()));
     QVERIFY(QFileInfo(SettingsFilePath()).isDir());
+}
+
+// A disk that fills up during the save: reported, and the settings stay byte for byte.
+void TestNumerazione::fullDiskKeepsTheSettings()
+{
+    WriteFile(SettingsFilePath(), kSettings);
+    bool stayedOpen = false;
+    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
+        d->txtInizio->setText(QStringLiteral("5"));
+        FileSizeLimit full(64);
+        QVERIFY(full.ok());
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        stayedOpen = d->isVisible();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+    QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_dialogs->lastNotice().text, SettingsWriteError(SettingsFilePath()));
+    QCOMPARE(ReadFile(SettingsFilePath()), kSettings);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Numerazione.ini")});
 }
 
 void TestNumerazione::editorsOpenWithTheirKeyAndCaption()

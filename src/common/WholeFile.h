@@ -1,0 +1,21 @@
+#pragma once
+// Files written whole or not at all: settings, the password store, the logo, exports and PDFs.
+// The bytes go to a temporary file in the target's folder without any buffering, every write is
+// checked to have gone through in full, the file is synced to disk and only then renamed over
+// the target. On any failure the temporary file is removed, the earlier file (or none) stays
+// exactly as it was, and the reason is given.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// The reason given on failure: "Impossibile scrivere il file "<path>": <why>".
+QString WholeFileWriteError(const QString &path, const QString &why);
+
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// The streaming form: write() puts the file's bytes on the device it is given and returns false
+// when it could not make them. A write to the device that does not take every byte fails the
+// whole file even when write() does not notice it.
+bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
