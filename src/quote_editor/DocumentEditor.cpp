@@ -6,12 +6,12 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
+#include "quote_editor/TransportDialog.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
 #include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
-#include "quote_editor/TransportDialog.h"
 
 #include <QLinearGradient>
 #include <QResizeEvent>
