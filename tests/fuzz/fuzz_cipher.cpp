@@ -24,7 +24,7 @@ QByteArray FileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Characters 1 to 255: the cipher takes each by its code.
+// Characters 1 to 255, U+0080 to U+009F among them: the cipher takes each by its own code.
 bool CipherCharacter(unsigned char b) { return b != 0; }
 
 void CheckCharacters(const uint8_t *data, size_t size)

@@ -1,8 +1,8 @@
 // The four record layouts (customer, supplier, product, document) over any bytes: every field
 // decodes within its capacity and trimmed, a decoded text stored again reads back unchanged and
 // touches nothing outside its field's used bytes, and a text stored by a window reads back as
-// the trimmed text wherever the field can hold it. The archive readers' own decoding (record
-// views, stored-text reads and the search's text finder) gives exactly what the record gives.
+// the trimmed text wherever the field can hold it. The archive readers' own decoding (the record
+// view's readings and the search's text finder) gives exactly what the record gives.
 //
 // Input: one byte choosing the layout (and the document row read and written again), the record's bytes (cut or padded with zeros to its
 // size), then the texts to store.
@@ -11,7 +11,6 @@
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/RecordScan.h"
-#include "common/StoredText.h"
 #include "common/Text.h"
 
 #include <cstring>
@@ -52,8 +51,8 @@ void CheckFastReaders(const Record &record, int i, const QString &t)
     REQUIRE(FromCp1252(view.trimmed(slot).toByteArray()) == t, f.name);
     const QString raw = ReadStoredText(record.bytes().constData() + f.offset, f.capacity);
     REQUIRE(FromCp1252(view.stored(slot).toByteArray()) == raw, f.name);
-    REQUIRE(TrimmedField(record.bytes().constData(), f) == t, f.name);
-    REQUIRE(RawField(record.bytes().constData(), f) == raw, f.name);
+    static FieldTextBuffer chars; // the allocation-free reading, into one buffer for every field
+    REQUIRE(view.text(slot, chars) == t, f.name);
     for (bool current : {false, true}) {
         bool expected = current;
         ApplySiNo(t, expected);
