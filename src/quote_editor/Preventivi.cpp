@@ -5,7 +5,10 @@
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
+#include "quote_services/ExpPreventivi.h"
+#include "quote_services/Sospesi.h"
 #include "quote_services/StampaPrev.h"
+#include "quote_services/TrovaPreventivi.h"
 #include "shell/GuideTexts.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
@@ -45,17 +48,9 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(QuoteEditorTex
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-void TfrmPreventivi::cmdTrovaClick()
-{
-    // The quote search (key "preventivi") will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
+void TfrmPreventivi::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaPreventivi>(this, QStringLiteral("preventivi")); }
 
-void TfrmPreventivi::cmdSospeseClick()
-{
-    // The pending-quote list will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
+void TfrmPreventivi::cmdSospeseClick() { RunArchiveWindow<TfrmSospesi>(this); }
 
 void TfrmPreventivi::cmdStampaClick()
 {
@@ -75,11 +70,7 @@ void TfrmPreventivi::cmdPDFClick()
     ShowModal(&dialog);
 }
 
-void TfrmPreventivi::cmdEsportaClick()
-{
-    // The spreadsheet export of the year's quotes will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
+void TfrmPreventivi::cmdEsportaClick() { RunArchiveWindow<TfrmExpPreventivi>(this); }
 
 void TfrmPreventivi::cmdNumerazioneClick()
 {
