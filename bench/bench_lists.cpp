@@ -1,12 +1,14 @@
 // The list windows' work over a whole archive of 10,000 records, each beside a raw read of the
 // same file in the same binary: search (two criteria, lines built and sorted), the re-contact,
 // pending, unpaid and low-stock lists, the inventory, the export grid and file, the yearly
-// summary and the chart's month sums. Every measurement reads the file too, in one pass of
-// large blocks, as a one-pass archive scan does; "x_raw" is the time over the raw read's.
+// summary and the chart's month sums. Every measurement reads the file through the one-pass
+// archive scan; each iteration also times a raw read of the same file (1 MiB reads, nothing
+// looked at): "raw_ms" is that time and "ratio" the work's time over it.
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/ListDesigns.h"
 #include "common/RecordFile.h"
+#include "common/RecordScan.h"
 #include "common/SpreadsheetExport.h"
 #include "invoice_services/Summaries.h"
 #include "warehouse/Inventory.h"
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -30,17 +33,19 @@ QTemporaryDir &Dir()
     return dir;
 }
 
-// A text of about two thirds of the field's capacity, different in every record.
+// A text as an office fills it: short fields nearly full, long ones with a few words (12 to 51
+// characters), different in every record, with accented letters and the euro sign.
 QString Filler(const QString &field, int capacity, int k)
 {
     static const QStringList words{"Rossi", "verdi", "Via Roma", "Città", "gomme", "ordine", "nota", "Bianchi", "€", "Srl"};
+    const int length = std::min(capacity, 12 + (k * 7 + int(field.size())) % 40);
     QString s;
     int i = k;
-    while (s.size() < capacity * 2 / 3) {
+    while (s.size() < length) {
         s += words[(i++ * 7 + field.size()) % words.size()];
         s += QLatin1Char(' ');
     }
-    return s.left(capacity);
+    return s.left(length);
 }
 
 // Writes 10,000 records once; special(k, record) sets the fields a bench relies on.
@@ -98,78 +103,59 @@ QString Invoices()
     });
 }
 
-// One pass over the file in blocks of whole records; each record is handed over in place.
-template <class F> void Scan(const QString &path, int recordSize, F &&perRecord)
+using Clock = std::chrono::steady_clock;
+
+// What the disk and the page cache give: the whole file in 1 MiB reads, nothing looked at.
+double RawReadSeconds(const QString &path)
 {
+    static std::unique_ptr<char[]> buffer(new char[1 << 20]);
+    const Clock::time_point t0 = Clock::now();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         qFatal("cannot open %s", qPrintable(path));
-    const int perBlock = std::max(1, (1 << 20) / recordSize);
-    QByteArray block(qsizetype(perBlock) * recordSize, Qt::Uninitialized);
-    int number = 0;
-    for (;;) {
-        const qint64 got = f.read(block.data(), block.size());
-        if (got <= 0)
-            break;
-        const int whole = int(got / recordSize);
-        for (int i = 0; i < whole; ++i)
-            perRecord(block.constData() + qsizetype(i) * recordSize, ++number);
-        if (got < block.size())
-            break;
-    }
+    qint64 total = 0;
+    for (qint64 got; (got = f.read(buffer.get(), 1 << 20)) > 0;)
+        total += got;
+    f.close();
+    benchmark::DoNotOptimize(total);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// The same pass with nothing done per record.
-qint64 RawRead(const QString &path, int recordSize)
+// Runs work once per iteration beside a raw read of the same file, and reports both.
+template <class Work> void Measure(benchmark::State &state, const QString &path, Work &&work)
 {
-    qint64 sum = 0;
-    Scan(path, recordSize, [&](const char *rec, int) { sum += rec[0]; });
-    return sum;
-}
-
-// Seconds of one raw read of the file (the best of several).
-double RawSeconds(const QString &path, int recordSize)
-{
-    static std::map<QString, double> measured;
-    auto it = measured.find(path);
-    if (it != measured.end())
-        return it->second;
-    double best = 1e9;
-    for (int i = 0; i < 15; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(RawRead(path, recordSize));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    measured[path] = best;
-    return best;
-}
-
-template <class Work> void Measure(benchmark::State &state, const QString &path, int recordSize, Work &&work)
-{
-    const double raw = RawSeconds(path, recordSize);
-    double total = 0;
+    double raw = 0, spent = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        raw += RawReadSeconds(path);
+        state.ResumeTiming();
+        const Clock::time_point t0 = Clock::now();
         work();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        spent += std::chrono::duration<double>(Clock::now() - t0).count();
     }
-    state.counters["x_raw"] = total / double(state.iterations()) / raw;
+    state.counters["raw_ms"] = raw / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = spent / raw;
     state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+// A list over the whole archive, as a list window fills it.
+template <class Add> void ScanInto(const QString &path, int recordSize, Add &&add)
+{
+    ScanRecordFile(path, recordSize, [&](const RecordView &r) { add(r); });
 }
 
 void BM_RawRead_Customers(benchmark::State &state)
 {
     const QString path = Customers();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RawRead(path, CustomerLayout().size()));
+    Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
 void BM_CustomerSearch_TwoCriteria(benchmark::State &state)
 {
     const QString path = Customers();
-    Measure(state, path, CustomerLayout().size(), [&] {
+    Measure(state, path, [&] {
         ListBuilder b(CustomerSearchList(), {"rossi", "", "", "", "roma"});
-        Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { b.add(r); });
         ListEntries e = b.take();
         benchmark::DoNotOptimize(e.data());
     });
@@ -178,9 +164,9 @@ void BM_CustomerSearch_TwoCriteria(benchmark::State &state)
 void BM_CustomerSearch_AllCards(benchmark::State &state)
 {
     const QString path = Customers();
-    Measure(state, path, CustomerLayout().size(), [&] {
+    Measure(state, path, [&] {
         ListBuilder b(CustomerSearchList());
-        Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { b.add(r); });
         ListEntries e = b.take();
         benchmark::DoNotOptimize(e.data());
     });
@@ -189,9 +175,9 @@ void BM_CustomerSearch_AllCards(benchmark::State &state)
 void BM_CustomerRecontactList(benchmark::State &state)
 {
     const QString path = Customers();
-    Measure(state, path, CustomerLayout().size(), [&] {
+    Measure(state, path, [&] {
         ListBuilder b(CustomerRecontactList());
-        Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { b.add(r); });
         ListEntries e = b.take();
         benchmark::DoNotOptimize(e.data());
     });
@@ -201,11 +187,10 @@ void BM_CustomerRecontactList(benchmark::State &state)
 void BM_CustomerExport_Grid(benchmark::State &state)
 {
     const QString path = Customers();
-    Measure(state, path, CustomerLayout().size(), [&] {
-        std::vector<QStringList> grid;
-        grid.reserve(kRecords);
-        Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { grid.push_back(ExportGridRow(CustomerExport(), rec, n)); });
-        benchmark::DoNotOptimize(grid.data());
+    Measure(state, path, [&] {
+        ExportGrid grid(CustomerExport());
+        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { grid.addRecord(r); });
+        benchmark::DoNotOptimize(grid.rowCount());
     });
 }
 
@@ -213,11 +198,11 @@ void BM_CustomerExport_Grid(benchmark::State &state)
 void BM_CustomerExport_File(benchmark::State &state)
 {
     const QString path = Customers();
-    std::vector<QStringList> grid;
-    Scan(path, CustomerLayout().size(), [&](const char *rec, int n) { grid.push_back(ExportGridRow(CustomerExport(), rec, n)); });
+    ExportGrid grid(CustomerExport());
+    ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { grid.addRecord(r); });
     qsizetype bytes = 0;
-    Measure(state, path, CustomerLayout().size(), [&] {
-        const QByteArray file = SpreadsheetExport(CustomerExport(), grid);
+    Measure(state, path, [&] {
+        const QByteArray file = SpreadsheetExport(grid);
         bytes = file.size();
         benchmark::DoNotOptimize(file.constData());
     });
@@ -227,16 +212,15 @@ void BM_CustomerExport_File(benchmark::State &state)
 void BM_RawRead_Products(benchmark::State &state)
 {
     const QString path = Products();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RawRead(path, ProductLayout().size()));
+    Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
 void BM_Inventory_All(benchmark::State &state)
 {
     const QString path = Products();
-    Measure(state, path, ProductLayout().size(), [&] {
+    Measure(state, path, [&] {
         InventoryBuilder b(QString{});
-        Scan(path, ProductLayout().size(), [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, ProductLayout().size(), [&](const RecordView &r) { b.add(r); });
         InventoryResult r = b.take();
         benchmark::DoNotOptimize(r.entries.data());
     });
@@ -245,9 +229,9 @@ void BM_Inventory_All(benchmark::State &state)
 void BM_LowStockList(benchmark::State &state)
 {
     const QString path = Products();
-    Measure(state, path, ProductLayout().size(), [&] {
+    Measure(state, path, [&] {
         ListBuilder b(LowStockList());
-        Scan(path, ProductLayout().size(), [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, ProductLayout().size(), [&](const RecordView &r) { b.add(r); });
         ListEntries e = b.take();
         benchmark::DoNotOptimize(e.data());
     });
@@ -256,16 +240,15 @@ void BM_LowStockList(benchmark::State &state)
 void BM_RawRead_Invoices(benchmark::State &state)
 {
     const QString path = Invoices();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RawRead(path, DocumentRecordSize));
+    Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
 void BM_QuoteSearch_TwoCriteria(benchmark::State &state)
 {
     const QString path = Invoices();
-    Measure(state, path, DocumentRecordSize, [&] {
+    Measure(state, path, [&] {
         ListBuilder b(QuoteSearchList(), {"", "", "rossi", "", "roma"});
-        Scan(path, DocumentRecordSize, [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
         ListEntries e = b.take();
         benchmark::DoNotOptimize(e.data());
     });
@@ -274,9 +257,9 @@ void BM_QuoteSearch_TwoCriteria(benchmark::State &state)
 void BM_UnpaidInvoiceList(benchmark::State &state)
 {
     const QString path = Invoices();
-    Measure(state, path, DocumentRecordSize, [&] {
+    Measure(state, path, [&] {
         ListBuilder b(UnpaidInvoiceList());
-        Scan(path, DocumentRecordSize, [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
         ListEntries e = b.take();
         benchmark::DoNotOptimize(e.data());
     });
@@ -286,11 +269,10 @@ void BM_UnpaidInvoiceList(benchmark::State &state)
 void BM_InvoiceExport_Grid(benchmark::State &state)
 {
     const QString path = Invoices();
-    Measure(state, path, DocumentRecordSize, [&] {
-        std::vector<QStringList> grid;
-        grid.reserve(kRecords);
-        Scan(path, DocumentRecordSize, [&](const char *rec, int n) { grid.push_back(ExportGridRow(InvoiceExport(), rec, n)); });
-        benchmark::DoNotOptimize(grid.data());
+    Measure(state, path, [&] {
+        ExportGrid grid(InvoiceExport());
+        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { grid.addRecord(r); });
+        benchmark::DoNotOptimize(grid.rowCount());
     });
 }
 
@@ -298,11 +280,11 @@ void BM_InvoiceExport_Grid(benchmark::State &state)
 void BM_InvoiceExport_File(benchmark::State &state)
 {
     const QString path = Invoices();
-    std::vector<QStringList> grid;
-    Scan(path, DocumentRecordSize, [&](const char *rec, int n) { grid.push_back(ExportGridRow(InvoiceExport(), rec, n)); });
+    ExportGrid grid(InvoiceExport());
+    ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { grid.addRecord(r); });
     qsizetype bytes = 0;
-    Measure(state, path, DocumentRecordSize, [&] {
-        const QByteArray file = SpreadsheetExport(InvoiceExport(), grid);
+    Measure(state, path, [&] {
+        const QByteArray file = SpreadsheetExport(grid);
         bytes = file.size();
         benchmark::DoNotOptimize(file.constData());
     });
@@ -312,9 +294,9 @@ void BM_InvoiceExport_File(benchmark::State &state)
 void BM_YearlySummary(benchmark::State &state)
 {
     const QString path = Invoices();
-    Measure(state, path, DocumentRecordSize, [&] {
+    Measure(state, path, [&] {
         SummaryBuilder b(SummaryPeriod::Year, QStringLiteral("2026"));
-        Scan(path, DocumentRecordSize, [&](const char *rec, int n) { b.add(rec, n); });
+        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
         SummaryResult r = b.take();
         benchmark::DoNotOptimize(r.entries.data());
     });
@@ -323,9 +305,9 @@ void BM_YearlySummary(benchmark::State &state)
 void BM_RevenueChartMonths(benchmark::State &state)
 {
     const QString path = Invoices();
-    Measure(state, path, DocumentRecordSize, [&] {
+    Measure(state, path, [&] {
         RevenueChartBuilder b(QStringLiteral("2026"));
-        Scan(path, DocumentRecordSize, [&](const char *rec, int) { b.add(rec); });
+        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
         auto months = b.take();
         benchmark::DoNotOptimize(months.data());
     });

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 // Unicode to Windows-1252; a character the code page cannot hold becomes '?'.
 QByteArray ToCp1252(const QString &s);
 // True when every character of s has a Windows-1252 byte.
@@ -16,3 +18,20 @@ void FromCp1252Into(const char *data, int length, QString &out);
 void FromCp1252Into(const char *data, int length, char16_t *out);
 // One character's byte, or -1 when the code page has none.
 int Cp1252Byte(QChar c);
+
+// The character of each of the 256 bytes, as FromCp1252 decodes it, for code that decodes
+// straight into a text of its own.
+inline const char16_t *Cp1252Units()
+{
+    static const std::array<char16_t, 256> units = [] {
+        char bytes[256];
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        const QString s = FromCp1252(bytes, 256);
+        std::array<char16_t, 256> u{};
+        for (int b = 0; b < 256; ++b)
+            u[std::size_t(b)] = s.at(b).unicode();
+        return u;
+    }();
+    return units.data();
+}

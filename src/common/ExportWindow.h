@@ -16,20 +16,18 @@
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QLabel>
-#include <QStringList>
 #include <QTableView>
-#include <vector>
 
-// The grid's cells: the header and width of each design column; cells of the columns that are
-// not read-only can be edited, and the export writes what the grid holds.
+// The grid on screen: the header of each design column over an ExportGrid; cells of the columns
+// that are not read-only can be edited, and the export writes what the grid holds.
 class ExportGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // Starts with the empty design rows.
     explicit ExportGridModel(const ExportDesign &design, QObject *parent = nullptr);
-    void setRows(std::vector<QStringList> rows);
-    const std::vector<QStringList> &rows() const { return m_rows; }
-    QString cell(int row, int column) const;
+    void setGrid(ExportGrid grid);
+    const ExportGrid &grid() const { return m_grid; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -40,7 +38,7 @@ public:
 
 private:
     const ExportDesign &m_design;
-    std::vector<QStringList> m_rows;
+    ExportGrid m_grid;
 };
 
 // The status hints of the three command pictures.
@@ -71,7 +69,7 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick() { closeForm(); }
 
-    ExportGridModel *grid() const { return m_model; }
+    ExportGridModel *gridModel() const { return m_model; }
 
     QFrame *panContainer = nullptr;
     QTableView *grdRecords = nullptr;

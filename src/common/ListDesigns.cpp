@@ -3,26 +3,18 @@
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/Numbers.h"
-#include "common/StoredText.h"
+#include "common/Cp1252.h"
 
-#include <cstring>
 
 namespace {
 
-// Trimmed stored text equal to a Windows-1252 byte string.
-bool FieldIs(const char *record, const FieldDef &field, const char *cp1252)
-{
-    const StoredBytes b = TrimmedFieldBytes(record, field);
-    const int n = int(std::strlen(cp1252));
-    return b.size == n && std::memcmp(b.data, cp1252, std::size_t(n)) == 0;
-}
+const QByteArrayView Si("S\xEC", 2); // "Sì" in Windows-1252
+const QByteArrayView No("No", 2);
 
-const char *const Si = "S\xEC"; // "Sì" in Windows-1252
+QString QuoteLine(const RecordView &record) { return DocumentListLine(record, QuoteLinePrefix); }
+QString InvoiceLine(const RecordView &record) { return DocumentListLine(record, InvoiceLinePrefix); }
 
-QString QuoteLine(const char *record) { return DocumentListLine(record, QuoteLinePrefix); }
-QString InvoiceLine(const char *record) { return DocumentListLine(record, InvoiceLinePrefix); }
-
-ListDesign Design(const RecordLayout &layout, QString (*line)(const char *), bool (*select)(const char *), bool sorted,
+ListDesign Design(const RecordLayout &layout, QString (*line)(const RecordView &), bool (*select)(const RecordView &), bool sorted,
                   const char *title, const QStringList *fields = nullptr)
 {
     ListDesign d;
@@ -37,36 +29,42 @@ ListDesign Design(const RecordLayout &layout, QString (*line)(const char *), boo
 
 } // namespace
 
-bool IsCustomerToRecontact(const char *record)
+bool IsCustomerToRecontact(const RecordView &record)
 {
-    static const FieldDef f = CustomerLayout().field(QStringLiteral("Ricontatta"));
-    return FieldIs(record, f, Si);
+    static const FieldSlot f = SlotOf(CustomerLayout(), QStringLiteral("Ricontatta"));
+    return record.trimmed(f) == Si;
 }
 
-bool IsSupplierToRecontact(const char *record)
+bool IsSupplierToRecontact(const RecordView &record)
 {
-    static const FieldDef f = SupplierLayout().field(QStringLiteral("Ricontatta"));
-    return FieldIs(record, f, Si);
+    static const FieldSlot f = SlotOf(SupplierLayout(), QStringLiteral("Ricontatta"));
+    return record.trimmed(f) == Si;
 }
 
-bool IsPendingQuote(const char *record)
+bool IsPendingQuote(const RecordView &record)
 {
-    static const FieldDef f = DocumentLayout().field(QStringLiteral("Saldata"));
-    return FieldIs(record, f, Si);
+    static const FieldSlot f = SlotOf(DocumentLayout(), QStringLiteral("Saldata"));
+    return record.trimmed(f) == Si;
 }
 
-bool IsUnpaidInvoice(const char *record)
+bool IsUnpaidInvoice(const RecordView &record)
 {
-    static const FieldDef f = DocumentLayout().field(QStringLiteral("Saldata"));
-    return FieldIs(record, f, "No");
+    static const FieldSlot f = SlotOf(DocumentLayout(), QStringLiteral("Saldata"));
+    return record.trimmed(f) == No;
 }
 
-bool IsLowStock(const char *record)
+bool StoredNumber(const RecordView &record, FieldSlot field, double &value)
 {
-    static const FieldDef stockField = ProductLayout().field(QStringLiteral("Giacenza"));
-    static const FieldDef thresholdField = ProductLayout().field(QStringLiteral("Sottoscorta"));
+    const QByteArrayView b = record.stored(field);
+    return TryStrToFloat(FromCp1252(b.data(), int(b.size())), value);
+}
+
+bool IsLowStock(const RecordView &record)
+{
+    static const FieldSlot stockField = SlotOf(ProductLayout(), QStringLiteral("Giacenza"));
+    static const FieldSlot thresholdField = SlotOf(ProductLayout(), QStringLiteral("Sottoscorta"));
     double stock = 0, threshold = 0;
-    if (!TryStrToFloat(RawField(record, stockField), stock) || !TryStrToFloat(RawField(record, thresholdField), threshold))
+    if (!StoredNumber(record, stockField, stock) || !StoredNumber(record, thresholdField, threshold))
         return false;
     return stock <= threshold;
 }
@@ -153,13 +151,13 @@ ListBuilder::ListBuilder(const ListDesign &design, const QStringList &criteria) 
         m_criteria.emplace(*design.layout, *design.searchFields, criteria);
 }
 
-void ListBuilder::add(const char *record, int recordNumber)
+void ListBuilder::add(const RecordView &record)
 {
     if (m_design.select && !m_design.select(record))
         return;
     if (m_criteria && !m_criteria->matches(record))
         return;
-    m_entries.push_back(ListEntry{m_design.line(record), recordNumber});
+    m_entries.push_back(ListEntry{m_design.line(record), record.number()});
 }
 
 ListEntries ListBuilder::take()

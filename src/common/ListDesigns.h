@@ -9,20 +9,24 @@
 #include <QString>
 #include <optional>
 
-// Selections (a record's stored bytes in its layout). Flags are compared trimmed and exact.
-bool IsCustomerToRecontact(const char *record); // Ricontatta "Sì"
-bool IsSupplierToRecontact(const char *record); // Ricontatta "Sì"
-bool IsPendingQuote(const char *record);        // Saldata "Sì" (the quote's "In sospeso")
-bool IsUnpaidInvoice(const char *record);       // Saldata "No" (the invoice's "Saldata")
+// A number field's stored text converted with the decimal comma; false when it is not a number
+// (a blank text included).
+bool StoredNumber(const RecordView &record, FieldSlot field, double &value);
+
+// Selections. Flags are compared trimmed and exact.
+bool IsCustomerToRecontact(const RecordView &record); // Ricontatta "Sì"
+bool IsSupplierToRecontact(const RecordView &record); // Ricontatta "Sì"
+bool IsPendingQuote(const RecordView &record);        // Saldata "Sì" (the quote's "In sospeso")
+bool IsUnpaidInvoice(const RecordView &record);       // Saldata "No" (the invoice's "Saldata")
 // Stock at or below its low-stock threshold. A stock or threshold that is not a number (blank
 // included) leaves the product out, and the list goes on with the next one.
-bool IsLowStock(const char *record);
+bool IsLowStock(const RecordView &record);
 
 struct ListDesign
 {
     const RecordLayout *layout = nullptr;
-    QString (*line)(const char *record) = nullptr;
-    bool (*select)(const char *record) = nullptr; // null: every record (or the search criteria)
+    QString (*line)(const RecordView &record) = nullptr;
+    bool (*select)(const RecordView &record) = nullptr; // null: every record (or the search criteria)
     bool sorted = false;
     QString printTitle; // the title of the printed list
     // The ten criteria fields of a search window (empty for a list without criteria).
@@ -54,9 +58,13 @@ public:
 
     // The number of counted criteria (the hidden count label).
     int filledCriteria() const { return m_criteria ? m_criteria->filledCount() : 0; }
-    // One record in file order; recordNumber is its 1-based position.
-    void add(const char *record, int recordNumber);
-    void add(const Record &record, int recordNumber) { add(record.bytes().constData(), recordNumber); }
+    // One record in file order, as the scan hands it (its number is the entry's record).
+    void add(const RecordView &record);
+    // A record read on its own, with its 1-based record number.
+    void add(const Record &record, int recordNumber)
+    {
+        add(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
+    }
     int count() const { return int(m_entries.size()); }
     // The finished list (sorted when the design sorts). The builder is empty afterwards.
     ListEntries take();

@@ -2,7 +2,7 @@
 
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
-#include "common/StoredText.h"
+#include "common/Cp1252.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ constexpr int Whole = -1;
 struct Piece
 {
     QString literal;
-    std::vector<FieldDef> fields;
+    std::vector<FieldSlot> fields;
     QString joiner;
     int width = Whole;
 };
@@ -44,11 +44,12 @@ public:
     LineFormat &field(const QStringList &names, int width, const QString &joiner = QStringLiteral(" "))
     {
         Piece p;
-        p.fields = FieldDefs(m_layout, names);
+        for (const QString &n : names)
+            p.fields.push_back(SlotOf(m_layout, n));
         p.joiner = joiner;
         p.width = width;
         qsizetype whole = joiner.size() * qsizetype(p.fields.size() - 1);
-        for (const FieldDef &f : p.fields)
+        for (const FieldSlot &f : p.fields)
             whole += f.capacity;
         m_maxLength += std::max<qsizetype>(whole, width);
         m_pieces.push_back(p);
@@ -56,7 +57,7 @@ public:
     }
 
     // Written in place into one string of the longest possible size, then cut to its length.
-    QString build(const char *record, const QString &prefix = QString()) const
+    QString build(const RecordView &record, const QString &prefix = QString()) const
     {
         QString out(prefix.size() + m_maxLength, Qt::Uninitialized);
         QChar *const begin = out.data();
@@ -66,7 +67,7 @@ public:
             d += s.size();
         };
         put(prefix);
-        const char16_t *table = Cp1252Units();
+        const char16_t *units = Cp1252Units();
         for (const Piece &p : m_pieces) {
             if (p.fields.empty()) {
                 put(p.literal);
@@ -76,9 +77,10 @@ public:
             for (std::size_t i = 0; i < p.fields.size(); ++i) {
                 if (i > 0)
                     put(p.joiner);
-                const StoredBytes b = TrimmedFieldBytes(record, p.fields[i]);
-                for (int k = 0; k < b.size; ++k)
-                    *d++ = QChar(table[static_cast<unsigned char>(b.data[k])]);
+                const QByteArrayView b = record.trimmed(p.fields[i]);
+                const auto *src = reinterpret_cast<const unsigned char *>(b.data());
+                for (qsizetype k = 0; k < b.size(); ++k)
+                    *d++ = QChar(units[src[k]]);
             }
             if (p.width == Whole)
                 continue;
@@ -146,49 +148,49 @@ LineFormat DocumentFormat()
 
 } // namespace
 
-QString CustomerListLine(const char *record)
+QString CustomerListLine(const RecordView &record)
 {
     static const LineFormat f = CustomerFormat("Note");
     return f.build(record);
 }
 
-QString CustomerRecontactLine(const char *record)
+QString CustomerRecontactLine(const RecordView &record)
 {
     static const LineFormat f = CustomerFormat("Questioni");
     return f.build(record);
 }
 
-QString SupplierListLine(const char *record)
+QString SupplierListLine(const RecordView &record)
 {
     static const LineFormat f = SupplierFormat("Note");
     return f.build(record);
 }
 
-QString SupplierRecontactLine(const char *record)
+QString SupplierRecontactLine(const RecordView &record)
 {
     static const LineFormat f = SupplierFormat("Questioni");
     return f.build(record);
 }
 
-QString ProductListLine(const char *record)
+QString ProductListLine(const RecordView &record)
 {
     static const LineFormat f = ProductFormat(false);
     return f.build(record);
 }
 
-QString InventoryListLine(const char *record)
+QString InventoryListLine(const RecordView &record)
 {
     static const LineFormat f = ProductFormat(true);
     return f.build(record);
 }
 
-QString ImportListLine(const char *record)
+QString ImportListLine(const RecordView &record)
 {
     static const LineFormat f = ImportFormat();
     return f.build(record);
 }
 
-QString DocumentListLine(const char *record, const QString &prefix)
+QString DocumentListLine(const RecordView &record, const QString &prefix)
 {
     static const LineFormat f = DocumentFormat();
     return f.build(record, prefix);

@@ -3,10 +3,11 @@
 // the find-next box. A list window only moves these texts into its list box; everything that
 // decides what a line says, where it stands and which record it stands for lives here.
 //
-// Line builders read a record's stored bytes as a scan of the archive hands them (the record's
-// first byte, in the layout the builder is named after) or a Record buffer of that layout.
-// Every field is trimmed first. pad(x, n) is x followed by n blanks, cut to n characters.
+// Line builders read a record as a scan of the archive hands it (RecordScan.h), or a Record
+// buffer, in the layout the builder is named after. Every field is trimmed first. pad(x, n) is
+// x followed by n blanks, cut to n characters.
 #include "common/Record.h"
+#include "common/RecordScan.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,27 +17,27 @@
 QString PadText(const QString &s, int width);
 
 // Customer and supplier cards (the search windows and the re-contact lists).
-QString CustomerListLine(const char *record);
-QString CustomerRecontactLine(const char *record);
-QString SupplierListLine(const char *record);
-QString SupplierRecontactLine(const char *record);
+QString CustomerListLine(const RecordView &record);
+QString CustomerRecontactLine(const RecordView &record);
+QString SupplierListLine(const RecordView &record);
+QString SupplierRecontactLine(const RecordView &record);
 // Product cards: the search and low-stock lists, the import dialog, the inventory.
-QString ProductListLine(const char *record);
-QString ImportListLine(const char *record);
-QString InventoryListLine(const char *record);
+QString ProductListLine(const RecordView &record);
+QString ImportListLine(const RecordView &record);
+QString InventoryListLine(const RecordView &record);
 // A quote or invoice: 140 characters up to the total, then the total at its own length.
 inline const QString QuoteLinePrefix = QStringLiteral("Prev. n. ");
 inline const QString InvoiceLinePrefix = QStringLiteral("Fatt. n. ");
-QString DocumentListLine(const char *record, const QString &prefix);
+QString DocumentListLine(const RecordView &record, const QString &prefix);
 
-inline QString CustomerListLine(const Record &r) { return CustomerListLine(r.bytes().constData()); }
-inline QString CustomerRecontactLine(const Record &r) { return CustomerRecontactLine(r.bytes().constData()); }
-inline QString SupplierListLine(const Record &r) { return SupplierListLine(r.bytes().constData()); }
-inline QString SupplierRecontactLine(const Record &r) { return SupplierRecontactLine(r.bytes().constData()); }
-inline QString ProductListLine(const Record &r) { return ProductListLine(r.bytes().constData()); }
-inline QString ImportListLine(const Record &r) { return ImportListLine(r.bytes().constData()); }
-inline QString InventoryListLine(const Record &r) { return InventoryListLine(r.bytes().constData()); }
-inline QString DocumentListLine(const Record &r, const QString &prefix) { return DocumentListLine(r.bytes().constData(), prefix); }
+inline QString CustomerListLine(const Record &r) { return CustomerListLine(RecordView(r)); }
+inline QString CustomerRecontactLine(const Record &r) { return CustomerRecontactLine(RecordView(r)); }
+inline QString SupplierListLine(const Record &r) { return SupplierListLine(RecordView(r)); }
+inline QString SupplierRecontactLine(const Record &r) { return SupplierRecontactLine(RecordView(r)); }
+inline QString ProductListLine(const Record &r) { return ProductListLine(RecordView(r)); }
+inline QString ImportListLine(const Record &r) { return ImportListLine(RecordView(r)); }
+inline QString InventoryListLine(const Record &r) { return InventoryListLine(RecordView(r)); }
+inline QString DocumentListLine(const Record &r, const QString &prefix) { return DocumentListLine(RecordView(r), prefix); }
 
 // One line of a list and the record it was built from (1-based record number). A picked line
 // loads exactly that record, never another one that happens to give the same text.

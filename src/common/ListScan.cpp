@@ -10,7 +10,7 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
     list.filledCriteria = builder.filledCriteria();
     try {
         ScanRecordFile(path, design.layout->size(),
-                       [&builder](const RecordView &r) { builder.add(r.bytes().data(), r.number()); });
+                       [&builder](const RecordView &r) { builder.add(r); });
     } catch (const ArchiveError &) {
         list.complete = false;
     }
@@ -20,18 +20,15 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
 
 ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path)
 {
-    ArchiveGrid grid;
+    ArchiveGrid read(design);
     try {
-        RecordFile file = RecordFile::OpenOrCreate(path, design.layout->size());
-        grid.rows.reserve(std::size_t(file.count()));
-        ScanRecords(file, [&](const RecordView &r) { grid.rows.push_back(ExportGridRow(design, r.bytes().data(), r.number())); });
-        file.close();
+        ScanRecordFile(path, design.layout->size(), [&read](const RecordView &r) { read.grid.addRecord(r); });
     } catch (const ArchiveError &) {
-        grid.complete = false;
+        read.complete = false;
     }
-    if (grid.rows.empty())
-        grid.rows.assign(EmptyGridRows, QStringList());
-    return grid;
+    if (read.grid.rowCount() == 0)
+        read.grid.addEmptyRows();
+    return read;
 }
 
 bool ReadArchiveRecord(const QString &path, int number, Record &record)

@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 struct ArchiveList
 {
@@ -23,9 +22,10 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
 
 struct ArchiveGrid
 {
-    // One row per record read (ExportGridRow); an archive that gave no record gives the grid's
-    // EmptyGridRows empty rows.
-    std::vector<QStringList> rows;
+    explicit ArchiveGrid(const ExportDesign &design) : grid(design) {}
+    // One row per record read; an archive that gave no record gives the EmptyGridRows empty
+    // design rows.
+    ExportGrid grid;
     bool complete = true;
 };
 ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path);

@@ -1,6 +1,7 @@
 #include "common/ListWindow.h"
 
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/ListScan.h"
 #include "common/Messages.h"
 #include "report/ListReport.h"
@@ -22,10 +23,7 @@ const QString EditStyle = QStringLiteral("font-family: Verdana; font-size: 12pt;
 
 QFrame *Page(QWidget *parent, const char *name)
 {
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(0, 0, WindowWidth, WindowHeight);
-    return f;
+    return MakePanel(parent, name, 0, 0, WindowWidth, WindowHeight, QString());
 }
 
 QLabel *Instruction(QWidget *parent, const char *name, int y, const QString &text)
@@ -40,17 +38,6 @@ QPushButton *Button(QWidget *parent, const char *name, int x, int y, const QStri
     QPushButton *b = MakeButton(parent, name, x, y, 100, 30, text);
     b->setCursor(Qt::PointingHandCursor);
     return b;
-}
-
-// Enter in edit moves the focus to next (and goes no further); every other key passes.
-void EnterMovesTo(TEdit *edit, QWidget *next)
-{
-    edit->OnKeyDown = [next](QKeyEvent *e) {
-        if (!IsEnterKey(e))
-            return false;
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    };
 }
 
 } // namespace
@@ -68,7 +55,7 @@ TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesig
     txtTrova = MakeEdit(panContainer, "txtTrova", 30, 72, 690, 30);
     txtTrova->setStyleSheet(EditStyle);
     btnTrova = Button(panContainer, "btnTrova", 731, 72, QStringLiteral("Trova"));
-    EnterMovesTo(txtTrova, btnTrova);
+    WireEnterKeyChain({{txtTrova, btnTrova}});
 
     lstRecords = new QListWidget(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -196,19 +183,12 @@ TSearchWindow::TSearchWindow(QWidget *owner, const QString &caption, const ListD
     // Two columns of five: caption above, edit below, the focus frame behind it.
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int x = i < 5 ? 30 : 446, y = 100 + int(i % 5) * 74;
-        auto *caption = new QLabel(table[i].caption, panAvvio);
-        caption->setGeometry(x, y, 386, 20);
-        caption->setStyleSheet(InstructionStyle);
-        TEdit *edit = MakeEdit(panAvvio, table[i].name, x, y + 22, 386, 30);
+        MakeCaption(panAvvio, x, y, 386, table[i].caption, InstructionStyle);
+        TEdit *edit = MakeFramedEdit(panAvvio, table[i].name, x, y + 22, 386, 30, 0);
         edit->setStyleSheet(EditStyle);
-        const QString frameName = QStringLiteral("eff") + QString::fromLatin1(table[i].name).mid(3);
-        QFrame *frame = MakeFocusFrame(panAvvio, frameName.toLatin1().constData(), edit);
-        edit->OnEnter = [frame] { frame->show(); };
-        edit->OnExit = [frame] { frame->hide(); };
         criteria.push_back(edit);
     }
-    for (std::size_t i = 0; i < criteria.size(); ++i)
-        EnterMovesTo(criteria[i], criteria[(i + 1) % criteria.size()]);
+    WireEnterRing(QList<QWidget *>(criteria.begin(), criteria.end()));
 
     lblAttendere = MakeLabel(panAvvio, "lblAttendere", 30, 480, 560, 22, SearchWaitText);
     lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B; font-family: Verdana; font-size: 12pt;"));

@@ -1,11 +1,7 @@
 #include "common/SearchMatch.h"
 
-#include "common/Cp1252.h"
 #include "common/ListLines.h"
-#include "common/StoredText.h"
 #include "common/Text.h"
-
-#include <cstring>
 
 const QStringList &CustomerSearchFields()
 {
@@ -35,32 +31,6 @@ const QStringList &DocumentSearchFields()
     return f;
 }
 
-namespace {
-
-inline unsigned char FoldByte(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-
-bool ContainsBytesNoCase(StoredBytes hay, const QByteArray &key)
-{
-    const int m = int(key.size());
-    if (m == 0 || m > hay.size)
-        return false;
-    const auto *h = reinterpret_cast<const unsigned char *>(hay.data);
-    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
-    const unsigned char first = k[0];
-    for (int i = 0; i + m <= hay.size; ++i) {
-        if (FoldByte(h[i]) != first)
-            continue;
-        int j = 1;
-        while (j < m && FoldByte(h[i + j]) == k[j])
-            ++j;
-        if (j == m)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 SearchCriteria::SearchCriteria(const RecordLayout &layout, const QStringList &fields, const QStringList &texts)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -68,16 +38,15 @@ SearchCriteria::SearchCriteria(const RecordLayout &layout, const QStringList &fi
         if (Trim(typed).isEmpty())
             continue;
         ++m_filled;
-        Criterion c{layout.field(fields.at(i)), QByteArray(), !IsCp1252(typed)};
-        c.key = ToCp1252(LowerCase(typed));
-        m_criteria.push_back(c);
+        m_criteria.push_back(Criterion{SlotOf(layout, fields.at(i)), StoredTextFinder(typed)});
     }
 }
 
-bool SearchCriteria::matches(const char *record) const
+bool SearchCriteria::matches(const RecordView &record) const
 {
+    // The field as stored, untrimmed.
     for (const Criterion &c : m_criteria)
-        if (c.impossible || !ContainsBytesNoCase(FieldBytes(record, c.field), c.key))
+        if (!c.finder.foundIn(record.stored(c.field)))
             return false;
     return true;
 }

@@ -8,8 +8,8 @@
 // every counted criterion occurs; a blank criterion neither counts nor matches, so with no
 // criterion filled every record is listed.
 #include "common/Record.h"
+#include "common/RecordScan.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -28,16 +28,15 @@ public:
 
     // The number of counted criteria (the hidden count label of the windows).
     int filledCount() const { return m_filled; }
-    // Whether a record (its stored bytes in the layout) is listed.
-    bool matches(const char *record) const;
-    bool matches(const Record &record) const { return matches(record.bytes().constData()); }
+    // Whether a record is listed.
+    bool matches(const RecordView &record) const;
+    bool matches(const Record &record) const { return matches(RecordView(record)); }
 
 private:
     struct Criterion
     {
-        FieldDef field;
-        QByteArray key;     // Windows-1252 bytes, A-Z lowered
-        bool impossible;    // holds a character no stored text can hold
+        FieldSlot field;
+        StoredTextFinder finder; // the text as typed
     };
     std::vector<Criterion> m_criteria; // the counted ones
     int m_filled = 0;

@@ -3,7 +3,6 @@
 #include "common/CardRecords.h"
 #include "common/Cp1252.h"
 #include "common/DocumentRecord.h"
-#include "common/StoredText.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -57,7 +56,8 @@ ExportDesign Design(const RecordLayout &layout, const char *file, const char *sh
     d.guideTitle = QString::fromUtf8(guide);
     d.columns.push_back(NumberColumn());
     for (ExportColumn &c : columns) {
-        c.places = FieldDefs(layout, c.fields);
+        for (const QString &f : c.fields)
+            c.places.push_back(SlotOf(layout, f));
         d.columns.push_back(std::move(c));
     }
     return d;
@@ -104,7 +104,7 @@ ExportDesign DocumentDesign(bool invoice)
 }
 
 // Pieces 1 to 7 and 9 to 28 of the frame; the sheet name goes between them.
-const char *const FrameHead =
+const char FrameHead[] =
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
     "xmlns=\"http://www.w3.org/TR/REC-html40\">"
     "<head>"
@@ -113,7 +113,7 @@ const char *const FrameHead =
     "<x:ExcelWorkbook>"
     "<x:ExcelWorksheets>"
     "<x:ExcelWorksheet>";
-const char *const FrameAfterName =
+const char FrameAfterName[] =
     "<x:WorksheetOptions>"
     "<x:Selected/>"
     "<x:Panes>"
@@ -133,7 +133,7 @@ const char *const FrameAfterName =
     "</head>"
     "<body>"
     "<table x:str>";
-const char *const FrameTail = "</table></body></html>";
+const char FrameTail[] = "</table></body></html>";
 
 // The Windows-1252 byte of every UTF-16 code unit, -1 where the code page has none.
 const std::vector<qint16> &EncodeTable()
@@ -147,47 +147,74 @@ const std::vector<qint16> &EncodeTable()
     return table;
 }
 
-// Appends a cell text trimmed, escaped and encoded, written in place.
-void AppendCell(QByteArray &out, const QString &text)
+// The file's bytes written straight into one growing buffer.
+class ByteWriter
 {
-    const QChar *s = text.constData();
-    qsizetype b = 0, e = text.size();
-    while (b < e && s[b].unicode() <= 32)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 32)
-        --e;
-    if (b == e)
-        return;
-    const qsizetype at = out.size();
-    const qsizetype need = at + (e - b) * 10; // "&#1114111;" is the longest a character becomes
-    if (out.capacity() < need)
-        out.reserve(std::max(need, out.capacity() * 2));
-    out.resize(need);
-    char *d = out.data() + at;
-    const qint16 *table = EncodeTable().data();
-    for (qsizetype i = b; i < e; ++i) {
-        const char16_t u = s[i].unicode();
-        switch (u) {
-        case u'&': d = std::copy_n("&amp;", 5, d); continue;
-        case u'<': d = std::copy_n("&lt;", 4, d); continue;
-        case u'>': d = std::copy_n("&gt;", 4, d); continue;
-        default: break;
-        }
-        const qint16 byte = table[u];
-        if (byte >= 0) {
-            *d++ = char(byte);
-            continue;
-        }
-        char32_t code = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < e && s[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(u, s[i + 1].unicode());
-            ++i;
-        }
-        const QByteArray ref = "&#" + QByteArray::number(qulonglong(code)) + ';';
-        d = std::copy(ref.constBegin(), ref.constEnd(), d);
+public:
+    explicit ByteWriter(qsizetype expected) : m_buf(std::max<qsizetype>(expected, 4096), Qt::Uninitialized) {}
+
+    // Room for n more bytes at the end; returns where they go.
+    char *room(qsizetype n)
+    {
+        if (m_len + n > m_buf.size())
+            m_buf.resize(std::max(m_buf.size() * 2, m_len + n));
+        return m_buf.data() + m_len;
     }
-    out.truncate(d - out.constData());
-}
+    void advanceTo(const char *end) { m_len = end - m_buf.constData(); }
+    void put(const char *text, qsizetype n) { advanceTo(std::copy_n(text, n, room(n))); }
+    void put(const QByteArray &b) { put(b.constData(), b.size()); }
+    template <std::size_t N> void put(const char (&literal)[N]) { put(literal, qsizetype(N - 1)); }
+
+    // A cell text trimmed, escaped and encoded.
+    void cell(QStringView text)
+    {
+        const QChar *s = text.data();
+        qsizetype b = 0, e = text.size();
+        while (b < e && s[b].unicode() <= 32)
+            ++b;
+        while (e > b && s[e - 1].unicode() <= 32)
+            --e;
+        if (b == e)
+            return;
+        char *d = room((e - b) * 10); // "&#1114111;" is the longest a character becomes
+        const qint16 *table = EncodeTable().data();
+        for (qsizetype i = b; i < e; ++i) {
+            const char16_t u = s[i].unicode();
+            if (u < 0x80) {
+                switch (u) {
+                case u'&': d = std::copy_n("&amp;", 5, d); break;
+                case u'<': d = std::copy_n("&lt;", 4, d); break;
+                case u'>': d = std::copy_n("&gt;", 4, d); break;
+                default: *d++ = char(u); break;
+                }
+                continue;
+            }
+            const qint16 byte = table[u];
+            if (byte >= 0) {
+                *d++ = char(byte);
+                continue;
+            }
+            char32_t code = u;
+            if (QChar::isHighSurrogate(u) && i + 1 < e && s[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(u, s[i + 1].unicode());
+                ++i;
+            }
+            const QByteArray ref = "&#" + QByteArray::number(qulonglong(code)) + ';';
+            d = std::copy(ref.constBegin(), ref.constEnd(), d);
+        }
+        advanceTo(d);
+    }
+
+    QByteArray take()
+    {
+        m_buf.truncate(m_len);
+        return std::move(m_buf);
+    }
+
+private:
+    QByteArray m_buf;
+    qsizetype m_len = 0;
+};
 
 } // namespace
 
@@ -303,76 +330,116 @@ const ExportDesign &InvoiceExport()
     return d;
 }
 
-QStringList ExportGridRow(const ExportDesign &design, const char *record, int recordNumber)
+ExportGrid::ExportGrid(const ExportDesign &design) : m_design(&design), m_columns(int(design.columns.size())) {}
+
+void ExportGrid::endCell() { m_ends.push_back(m_text.size()); }
+
+void ExportGrid::addRecord(const RecordView &record)
 {
-    QStringList row;
-    row.reserve(qsizetype(design.columns.size()));
-    row << QString::number(recordNumber);
-    const char16_t *table = Cp1252Units();
-    for (std::size_t i = 1; i < design.columns.size(); ++i) {
-        // The trimmed fields joined by one blank, written into one string of the exact size.
-        const std::vector<FieldDef> &fields = design.columns[i].places;
-        qsizetype length = fields.empty() ? 0 : qsizetype(fields.size()) - 1;
-        for (const FieldDef &f : fields)
-            length += TrimmedFieldBytes(record, f).size;
-        QString cell(length, Qt::Uninitialized);
-        QChar *d = cell.data();
+    const char16_t *units = Cp1252Units();
+    m_text += QString::number(record.number());
+    endCell();
+    for (int i = 1; i < m_columns; ++i) {
+        const std::vector<FieldSlot> &fields = m_design->columns[std::size_t(i)].places;
         for (std::size_t k = 0; k < fields.size(); ++k) {
             if (k > 0)
-                *d++ = QLatin1Char(' ');
-            const StoredBytes b = TrimmedFieldBytes(record, fields[k]);
-            for (int j = 0; j < b.size; ++j)
-                *d++ = QChar(table[static_cast<unsigned char>(b.data[j])]);
+                m_text += QLatin1Char(' ');
+            // Decoded straight onto the end of the text.
+            const QByteArrayView b = record.trimmed(fields[k]);
+            const qsizetype at = m_text.size();
+            m_text.resize(at + b.size());
+            char16_t *d = reinterpret_cast<char16_t *>(m_text.data()) + at;
+            const auto *src = reinterpret_cast<const unsigned char *>(b.data());
+            for (qsizetype j = 0; j < b.size(); ++j)
+                d[j] = units[src[j]];
         }
-        row << cell;
+        endCell();
     }
-    return row;
+    ++m_rows;
+}
+
+void ExportGrid::addRow(const QStringList &cells)
+{
+    for (int i = 0; i < m_columns; ++i) {
+        if (i < cells.size())
+            m_text += cells.at(i);
+        endCell();
+    }
+    ++m_rows;
+}
+
+void ExportGrid::addEmptyRows(int count)
+{
+    for (int r = 0; r < count; ++r)
+        addRow(QStringList());
+}
+
+QStringView ExportGrid::cellView(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        return QStringView();
+    if (!m_changed.empty()) {
+        const auto it = m_changed.find({row, column});
+        if (it != m_changed.end())
+            return it->second;
+    }
+    const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+    const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];
+    return QStringView(m_text).sliced(begin, m_ends[i] - begin);
+}
+
+QString ExportGrid::cell(int row, int column) const { return cellView(row, column).toString(); }
+
+void ExportGrid::setCell(int row, int column, const QString &text)
+{
+    if (row >= 0 && row < m_rows && column >= 0 && column < m_columns)
+        m_changed[{row, column}] = text;
 }
 
 QByteArray SpreadsheetCellBytes(const QString &text)
 {
-    QByteArray out;
-    AppendCell(out, text);
-    return out;
+    ByteWriter out(0);
+    out.cell(text);
+    return out.take();
 }
 
-QByteArray SpreadsheetExport(const ExportDesign &design, const std::vector<QStringList> &gridRows)
+QByteArray SpreadsheetExport(const ExportGrid &grid)
 {
-    static const QByteArray left = "<td style=\"text-align: left;\">";
-    static const QByteArray right = "<td style=\"text-align: right;\">";
-    static const QByteArray end = "</td>";
+    const ExportDesign &design = grid.design();
+    ByteWriter out(4096 + grid.m_text.size() + qsizetype(grid.m_rows) * qsizetype(design.columns.size()) * 36);
+    out.put(FrameHead);
+    out.put("<x:Name>");
+    out.cell(design.sheetName);
+    out.put("</x:Name>");
+    out.put(FrameAfterName);
 
-    QByteArray out;
-    out.reserve(4096 + qsizetype(gridRows.size()) * qsizetype(design.columns.size()) * 48);
-    out.append(FrameHead);
-    out.append("<x:Name>");
-    AppendCell(out, design.sheetName);
-    out.append("</x:Name>");
-    out.append(FrameAfterName);
-
-    out.append("<tr>");
+    out.put("<tr>");
     for (const ExportColumn &c : design.columns) {
         if (!c.exported)
             continue;
-        out.append("<td style=\"text-align: left; font-weight: bold;\" width=").append(QByteArray::number(c.exportWidth)).append('>');
-        AppendCell(out, c.exportHeader);
-        out.append(end);
+        out.put("<td style=\"text-align: left; font-weight: bold;\" width=");
+        out.put(QByteArray::number(c.exportWidth));
+        out.put(">");
+        out.cell(c.exportHeader);
+        out.put("</td>");
     }
-    out.append("</tr>");
+    out.put("</tr>");
 
-    for (const QStringList &row : gridRows) {
-        out.append("<tr>");
-        for (std::size_t i = 0; i < design.columns.size(); ++i) {
-            const ExportColumn &c = design.columns[i];
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        out.put("<tr>");
+        for (int i = 0; i < grid.columnCount(); ++i) {
+            const ExportColumn &c = design.columns[std::size_t(i)];
             if (!c.exported)
                 continue;
-            out.append(c.align == CellAlign::Right ? right : left);
-            if (qsizetype(i) < row.size())
-                AppendCell(out, row.at(qsizetype(i)));
-            out.append(end);
+            if (c.align == CellAlign::Right)
+                out.put("<td style=\"text-align: right;\">");
+            else
+                out.put("<td style=\"text-align: left;\">");
+            out.cell(grid.cellView(row, i));
+            out.put("</td>");
         }
-        out.append("</tr>");
+        out.put("</tr>");
     }
-    out.append(FrameTail);
-    return out;
+    out.put(FrameTail);
+    return out.take();
 }

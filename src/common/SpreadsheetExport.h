@@ -7,10 +7,13 @@
 // become "&amp;", "&lt;" and "&gt;", and a character the code page cannot hold becomes its
 // numeric character reference. The writer only makes the bytes; the window writes them whole.
 #include "common/Record.h"
+#include "common/RecordScan.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <utility>
 #include <vector>
 
 enum class CellAlign { Left, Right };
@@ -27,7 +30,7 @@ struct ExportColumn
     QString exportHeader; // header cell of the file
     int exportWidth = 0;  // its width attribute
     CellAlign align = CellAlign::Left; // data cells
-    std::vector<FieldDef> places;      // the fields' places in the layout
+    std::vector<FieldSlot> places;     // the fields' places in the layout
 };
 
 struct ExportDesign
@@ -49,17 +52,49 @@ const ExportDesign &InvoiceExport();  // "Fatture.xls", 26
 // An export window's grid keeps this many empty rows when its archive holds no record.
 inline constexpr int EmptyGridRows = 10;
 
-// One grid row of a record (its stored bytes in the design's layout): the record number,
-// then every column's trimmed fields.
-QStringList ExportGridRow(const ExportDesign &design, const char *record, int recordNumber);
-inline QStringList ExportGridRow(const ExportDesign &design, const Record &record, int recordNumber)
+// The grid of an export window: one row per record (the record number, then each column's
+// trimmed fields), or the empty design rows. Its cells lie back to back in one text, so filling
+// it from a whole archive allocates almost nothing; a window shows it through a table model
+// and asks only for the cells on screen. A cell the user changed is kept beside the rest.
+class ExportGrid
 {
-    return ExportGridRow(design, record.bytes().constData(), recordNumber);
-}
+public:
+    explicit ExportGrid(const ExportDesign &design);
+    const ExportDesign &design() const { return *m_design; }
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
 
-// The whole file for the grid's rows, as the grid holds them (column 0 included, not
-// written; a missing cell is empty). Every row is written, empty ones too.
-QByteArray SpreadsheetExport(const ExportDesign &design, const std::vector<QStringList> &gridRows);
+    // The row of one record in file order, as the scan hands it.
+    void addRecord(const RecordView &record);
+    // A record read on its own, with its 1-based record number.
+    void addRecord(const Record &record, int recordNumber)
+    {
+        addRecord(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
+    }
+    // A row of given cells (missing cells are empty, extra ones dropped).
+    void addRow(const QStringList &cells);
+    // The empty design rows of a grid whose archive holds no record.
+    void addEmptyRows(int count = EmptyGridRows);
+
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+
+private:
+    QStringView cellView(int row, int column) const;
+    void endCell();
+    friend QByteArray SpreadsheetExport(const ExportGrid &grid);
+
+    const ExportDesign *m_design;
+    int m_columns = 0;
+    int m_rows = 0;
+    QString m_text;                  // every cell, back to back
+    std::vector<qsizetype> m_ends;   // where each cell ends in m_text, row by row
+    std::map<std::pair<int, int>, QString> m_changed;
+};
+
+// The whole file for the grid as it stands (column 0 is not written; every row is, empty
+// ones too).
+QByteArray SpreadsheetExport(const ExportGrid &grid);
 
 // One cell text as the file holds it: trimmed, escaped, Windows-1252.
 QByteArray SpreadsheetCellBytes(const QString &text);

@@ -1,9 +1,7 @@
 #include "invoice_services/ExpFatture.h"
 
-#include "invoice_editor/Fatture.h"
-
 TfrmExpFatture::TfrmExpFatture(QWidget *owner)
-    : TDocumentExportWindow(owner, InvoiceExport(), GuideExpFatture(), frmFatture)
+    : TDocumentExportWindow(owner, DocumentKind::Invoice, InvoiceExport(), GuideExpFatture())
 {
     setObjectName(QStringLiteral("frmExpFatture"));
 }

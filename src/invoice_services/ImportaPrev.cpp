@@ -1,15 +1,15 @@
 #include "invoice_services/ImportaPrev.h"
 
-#include "common/CardArchive.h"
+#include "common/CallerKey.h"
 #include "common/DocumentRecord.h"
+#include "common/FieldTable.h"
+#include "common/FormKit.h"
 #include "common/Messages.h"
 #include "common/Text.h"
-#include "invoice_editor/Fatture.h"
 #include "invoice_services/QuoteImport.h"
+#include "quote_editor/DocumentEditor.h"
 #include "quote_services/DocumentArchiveWindows.h"
-#include "shell/YearMenu.h"
-
-#include <QKeyEvent>
+#include "shell/CallerWindows.h"
 
 void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote)
 {
@@ -17,7 +17,7 @@ void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote)
     CopyQuoteToInvoice(quote, invoice);
     const QStringList &imported = QuoteImportFields();
     FieldControls controls;
-    for (const auto &entry : invoiceEditor->documentFields())
+    for (const auto &entry : invoiceEditor->fieldTable())
         if (imported.contains(entry.first))
             controls.push_back(entry);
     LoadControls(invoice, controls);
@@ -48,13 +48,7 @@ TfrmImportaPrev::TfrmImportaPrev(QWidget *owner)
     btnNoCerca = MakeButton(panAnno, "btnNoCerca", 731, 510, 100, 30, QStringLiteral("Cerca"));
     btnNoCerca->setEnabled(false);
     lblFile = MakeHiddenLabel(panAnno, "lblFile");
-    txtAnno->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            btnApri->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        return !DigitKeyAllowed(e);
-    };
+    WireEnterKeyChain({{txtAnno, btnApri, KeyFilter::Digits}});
     connect(btnApri, &QPushButton::clicked, this, [this] { btnApriClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     panAvvio->hide();
@@ -86,6 +80,13 @@ void TfrmImportaPrev::btnApriClick()
     criteria.front()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TfrmImportaPrev::picks() const { return Trim(lblMemory->text()) == QStringLiteral("fatture"); }
+bool TfrmImportaPrev::picks() const
+{
+    return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(DocumentKind::Invoice);
+}
 
-void TfrmImportaPrev::pickRecord(const Record &record, int) { ImportQuoteIntoEditor(frmFatture, record); }
+void TfrmImportaPrev::pickRecord(const Record &record, int)
+{
+    if (TDocumentEditor *editor = CallerEditor(CallerKey::Parse(lblMemory->text())))
+        ImportQuoteIntoEditor(editor, record);
+}

@@ -1,9 +1,7 @@
 #include "invoice_services/Sospese.h"
 
-#include "invoice_editor/Fatture.h"
-
 TfrmSospese::TfrmSospese(QWidget *owner)
-    : TDocumentListWindow(owner, QStringLiteral(" Riepilogo fatture non saldate"), UnpaidInvoiceList(), frmFatture)
+    : TDocumentListWindow(owner, DocumentKind::Invoice, QStringLiteral(" Riepilogo fatture non saldate"), UnpaidInvoiceList())
 {
     setObjectName(QStringLiteral("frmSospese"));
 }

@@ -2,8 +2,8 @@
 
 #include "common/Cp1252.h"
 #include "common/DocumentRecord.h"
+#include "common/ListDesigns.h"
 #include "common/Numbers.h"
-#include "common/StoredText.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -11,47 +11,40 @@
 
 namespace {
 
-const QStringList &MonthNames()
-{
-    static const QStringList n{"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
-    return n;
-}
-
 // What a summary reads of a stored date, by position only: the date trimmed and followed by
 // ten blanks, characters 4-5 the month and 7-10 the year, each trimmed.
 struct DatedText
 {
     bool dated = false;
     int month = 0;   // 1..12 for "01".."12", 0 for any other month text
-    StoredBytes year; // trimmed
+    QByteArrayView year; // trimmed
 };
 
-StoredBytes Cut(StoredBytes date, int from, int count)
+// Characters from..from+count-1 (1-based) of the date followed by ten blanks, trimmed: places
+// past the end are those blanks, which trimming drops.
+QByteArrayView Cut(QByteArrayView date, qsizetype from, qsizetype count)
 {
-    // Positions past the end are the blanks that follow the date; trimming drops them.
-    StoredBytes c{date.data + std::min(from - 1, date.size), 0};
-    c.size = std::max(0, std::min(from - 1 + count, date.size) - (from - 1));
-    while (c.size > 0 && static_cast<unsigned char>(c.data[0]) <= 32) {
-        ++c.data;
-        --c.size;
-    }
-    while (c.size > 0 && static_cast<unsigned char>(c.data[c.size - 1]) <= 32)
-        --c.size;
+    const qsizetype begin = std::min(from - 1, date.size());
+    const qsizetype end = std::min(from - 1 + count, date.size());
+    QByteArrayView c = date.sliced(begin, end - begin);
+    while (!c.isEmpty() && static_cast<unsigned char>(c.front()) <= 32)
+        c = c.sliced(1);
+    while (!c.isEmpty() && static_cast<unsigned char>(c.back()) <= 32)
+        c.chop(1);
     return c;
 }
 
-DatedText CutDate(const char *record)
+DatedText CutDate(const RecordView &record)
 {
-    static const FieldDef data = DocumentLayout().field(QStringLiteral("Data"));
+    static const FieldSlot data = SlotOf(DocumentLayout(), QStringLiteral("Data"));
     DatedText out;
-    const StoredBytes d = TrimmedFieldBytes(record, data);
-    if (d.size == 0)
+    const QByteArrayView d = record.trimmed(data);
+    if (d.isEmpty())
         return out;
     out.dated = true;
-    const StoredBytes m = Cut(d, 4, 2);
-    if (m.size == 2 && m.data[0] >= '0' && m.data[0] <= '9' && m.data[1] >= '0' && m.data[1] <= '9') {
-        const int v = (m.data[0] - '0') * 10 + (m.data[1] - '0');
+    const QByteArrayView m = Cut(d, 4, 2);
+    if (m.size() == 2 && m[0] >= '0' && m[0] <= '9' && m[1] >= '0' && m[1] <= '9') {
+        const int v = (m[0] - '0') * 10 + (m[1] - '0');
         out.month = v >= 1 && v <= 12 ? v : 0;
     }
     out.year = Cut(d, 7, 4);
@@ -67,16 +60,13 @@ std::optional<QByteArray> YearBytes(const QString &year)
     return ToCp1252(year);
 }
 
-bool SameYear(StoredBytes stored, const std::optional<QByteArray> &year)
-{
-    return year && stored.size == year->size() && std::equal(stored.data, stored.data + stored.size, year->constData());
-}
+bool SameYear(QByteArrayView stored, const std::optional<QByteArray> &year) { return year && stored == QByteArrayView(*year); }
 
-const std::array<FieldDef, SummaryTotalCount> &TotalFields()
+const std::array<FieldSlot, SummaryTotalCount> &TotalFields()
 {
-    static const std::array<FieldDef, SummaryTotalCount> f{
-        DocumentLayout().field(QStringLiteral("TotImponibile")), DocumentLayout().field(QStringLiteral("TotImposta")),
-        DocumentLayout().field(QStringLiteral("TotEsente")), DocumentLayout().field(QStringLiteral("TotFattura"))};
+    static const std::array<FieldSlot, SummaryTotalCount> f{
+        SlotOf(DocumentLayout(), QStringLiteral("TotImponibile")), SlotOf(DocumentLayout(), QStringLiteral("TotImposta")),
+        SlotOf(DocumentLayout(), QStringLiteral("TotEsente")), SlotOf(DocumentLayout(), QStringLiteral("TotFattura"))};
     return f;
 }
 
@@ -135,7 +125,7 @@ SummaryBuilder::SummaryBuilder(SummaryPeriod period, const QString &year, int en
                    + m_entryName + QLatin1Char(' ') + m_year;
 }
 
-void SummaryBuilder::add(const char *record, int recordNumber)
+void SummaryBuilder::add(const RecordView &record)
 {
     const DatedText d = CutDate(record);
     if (!d.dated)
@@ -146,18 +136,18 @@ void SummaryBuilder::add(const char *record, int recordNumber)
         // The month becomes its period's name; any other month text matches no entry.
         if (d.month == 0)
             return;
-        const QString name = m_period == SummaryPeriod::Month ? MonthNames().at(d.month - 1)
-                                                              : LowerCase(SummaryQuarterEntries().at((d.month - 1) / 3));
+        const QStringList &entries = m_period == SummaryPeriod::Month ? SummaryMonthEntries() : SummaryQuarterEntries();
+        const QString name = LowerCase(entries.at(m_period == SummaryPeriod::Month ? d.month - 1 : (d.month - 1) / 3));
         if (name != m_entryName)
             return;
     }
     if (!SameYear(d.year, m_yearBytes))
         return;
-    m_result.entries.push_back(ListEntry{DocumentListLine(record, InvoiceLinePrefix), recordNumber});
+    m_result.entries.push_back(ListEntry{DocumentListLine(record, InvoiceLinePrefix), record.number()});
     const auto &fields = TotalFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         double v = 0;
-        if (TryStrToFloat(RawField(record, fields[i]), v))
+        if (StoredNumber(record, fields[i], v))
             m_result.sums[i] += v;
         else
             ++m_result.unreadableAmounts;
@@ -177,14 +167,14 @@ SummaryResult SummaryBuilder::take()
 
 RevenueChartBuilder::RevenueChartBuilder(const QString &year) : m_year(Trim(year)), m_yearBytes(YearBytes(m_year)) {}
 
-void RevenueChartBuilder::add(const char *record)
+void RevenueChartBuilder::add(const RecordView &record)
 {
-    static const FieldDef total = DocumentLayout().field(QStringLiteral("TotFattura"));
+    static const FieldSlot total = SlotOf(DocumentLayout(), QStringLiteral("TotFattura"));
     const DatedText d = CutDate(record);
     if (!d.dated || d.month == 0 || !SameYear(d.year, m_yearBytes))
         return;
     double v = 0;
-    if (TryStrToFloat(RawField(record, total), v))
+    if (StoredNumber(record, total, v))
         m_sums[std::size_t(d.month - 1)] += v;
     else
         ++m_unreadable;
@@ -192,8 +182,6 @@ void RevenueChartBuilder::add(const char *record)
 
 std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
 {
-    static const char *const labels[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                           "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
     static const quint32 colours[12] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
                                         0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
     std::array<RevenueMonth, 12> out;
@@ -201,7 +189,8 @@ std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
         // The month's label holds the sum in the general format; the point is that text rounded.
         double shown = 0;
         TryStrToFloat(FloatToStr(m_sums[i]), shown);
-        out[i] = RevenueMonth{QString::fromLatin1(labels[i]), colours[i], RoundDecimals(shown, 0)};
+        const QString &month = SummaryMonthEntries().at(qsizetype(i)); // "MARZO" labels its point "Marzo"
+        out[i] = RevenueMonth{month.left(1) + LowerCase(month.mid(1)), colours[i], RoundDecimals(shown, 0)};
     }
     return out;
 }

@@ -5,6 +5,7 @@
 // The windows feed every record of the invoice archive in file order.
 #include "common/ListLines.h"
 #include "common/Record.h"
+#include "common/RecordScan.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,11 +46,15 @@ public:
     // chosen month or quarter (not used for the year).
     SummaryBuilder(SummaryPeriod period, const QString &year, int entry = 0);
 
-    // One invoice record (its stored bytes) in file order. A listed invoice adds each of its
-    // four stored amounts that is a number; an amount that is not a number adds nothing, and
-    // the summary goes on.
-    void add(const char *record, int recordNumber);
-    void add(const Record &record, int recordNumber) { add(record.bytes().constData(), recordNumber); }
+    // One invoice record in file order, as the scan hands it. A listed invoice adds each of
+    // its four stored amounts that is a number; an amount that is not a number adds nothing,
+    // and the summary goes on.
+    void add(const RecordView &record);
+    // A record read on its own, with its 1-based record number.
+    void add(const Record &record, int recordNumber)
+    {
+        add(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
+    }
     SummaryResult take();
 
 private:
@@ -78,8 +83,8 @@ public:
     // year: the text of the chart's year box.
     explicit RevenueChartBuilder(const QString &year);
     // One invoice record; a grand total that is not a number adds nothing.
-    void add(const char *record);
-    void add(const Record &record) { add(record.bytes().constData()); }
+    void add(const RecordView &record);
+    void add(const Record &record) { add(RecordView(record)); }
     std::array<RevenueMonth, 12> take() const;
     int unreadableAmounts() const { return m_unreadable; }
 

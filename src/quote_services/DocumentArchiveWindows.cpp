@@ -1,6 +1,7 @@
 #include "quote_services/DocumentArchiveWindows.h"
 
 #include "common/Text.h"
+#include "shell/CallerWindows.h"
 
 std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption)
 {
@@ -18,35 +19,43 @@ std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption
     };
 }
 
+QString EditorArchivePath(DocumentKind kind)
+{
+    const TDocumentEditor *editor = CallerEditor(CallerKey::Editor(kind));
+    return editor ? Trim(editor->lblFile->text()) : QString();
+}
+
 namespace {
-QString EditorArchive(const TDocumentEditor *editor) { return Trim(editor->lblFile->text()); }
+void ShowOnEditor(DocumentKind kind, const Record &record, int number)
+{
+    if (TDocumentEditor *editor = CallerEditor(CallerKey::Editor(kind)))
+        editor->ShowDocumentRecord(record, number);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
-                                             const QString &numberCaption, const QString &callerKey,
-                                             TDocumentEditor *editor)
-    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_callerKey(callerKey),
-      m_editor(editor)
+TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const QString &caption,
+                                             const ListDesign &design, const QString &numberCaption)
+    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_kind(kind)
 {
 }
 
-QString TDocumentSearchWindow::archivePath() const { return EditorArchive(m_editor); }
+QString TDocumentSearchWindow::archivePath() const { return EditorArchivePath(m_kind); }
 
-bool TDocumentSearchWindow::picks() const { return Trim(lblMemory->text()) == m_callerKey; }
+bool TDocumentSearchWindow::picks() const { return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind); }
 
-void TDocumentSearchWindow::pickRecord(const Record &record, int number) { m_editor->ShowDocumentRecord(record, number); }
+void TDocumentSearchWindow::pickRecord(const Record &record, int number) { ShowOnEditor(m_kind, record, number); }
 
 // ---------------------------------------------------------------------------------------------
 
-TDocumentListWindow::TDocumentListWindow(QWidget *owner, const QString &caption, const ListDesign &design,
-                                         TDocumentEditor *editor)
-    : TListWindow(owner, caption, design), m_editor(editor)
+TDocumentListWindow::TDocumentListWindow(QWidget *owner, DocumentKind kind, const QString &caption,
+                                         const ListDesign &design)
+    : TListWindow(owner, caption, design), m_kind(kind)
 {
 }
 
-QString TDocumentListWindow::archivePath() const { return EditorArchive(m_editor); }
+QString TDocumentListWindow::archivePath() const { return EditorArchivePath(m_kind); }
 
 void TDocumentListWindow::FormShow()
 {
@@ -55,14 +64,14 @@ void TDocumentListWindow::FormShow()
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
-void TDocumentListWindow::pickRecord(const Record &record, int number) { m_editor->ShowDocumentRecord(record, number); }
+void TDocumentListWindow::pickRecord(const Record &record, int number) { ShowOnEditor(m_kind, record, number); }
 
 // ---------------------------------------------------------------------------------------------
 
-TDocumentExportWindow::TDocumentExportWindow(QWidget *owner, const ExportDesign &design, const GuideTopic &guide,
-                                             TDocumentEditor *editor)
-    : TExportWindow(owner, design, guide), m_editor(editor)
+TDocumentExportWindow::TDocumentExportWindow(QWidget *owner, DocumentKind kind, const ExportDesign &design,
+                                             const GuideTopic &guide)
+    : TExportWindow(owner, design, guide), m_kind(kind)
 {
 }
 
-QString TDocumentExportWindow::archivePath() const { return EditorArchive(m_editor); }
+QString TDocumentExportWindow::archivePath() const { return EditorArchivePath(m_kind); }

@@ -1,9 +1,7 @@
 #include "quote_services/ExpPreventivi.h"
 
-#include "quote_editor/Preventivi.h"
-
 TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner)
-    : TDocumentExportWindow(owner, QuoteExport(), GuideExpPreventivi(), frmPreventivi)
+    : TDocumentExportWindow(owner, DocumentKind::Quote, QuoteExport(), GuideExpPreventivi())
 {
     setObjectName(QStringLiteral("frmExpPreventivi"));
 }

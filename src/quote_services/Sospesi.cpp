@@ -1,9 +1,7 @@
 #include "quote_services/Sospesi.h"
 
-#include "quote_editor/Preventivi.h"
-
 TfrmSospesi::TfrmSospesi(QWidget *owner)
-    : TDocumentListWindow(owner, QStringLiteral(" Riepilogo preventivi in sospeso"), PendingQuoteList(), frmPreventivi)
+    : TDocumentListWindow(owner, DocumentKind::Quote, QStringLiteral(" Riepilogo preventivi in sospeso"), PendingQuoteList())
 {
     setObjectName(QStringLiteral("frmSospesi"));
 }

@@ -2,7 +2,7 @@
 
 #include "common/CardRecords.h"
 #include "common/Numbers.h"
-#include "common/StoredText.h"
+#include "common/ListDesigns.h"
 #include "common/Text.h"
 
 QString InventoryResult::printTitle() const { return QStringLiteral("Inventario merce - Tipologia: ") + Trim(title); }
@@ -19,28 +19,24 @@ QString InventoryTotalText(double total)
     return QStringLiteral("€ ") + NormalizeAmountText(FloatToStr(total), 4);
 }
 
-InventoryBuilder::InventoryBuilder(const QString &filter) : m_filter(filter), m_all(Trim(filter).isEmpty())
+InventoryBuilder::InventoryBuilder(const QString &filter) : m_all(Trim(filter).isEmpty()), m_finder(filter)
 {
     m_result.title = m_all ? InventoryAllTitle : Trim(filter);
 }
 
-void InventoryBuilder::add(const char *record, int recordNumber)
+void InventoryBuilder::add(const RecordView &record)
 {
-    static const FieldDef category = ProductLayout().field(QStringLiteral("Tipologia"));
-    static const FieldDef value = ProductLayout().field(QStringLiteral("Valore"));
-    if (!m_all) {
-        if (TrimmedFieldBytes(record, category).size == 0)
-            return;
-        if (!ContainsTextNoCase(RawField(record, category), m_filter))
-            return;
-    }
+    static const FieldSlot category = SlotOf(ProductLayout(), QStringLiteral("Tipologia"));
+    static const FieldSlot value = SlotOf(ProductLayout(), QStringLiteral("Valore"));
+    if (!m_all && (record.trimmed(category).isEmpty() || !m_finder.foundIn(record.stored(category))))
+        return;
     double v = 0;
-    if (!TryStrToFloat(RawField(record, value), v)) {
+    if (!StoredNumber(record, value, v)) {
         ++m_result.skipped;
         return;
     }
     m_result.total += v;
-    m_result.entries.push_back(ListEntry{InventoryListLine(record), recordNumber});
+    m_result.entries.push_back(ListEntry{InventoryListLine(record), record.number()});
 }
 
 InventoryResult InventoryBuilder::take()

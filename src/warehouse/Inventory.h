@@ -3,6 +3,7 @@
 // total stock value. The window feeds every record of "Magazzino.pro" in file order.
 #include "common/ListLines.h"
 #include "common/Record.h"
+#include "common/RecordScan.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,15 +32,19 @@ public:
     // blank and holds the filter as typed, letters A-Z in any case.
     explicit InventoryBuilder(const QString &filter);
 
-    // One product record (its stored bytes) in file order; recordNumber is 1-based. A listed
-    // product whose stored value is not a number is left out, and the others go on.
-    void add(const char *record, int recordNumber);
-    void add(const Record &record, int recordNumber) { add(record.bytes().constData(), recordNumber); }
+    // One product record in file order, as the scan hands it. A listed product whose stored
+    // value is not a number is left out, and the others go on.
+    void add(const RecordView &record);
+    // A record read on its own, with its 1-based record number.
+    void add(const Record &record, int recordNumber)
+    {
+        add(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
+    }
     InventoryResult take();
 
 private:
-    QString m_filter;
     bool m_all = true;
+    StoredTextFinder m_finder; // the filter as typed
     InventoryResult m_result;
 };
 

@@ -32,11 +32,11 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, yes);
         QFETCH(bool, no);
-        QCOMPARE(IsCustomerToRecontact(MakeRecord(CustomerLayout(), "Ricontatta=" + stored).bytes().constData()), yes);
-        QCOMPARE(IsSupplierToRecontact(MakeRecord(SupplierLayout(), "Ricontatta=" + stored).bytes().constData()), yes);
+        QCOMPARE(IsCustomerToRecontact(RecordView(MakeRecord(CustomerLayout(), "Ricontatta=" + stored))), yes);
+        QCOMPARE(IsSupplierToRecontact(RecordView(MakeRecord(SupplierLayout(), "Ricontatta=" + stored))), yes);
         const Record doc = MakeRecord(DocumentLayout(), "Saldata=" + stored);
-        QCOMPARE(IsPendingQuote(doc.bytes().constData()), yes);
-        QCOMPARE(IsUnpaidInvoice(doc.bytes().constData()), no);
+        QCOMPARE(IsPendingQuote(RecordView(doc)), yes);
+        QCOMPARE(IsUnpaidInvoice(RecordView(doc)), no);
     }
 
     void lowStock_data()
@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, stock);
         QFETCH(QString, threshold);
         QFETCH(bool, listed);
-        QCOMPARE(IsLowStock(MakeRecord(ProductLayout(), "Giacenza=" + stock + "|Sottoscorta=" + threshold).bytes().constData()),
+        QCOMPARE(IsLowStock(RecordView(MakeRecord(ProductLayout(), "Giacenza=" + stock + "|Sottoscorta=" + threshold))),
                  listed);
     }
 

@@ -15,10 +15,9 @@ namespace {
 const QString Si = QString::fromUtf8("Sì");
 
 // A list design that meets a read failure at record 3, as a failing disk does mid-scan.
-bool FailsAtThird(const char *record)
+bool FailsAtThird(const RecordView &record)
 {
-    static const FieldDef f = DocumentLayout().field(QStringLiteral("NumFatt"));
-    if (ReadStoredText(record + f.offset, f.capacity) == QLatin1String("3"))
+    if (record.number() == 3)
         throw ArchiveError(QStringLiteral("lettura non riuscita"));
     return true;
 }
@@ -115,7 +114,7 @@ private slots:
         QVERIFY(closed.entries.empty());
         const ArchiveGrid grid = ReadExportGrid(QuoteExport(), folder.path("2032.pre"));
         QVERIFY(!grid.complete);
-        QCOMPARE(int(grid.rows.size()), EmptyGridRows);
+        QCOMPARE(grid.grid.rowCount(), EmptyGridRows);
 
         const QString path = folder.path("2026.pre");
         WriteArchive(path, {MakeRecord(DocumentLayout(), "NumFatt=1"), MakeRecord(DocumentLayout(), "NumFatt=2"),
@@ -135,17 +134,18 @@ private slots:
         const QString path = folder.path("2026.fat");
         const ArchiveGrid empty = ReadExportGrid(InvoiceExport(), path);
         QVERIFY(empty.complete);
-        QCOMPARE(int(empty.rows.size()), EmptyGridRows);
-        QVERIFY(empty.rows[0].isEmpty());
+        QCOMPARE(empty.grid.rowCount(), EmptyGridRows);
+        QCOMPARE(empty.grid.cell(0, 0), QString());
         WriteArchive(path, {MakeRecord(DocumentLayout(), "NumFatt= 7 |Note=a<b"), MakeRecord(DocumentLayout(), "NumFatt=8"),
                             MakeRecord(DocumentLayout(), "NumFatt=9|Saldata=No")});
         const ArchiveGrid g = ReadExportGrid(InvoiceExport(), path);
         QVERIFY(g.complete);
-        QCOMPARE(int(g.rows.size()), 3);
-        QCOMPARE(g.rows[0].mid(0, 2), (QStringList{"1", "7"}));
-        QCOMPARE(g.rows[0].at(24), QString("a<b"));
-        QCOMPARE(g.rows[2].mid(0, 2), (QStringList{"3", "9"}));
-        QCOMPARE(g.rows[2].at(25), QString("No"));
+        const ExportGrid &grid = g.grid;
+        QCOMPARE(grid.rowCount(), 3);
+        QCOMPARE(grid.cell(0, 0) + "|" + grid.cell(0, 1), QString("1|7"));
+        QCOMPARE(grid.cell(0, 24), QString("a<b"));
+        QCOMPARE(grid.cell(2, 0) + "|" + grid.cell(2, 1), QString("3|9"));
+        QCOMPARE(grid.cell(2, 25), QString("No"));
     }
 
     void pickedRecord()

@@ -26,11 +26,16 @@ private slots:
         const Record a = MakeRecord(SupplierLayout(), "Ditta= Gomme & Cerchi <Srl> |Titolare=Neri|ComuneRes=Forlì|ProvRes=FC"
                                                       "|Offerte=sconto 5 €|Note=a>b");
         const Record b = MakeRecord(SupplierLayout(), "Ditta=Beta");
-        const std::vector<QStringList> rows{ExportGridRow(d, a, 1), ExportGridRow(d, b, 2)};
-        QCOMPARE(rows[0].size(), 23);
-        QCOMPARE(rows[0].at(0), QString("1"));
-        QCOMPARE(rows[0].at(5), QString::fromUtf8("Forlì FC"));
-        QCOMPARE(rows[1].at(5), QString(" ")); // empty town and province: one blank, trimmed on export
+        ExportGrid grid(d);
+        grid.addRecord(a, 1);
+        grid.addRecord(b, 2);
+        QCOMPARE(grid.rowCount(), 2);
+        QCOMPARE(grid.columnCount(), 23);
+        QCOMPARE(grid.cell(0, 0), QString("1"));
+        QCOMPARE(grid.cell(0, 1), QString("Gomme & Cerchi <Srl>"));
+        QCOMPARE(grid.cell(0, 5), QString::fromUtf8("Forlì FC"));
+        QCOMPARE(grid.cell(1, 5), QString(" ")); // empty town and province: one blank, trimmed on export
+        QCOMPARE(grid.cell(1, 0), QString("2"));
 
         QByteArray header = "<tr>";
         const std::pair<const char *, int> headers[] = {
@@ -53,7 +58,7 @@ private slots:
         second += "</tr>";
 
         const QByteArray expected = Head + "<x:Name>Riepilogo Fornitori</x:Name>" + Options + header + first + second + Tail;
-        const QByteArray file = SpreadsheetExport(d, rows);
+        const QByteArray file = SpreadsheetExport(grid);
         QCOMPARE(file, expected);
         QVERIFY(!file.contains('\n') && !file.contains('\r'));
         QVERIFY(file.contains("Forl\xEC FC"));
@@ -83,16 +88,21 @@ private slots:
         const ExportDesign &d = *designs[which];
         QCOMPARE(d.fileName, file);
         QCOMPARE(d.sheetName, sheet);
-        const QByteArray bytes = SpreadsheetExport(d, std::vector<QStringList>(EmptyGridRows));
+        ExportGrid empty(d);
+        empty.addEmptyRows();
+        QCOMPARE(empty.rowCount(), EmptyGridRows);
+        const QByteArray bytes = SpreadsheetExport(empty);
         QVERIFY(bytes.contains("<x:Name>" + ToCp1252(sheet) + "</x:Name>"));
         QCOMPARE(int(bytes.count("font-weight: bold;")), cells);
         QCOMPARE(int(bytes.count("<tr>")), 1 + EmptyGridRows);
         QCOMPARE(int(bytes.count("\"></td>")), cells * EmptyGridRows);
         QVERIFY(!bytes.contains(">N.<"));
         // A record's grid row has one cell per grid column, the record number first.
-        const QStringList row = ExportGridRow(d, Record(*d.layout), 7);
-        QCOMPARE(row.size(), cells + 1);
-        QCOMPARE(row.first(), QString("7"));
+        ExportGrid one(d);
+        one.addRecord(Record(*d.layout), 7);
+        QCOMPARE(one.columnCount(), cells + 1);
+        QCOMPARE(one.cell(0, 0), QString("7"));
+        QCOMPARE(one.cell(0, cells), QString());
     }
 
     // Quotes and invoices: six right-aligned amount columns, the short customer header and a
@@ -102,7 +112,9 @@ private slots:
         const Record q = MakeRecord(DocumentLayout(), "NumFatt=12|Cliente=Rossi|CapCliente=00100|TotImponibile=100,00|PercIva=22"
                                                       "|TotImposta=22,00|TotIva=122,00|TotEsente=0,00|TotFattura=122,00|Note=x & y"
                                                       "|Saldata=Sì");
-        const QByteArray bytes = SpreadsheetExport(QuoteExport(), {ExportGridRow(QuoteExport(), q, 1)});
+        ExportGrid grid(QuoteExport());
+        grid.addRecord(q, 1);
+        const QByteArray bytes = SpreadsheetExport(grid);
         QVERIFY(bytes.contains(HeaderCell("Preventivo n.", 160) + HeaderCell("Data emissione", 120)));
         QVERIFY(bytes.contains(HeaderCell("Cognome e nome Cliente", 250) + HeaderCell("Via e numero civico", 250)
                                + HeaderCell("CAP", 70)));
@@ -110,7 +122,7 @@ private slots:
         QVERIFY(bytes.contains(Left("") + Right("100,00") + Right("22") + Right("22,00") + Right("122,00") + Right("0,00")
                                + Right("122,00") + Left("x &amp; y") + Left("S\xEC") + "</tr>"));
         QVERIFY(bytes.contains("<tr>" + Left("12") + Left("")));
-        const QByteArray inv = SpreadsheetExport(InvoiceExport(), {});
+        const QByteArray inv = SpreadsheetExport(ExportGrid(InvoiceExport()));
         QVERIFY(inv.contains(HeaderCell("Fattura n.", 160)));
         QVERIFY(inv.contains(HeaderCell("TOTALE FATTURA", 150) + HeaderCell("Note", 350) + HeaderCell("Saldata", 100)));
         QCOMPARE(QuoteExport().columns[7].gridHeader, QString("Cognome e nome o ragione sociale Cliente"));
@@ -123,10 +135,11 @@ private slots:
     void customerNameCell()
     {
         const ExportDesign &d = CustomerExport();
-        const QStringList row = ExportGridRow(d, MakeRecord(CustomerLayout(), "Cognome=Rossi|Nome=|ComuneRes=Roma|ProvRes=RM"), 1);
-        QCOMPARE(row.at(1), QString("Rossi "));
-        QCOMPARE(row.at(6), QString("Roma RM"));
-        QVERIFY(SpreadsheetExport(d, {row}).contains("<tr>" + Left("Rossi") + Left("")));
+        ExportGrid grid(d);
+        grid.addRecord(MakeRecord(CustomerLayout(), "Cognome=Rossi|Nome=|ComuneRes=Roma|ProvRes=RM"), 1);
+        QCOMPARE(grid.cell(0, 1), QString("Rossi "));
+        QCOMPARE(grid.cell(0, 6), QString("Roma RM"));
+        QVERIFY(SpreadsheetExport(grid).contains("<tr>" + Left("Rossi") + Left("")));
         QCOMPARE(d.columns[24].exportHeader, QString("Note"));
         QCOMPARE(d.columns[25].exportWidth, 200);
         QCOMPARE(ProductExport().columns[10].exportHeader, QString("Estremi documento acquisto"));
@@ -157,9 +170,29 @@ private slots:
 
     void shortRows()
     {
-        const QByteArray bytes = SpreadsheetExport(ProductExport(), {QStringList{"1", "A1"}});
+        ExportGrid grid(ProductExport());
+        grid.addRow({"1", "A1"});
+        const QByteArray bytes = SpreadsheetExport(grid);
         QVERIFY(bytes.contains("<tr>" + Left("A1") + Left("") + Left("")));
         QCOMPARE(int(bytes.count("<td style=\"text-align: left;\">")), 23);
+    }
+
+    // A cell the user changed in the grid is what the file holds; the other cells stay.
+    void changedCells()
+    {
+        ExportGrid grid(InvoiceExport());
+        grid.addRecord(MakeRecord(DocumentLayout(), "NumFatt=1|Note=vecchia|TotFattura=10,00"), 1);
+        grid.addRecord(MakeRecord(DocumentLayout(), "NumFatt=2|Note=altra"), 2);
+        grid.setCell(0, 24, "nuova <nota>");
+        grid.setCell(5, 24, "fuori"); // outside the grid: ignored
+        QCOMPARE(grid.cell(0, 24), QString("nuova <nota>"));
+        QCOMPARE(grid.cell(1, 24), QString("altra"));
+        QCOMPARE(grid.cell(0, 23), QString("10,00"));
+        QCOMPARE(grid.cell(9, 9), QString());
+        const QByteArray bytes = SpreadsheetExport(grid);
+        QVERIFY(bytes.contains(Left("nuova &lt;nota&gt;")));
+        QVERIFY(!bytes.contains("vecchia") && !bytes.contains("fuori"));
+        QVERIFY(bytes.contains(Left("altra")));
     }
 
     void messages()

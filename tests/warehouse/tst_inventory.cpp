@@ -14,7 +14,7 @@ InventoryResult Build(const QString &filter, const QStringList &products)
     for (const QString &p : products) {
         const QStringList parts = p.split(':');
         const Record r = MakeRecord(ProductLayout(), "Codice=P" + QString::number(++n) + "|Tipologia=" + parts[0] + "|Valore=" + parts[1]);
-        b.add(r.bytes().constData(), n);
+        b.add(r, n);
     }
     return b.take();
 }
