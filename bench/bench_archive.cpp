@@ -1,6 +1,7 @@
 // Whole year archives against a raw read of the same file: counting the records, decoding all
-// 246 fields of every record, the totals of every document, and a two-criteria text match (the
-// archive searches), for years of 1,000 to 40,000 documents generated into a temporary folder.
+// 246 fields of every record, the totals of every document (straight from the field bytes, and
+// through the fields' texts), and a two-criteria text match (the archive searches), for years
+// of 1,000 to 40,000 documents generated into a temporary folder.
 // Every iteration also times a raw read of the file (open, read in 1 MiB blocks, close); the
 // counters give that time (raw_ms) and the work's time over it (ratio). The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
@@ -10,6 +11,7 @@
 #include "quote_editor/DocumentTotals.h"
 #if __has_include("common/RecordScan.h")
 #include "common/RecordScan.h"
+#include "common/SearchMatch.h"
 #define VELMORA_HAS_SCAN 1
 #endif
 
@@ -168,48 +170,62 @@ void BM_Count(benchmark::State &state)
 }
 BENCHMARK(BM_Count)->Apply(Sizes);
 
-void BM_DecodeAll(benchmark::State &state)
+// Every field of every record turned into its text; text(r, f) gives its length.
+template <typename Text>
+void DecodeAll(benchmark::State &state, Text text)
 {
     const RecordLayout &layout = DocumentLayout();
-    std::vector<FieldSlot> fieldSlots;
+    std::vector<FieldSlot> fields;
     for (int i = 0; i < layout.fieldCount(); ++i)
-        fieldSlots.push_back(SlotOf(layout, i));
-    FieldTextBuffer buffer;
+        fields.push_back(SlotOf(layout, i));
     BesideRawRead(state, [&](const QString &path) {
         qsizetype chars = 0;
         ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            for (const FieldSlot &f : fieldSlots) {
-                const QStringView t = r.text(f, buffer);
-                chars += t.size() + (t.isEmpty() ? 0 : t.back().unicode());
-            }
+            for (const FieldSlot &f : fields)
+                chars += text(r, f);
         });
         return chars;
     });
 }
+
+// Each text a view into one fixed buffer.
+void BM_DecodeAll(benchmark::State &state)
+{
+    FieldTextBuffer buffer;
+    DecodeAll(state, [&](const RecordView &r, FieldSlot f) {
+        const QStringView t = r.text(f, buffer);
+        return t.size() + (t.isEmpty() ? 0 : t.back().unicode());
+    });
+}
 BENCHMARK(BM_DecodeAll)->Apply(Sizes);
 
-// The same, each text decoded into one reused QString.
+// Each text decoded into one reused QString.
 void BM_DecodeAllIntoString(benchmark::State &state)
 {
-    const RecordLayout &layout = DocumentLayout();
-    std::vector<FieldSlot> fieldSlots;
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        fieldSlots.push_back(SlotOf(layout, i));
     QString text;
-    BesideRawRead(state, [&](const QString &path) {
-        qsizetype chars = 0;
-        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            for (const FieldSlot &f : fieldSlots) {
-                r.text(f, text);
-                chars += text.size() + (text.isEmpty() ? 0 : text.back().unicode());
-            }
-        });
-        return chars;
+    DecodeAll(state, [&](const RecordView &r, FieldSlot f) {
+        r.text(f, text);
+        return text.size() + (text.isEmpty() ? 0 : text.back().unicode());
     });
 }
 BENCHMARK(BM_DecodeAllIntoString)->Apply(Sizes);
 
 void BM_Totals(benchmark::State &state)
+{
+    BesideRawRead(state, [](const QString &path) {
+        int ok = 0;
+        TotalsTexts t;
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
+            ComputeStoredDocumentTotals(r.bytes().data(), t);
+            ok += t.ok;
+        });
+        return ok;
+    });
+}
+BENCHMARK(BM_Totals)->Apply(Sizes);
+
+// The same totals through the texts of the fields, as the editor hands them over.
+void BM_TotalsFromTexts(benchmark::State &state)
 {
     const RecordLayout &layout = DocumentLayout();
     const FieldArray quant(layout, QStringLiteral("Quant")), prezzo(layout, QStringLiteral("Prezzo")),
@@ -233,19 +249,15 @@ void BM_Totals(benchmark::State &state)
         return ok;
     });
 }
-BENCHMARK(BM_Totals)->Apply(Sizes);
+BENCHMARK(BM_TotalsFromTexts)->Apply(Sizes);
 
+// The quote search with two of its ten criteria filled: customer and city.
 void BM_TextMatch(benchmark::State &state)
 {
-    const RecordLayout &layout = DocumentLayout();
-    const FieldSlot cliente = SlotOf(layout, QStringLiteral("Cliente"));
-    const FieldSlot citta = SlotOf(layout, QStringLiteral("CittaCliente"));
-    const StoredTextFinder customer(kCustomer), city(kCity);
+    const SearchCriteria criteria(DocumentLayout(), DocumentSearchFields(), {QString(), QString(), kCustomer, QString(), kCity});
     BesideRawRead(state, [&](const QString &path) {
         int found = 0;
-        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) {
-            found += customer.foundIn(r.stored(cliente)) && city.foundIn(r.stored(citta));
-        });
+        ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { found += criteria.matches(r); });
         return found;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "common/DocumentRecord.h"
 #include "common/Numbers.h"
+#include "common/RecordScan.h"
 #include "common/Text.h"
 
 #include <cmath>
@@ -260,62 +261,38 @@ TotalsResult ComputeDocumentTotals(const TotalsInput &input)
 
 namespace {
 
-struct FieldSpot
+// Where the fields of the totals lie in a document record, resolved once.
+struct StoredTotalsSlots
 {
-    int offset = 0;
-    int capacity = 0;
-};
-
-// Where the fields of the totals lie in a document record, looked up once.
-struct StoredTotalsSpots
-{
-    FieldSpot quant[TotalsRowCount], prezzo[TotalsRowCount], sconto[TotalsRowCount], importo[TotalsRowCount],
-        es[TotalsRowCount];
-    FieldSpot percIva;
-
-    StoredTotalsSpots()
-    {
-        const RecordLayout &layout = DocumentLayout();
-        const auto spot = [&layout](const QString &name) {
-            const FieldDef &f = layout.field(name);
-            return FieldSpot{f.offset, f.capacity};
-        };
-        for (int i = 0; i < TotalsRowCount; ++i) {
-            quant[i] = spot(RowFieldName(QStringLiteral("Quant"), i + 1));
-            prezzo[i] = spot(RowFieldName(QStringLiteral("Prezzo"), i + 1));
-            sconto[i] = spot(RowFieldName(QStringLiteral("PercSconto"), i + 1));
-            importo[i] = spot(RowFieldName(QStringLiteral("Importo"), i + 1));
-            es[i] = spot(RowFieldName(QStringLiteral("Es"), i + 1));
-        }
-        percIva = spot(QStringLiteral("PercIva"));
-    }
+    const RecordLayout &layout = DocumentLayout();
+    FieldArray quant{layout, QStringLiteral("Quant")}, prezzo{layout, QStringLiteral("Prezzo")},
+        sconto{layout, QStringLiteral("PercSconto")}, importo{layout, QStringLiteral("Importo")}, es{layout, QStringLiteral("Es")};
+    FieldSlot percIva = SlotOf(layout, QStringLiteral("PercIva"));
 };
 
 // A stored text as the loaders give it: the length byte clamped to the capacity, trimmed.
-QLatin1String StoredView(const char *record, FieldSpot f)
+QLatin1String StoredView(const char *record, FieldSlot f)
 {
-    int len = static_cast<unsigned char>(record[f.offset]);
-    if (len > f.capacity)
-        len = f.capacity;
-    return TrimmedView(QLatin1String(record + f.offset + 1, len));
+    const QByteArrayView b = RecordView(record, DocumentRecordSize, 0, 0).trimmed(f);
+    return QLatin1String(b.data(), b.size());
 }
 
 } // namespace
 
 TotalsFieldsView StoredTotalsFields(const char *recordBytes)
 {
-    static const StoredTotalsSpots spots;
+    static const StoredTotalsSlots places;
     static const QLatin1String si("S\xEC"); // "Sì" in Windows-1252
     TotalsFieldsView view;
     for (int i = 0; i < TotalsRowCount; ++i) {
         TotalsFieldsView::Row &r = view.rows[std::size_t(i)];
-        r.quant = StoredView(recordBytes, spots.quant[i]);
-        r.prezzo = StoredView(recordBytes, spots.prezzo[i]);
-        r.sconto = StoredView(recordBytes, spots.sconto[i]);
-        r.importo = StoredView(recordBytes, spots.importo[i]);
-        r.esente = StoredView(recordBytes, spots.es[i]) == si;
+        r.quant = StoredView(recordBytes, places.quant[i + 1]);
+        r.prezzo = StoredView(recordBytes, places.prezzo[i + 1]);
+        r.sconto = StoredView(recordBytes, places.sconto[i + 1]);
+        r.importo = StoredView(recordBytes, places.importo[i + 1]);
+        r.esente = StoredView(recordBytes, places.es[i + 1]) == si;
     }
-    view.percIva = StoredView(recordBytes, spots.percIva);
+    view.percIva = StoredView(recordBytes, places.percIva);
     return view;
 }
 

@@ -24,12 +24,8 @@ QByteArray FileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Characters 1 to 255. U+0080 to U+009F are left out but for the five codes that Windows-1252
-// leaves undefined: the cipher takes the others through their Windows-1252 byte.
-bool CipherCharacter(unsigned char b)
-{
-    return b != 0 && (b < 0x80 || b >= 0xA0 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D);
-}
+// Characters 1 to 255, U+0080 to U+009F among them: the cipher takes each by its own code.
+bool CipherCharacter(unsigned char b) { return b != 0; }
 
 void CheckCharacters(const uint8_t *data, size_t size)
 {

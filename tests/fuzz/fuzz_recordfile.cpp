@@ -2,12 +2,14 @@
 // included), then reads, writes, appends and reopenings in any order. Every read gives the
 // model's record, a write inside the file or just past its last whole record changes exactly
 // that record's bytes, any other position or a buffer of the wrong size throws and writes
-// nothing, and the file on disk always equals the model.
+// nothing, and the file on disk always equals the model; a scan at the end hands the model's
+// whole records.
 //
 // Input: the record size and the starting bytes, then the operations.
 #include "FuzzSupport.h"
 
 #include "common/RecordFile.h"
+#include "common/RecordScan.h"
 
 #include <QFile>
 
@@ -80,6 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             file = std::make_unique<RecordFile>(RecordFile::OpenOrCreate(path, recordSize));
         }
     }
+    // The one-pass scan hands exactly the model's whole records, in order, and stops when asked.
+    const int stopAfter = in.ConsumeIntegralInRange<int>(0, count() + 1);
+    int scanned = 0;
+    const int handed = ScanRecords(*file, [&](const RecordView &r) {
+        ++scanned;
+        REQUIRE(r.number() == scanned && r.position() == qint64(scanned - 1) * recordSize
+                    && r.bytes() == QByteArrayView(model).sliced(qsizetype(scanned - 1) * recordSize, recordSize),
+                QStringLiteral("scanned record %1").arg(scanned));
+        return scanned != stopAfter;
+    });
+    const int expected = stopAfter >= 1 && stopAfter <= count() ? stopAfter : count();
+    REQUIRE(handed == expected && scanned == expected, QStringLiteral("scan handed %1 of %2").arg(handed).arg(count()));
     file->close();
     REQUIRE(FileBytes(path) == model, path);
     return 0;
