@@ -1,9 +1,8 @@
 #include "invoice_services/Statistiche.h"
 
 #include "common/Dialogs.h"
-#include "common/DocumentRecord.h"
+#include "common/RecordFile.h"
 #include "common/Numbers.h"
-#include "common/RecordScan.h"
 #include "common/Text.h"
 #include "invoice_services/RevenueChart.h"
 #include "report/ReportOutput.h"
@@ -146,14 +145,13 @@ void TfrmStatistiche::btnApriClick()
     lblTitolo->setText(RevenueChartTitle(*year));
     // A grand total that is not a number adds nothing; an archive that cannot be read is
     // reported, and the year panel stays.
-    RevenueChartBuilder builder(*year);
+    std::array<RevenueMonth, 12> months;
     try {
-        ScanRecordFile(Trim(lblFile->text()), DocumentRecordSize, [&](const RecordView &r) { builder.add(r); });
+        months = RevenueChartMonths(Trim(lblFile->text()), *year);
     } catch (const ArchiveError &) {
         NoticeDialog(NoticeKind::Warning, ArchiveAccessError);
         return;
     }
-    const std::array<RevenueMonth, 12> months = builder.take();
     for (std::size_t i = 0; i < months.size(); ++i)
         memMesi[i]->setText(FloatToStr(months[i].value));
     ChartStats->setPoints(months);
