@@ -5,12 +5,6 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 int RecordNumberValue(const QString &label)
 {
     if (Trim(label).isEmpty())
@@ -148,56 +142,4 @@ bool CardDuplicate(CardSite &site, const std::function<void()> &clearAttachments
         NoticeDialog(NoticeKind::Information, DuplicateReadyNotice);
         return true;
     });
-}
-
-QString ControlText(const QWidget *control)
-{
-    if (auto e = qobject_cast<const QLineEdit *>(control))
-        return e->text();
-    if (auto l = qobject_cast<const QLabel *>(control))
-        return l->text();
-    if (auto c = qobject_cast<const QComboBox *>(control))
-        return c->currentText();
-    if (auto m = qobject_cast<const QPlainTextEdit *>(control))
-        return m->toPlainText();
-    if (auto b = qobject_cast<const QCheckBox *>(control))
-        return SiNoText(b->isChecked());
-    return QString();
-}
-
-void SetControlText(QWidget *control, const QString &text)
-{
-    if (auto e = qobject_cast<QLineEdit *>(control)) {
-        e->setText(text);
-        e->setCursorPosition(0);
-    } else if (auto l = qobject_cast<QLabel *>(control)) {
-        l->setText(text);
-    } else if (auto c = qobject_cast<QComboBox *>(control)) {
-        if (c->isEditable())
-            c->setEditText(text);
-        else
-            c->setCurrentText(text);
-    } else if (auto m = qobject_cast<QPlainTextEdit *>(control)) {
-        m->setPlainText(text);
-    } else if (auto b = qobject_cast<QCheckBox *>(control)) {
-        bool checked = b->isChecked();
-        ApplySiNo(text, checked);
-        b->setChecked(checked);
-    }
-}
-
-void StoreControls(Record &record, const FieldControls &table)
-{
-    for (const auto &[field, control] : table) {
-        if (auto b = qobject_cast<const QCheckBox *>(control))
-            record.setSiNo(field, b->isChecked());
-        else
-            record.setText(field, ControlText(control));
-    }
-}
-
-void LoadControls(const Record &record, const FieldControls &table)
-{
-    for (const auto &[field, control] : table)
-        SetControlText(control, record.text(field));
 }

@@ -6,10 +6,7 @@
 #include "common/Record.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
-#include <utility>
-#include <vector>
 
 enum class CardAction { First, Last, Next, Previous, Save, Duplicate };
 
@@ -49,14 +46,3 @@ bool CardDuplicate(CardSite &site, const std::function<void()> &clearAttachments
 // A record number label's value: 0 for an empty label, otherwise the integer it holds
 // (-1 when it is not one).
 int RecordNumberValue(const QString &label);
-
-// Texts of edits, labels and combo boxes; check boxes through the "Sì"/"No" flag.
-QString ControlText(const QWidget *control);
-void SetControlText(QWidget *control, const QString &text);
-
-// A field table: record field name and the control that feeds and shows it.
-using FieldControls = std::vector<std::pair<QString, QWidget *>>;
-// Stores every control of the table into the record (check boxes as "Sì"/"No").
-void StoreControls(Record &record, const FieldControls &table);
-// Loads every field into its control, trimmed; a flag that is neither "Sì" nor "No" keeps the box.
-void LoadControls(const Record &record, const FieldControls &table);

@@ -15,31 +15,11 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
 
 bool IsEnterKey(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed)
-{
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        break;
-    }
-    const QString t = e->text();
-    if (t.size() != 1)
-        return false;
-    const QChar c = t.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (commaAllowed && c == QLatin1Char(','));
-}
-
 void TrimAndUpperCaseWhileTyping(QLineEdit *edit)
 {
     // textEdited fires only for the user's changes, never for text the program sets.
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &typed) {
-        const QString clean = UpperCase(Trim(typed));
+        const QString clean = UpperTrimmedText(typed);
         if (clean == typed)
             return;
         int lead = 0;

@@ -71,10 +71,6 @@ constexpr double kStatusLineMinPointSize = 8;
 // The largest size, from font's own down to minPointSize in half points, at which text fits on
 // one line in width pixels (minPointSize when none does).
 QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize);
-
-// The key filter of the number edits: Backspace, Delete, the left and right arrows and Enter
-// pass, and the digits (and the comma when commaAllowed); every other key is refused.
-bool NumericKeyAllowed(const QKeyEvent *e, bool commaAllowed);
 bool IsEnterKey(const QKeyEvent *e);
 // Fiscal codes, IBANs and the like: each change the user makes leaves the text trimmed and its
 // ASCII letters upper-cased, the cursor kept where it was; text the program sets is untouched.

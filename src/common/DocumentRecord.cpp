@@ -56,31 +56,29 @@ const RecordLayout &DocumentLayout()
     return layout;
 }
 
-const QStringList &DocumentSingleFields()
-{
-    static const QStringList names{
-        QStringLiteral("NumFatt"),       QStringLiteral("Data"),          QStringLiteral("Ditta"),
-        QStringLiteral("ViaDitta"),      QStringLiteral("CapDitta"),      QStringLiteral("CittaDitta"),
-        QStringLiteral("ProvDitta"),     QStringLiteral("IvaDitta"),      QStringLiteral("CodFiscDitta"),
-        QStringLiteral("Libero01"),      QStringLiteral("Libero02"),      QStringLiteral("Cliente"),
-        QStringLiteral("ViaCliente"),    QStringLiteral("CapCliente"),    QStringLiteral("CittaCliente"),
-        QStringLiteral("ProvCliente"),   QStringLiteral("IvaCliente"),    QStringLiteral("CodFiscCliente"),
-        QStringLiteral("Riferimenti"),   QStringLiteral("Pagamento"),     QStringLiteral("Banca"),
-        QStringLiteral("Iban"),          QStringLiteral("Veicolo"),       QStringLiteral("Marca"),
-        QStringLiteral("Colore"),        QStringLiteral("Immatricolazione"), QStringLiteral("Alimentazione"),
-        QStringLiteral("Targa"),         QStringLiteral("TotImponibile"), QStringLiteral("PercIva"),
-        QStringLiteral("TotImposta"),    QStringLiteral("TotIva"),        QStringLiteral("TotEsente"),
-        QStringLiteral("TotFattura"),    QStringLiteral("Note"),          QStringLiteral("Saldata"),
-    };
-    return names;
-}
-
 const QStringList &DocumentRowStems()
 {
     static const QStringList stems{QStringLiteral("Quant"),      QStringLiteral("Codice"),  QStringLiteral("Desc"),
                                    QStringLiteral("Prezzo"),     QStringLiteral("PercSconto"),
                                    QStringLiteral("Importo"),    QStringLiteral("Es")};
     return stems;
+}
+
+const QStringList &DocumentSingleFields()
+{
+    // Every field of the layout that is not an element of a row array.
+    static const QStringList names = [] {
+        QStringList rowFields;
+        for (const QString &stem : DocumentRowStems())
+            for (int row = 1; row <= DocumentRowCount; ++row)
+                rowFields << RowFieldName(stem, row);
+        QStringList singles;
+        for (const FieldDef &f : DocumentLayout().fields())
+            if (!rowFields.contains(f.name))
+                singles << f.name;
+        return singles;
+    }();
+    return names;
 }
 
 QString RowFieldName(const QString &stem, int row)
@@ -146,6 +144,11 @@ void WriteRow(Record &record, int row, const RigaDocumento &riga)
     Store(record, a.es[row], SiNoText(riga.es));
 }
 
+DocumentTransport TrimmedTransport(const DocumentTransport &t)
+{
+    return {Trim(t.veicolo), Trim(t.marca), Trim(t.colore), Trim(t.immatricolazione), Trim(t.alimentazione), Trim(t.targa)};
+}
+
 QString YearArchiveExtension(DocumentKind kind)
 {
     return kind == DocumentKind::Quote ? QStringLiteral(".pre") : QStringLiteral(".fat");
@@ -154,6 +157,17 @@ QString YearArchiveExtension(DocumentKind kind)
 QString YearArchivePath(const QString &year, DocumentKind kind)
 {
     return ProgramFolder() + Trim(year) + YearArchiveExtension(kind);
+}
+
+std::optional<QString> AcceptedYear(const QString &boxText)
+{
+    if (boxText.size() != 4)
+        return std::nullopt;
+    const QString year = Trim(boxText);
+    // The year becomes part of a file name: digits only.
+    if (year.isEmpty() || !IsDigitsOnly(year))
+        return std::nullopt;
+    return year;
 }
 
 RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenOrCreate(Trim(path), DocumentRecordSize); }

@@ -6,6 +6,7 @@
 #include "common/RecordFile.h"
 
 #include <QString>
+#include <optional>
 
 inline constexpr int DocumentRecordSize = 4886;
 inline constexpr int DocumentFieldCount = 246;
@@ -14,9 +15,10 @@ inline constexpr int DocumentRowCount = 30;
 // The layout of TSchedaDocumento; array elements are named stem + two digits ("Quant07").
 const RecordLayout &DocumentLayout();
 
-// Names of the 36 single fields in record order, and the stems of the seven row arrays.
-const QStringList &DocumentSingleFields();
+// The stems of the seven row arrays, and the names of the 36 single fields in record order
+// (every field of the layout that no row array holds).
 const QStringList &DocumentRowStems(); // Quant Codice Desc Prezzo PercSconto Importo Es
+const QStringList &DocumentSingleFields();
 
 // "Quant" and 7 give "Quant07".
 QString RowFieldName(const QString &stem, int row);
@@ -33,6 +35,32 @@ struct RigaDocumento
     bool es = false; // VAT-exempt
 };
 
+// The customer block of a document, as the customer search hands it to an editor.
+struct DocumentCustomer
+{
+    QString cliente; // the name line
+    QString viaCliente;
+    QString capCliente;
+    QString cittaCliente;
+    QString provCliente;
+    QString codFiscCliente;
+    QString ivaCliente;
+};
+
+// The six transport texts of a document (Veicolo ... Targa), as the transport dialogs edit them:
+// destination, carrier, appearance of the goods, carriage, reason of the transport, packages.
+struct DocumentTransport
+{
+    QString veicolo;
+    QString marca;
+    QString colore;
+    QString immatricolazione;
+    QString alimentazione;
+    QString targa;
+};
+// The six texts, each trimmed.
+DocumentTransport TrimmedTransport(const DocumentTransport &t);
+
 // Row 1..30, texts trimmed; the exempt flag is set only by a stored "Sì".
 RigaDocumento ReadRow(const Record &record, int row);
 void WriteRow(Record &record, int row, const RigaDocumento &riga);
@@ -43,6 +71,9 @@ enum class DocumentKind { Quote, Invoice };
 QString YearArchiveExtension(DocumentKind kind);
 // ProgramFolder + the trimmed four-digit year + the extension.
 QString YearArchivePath(const QString &year, DocumentKind kind);
+// The year typed in a year box: the box must hold exactly four characters and, trimmed, a
+// year of digits only. Gives the trimmed year, or nothing when it is refused.
+std::optional<QString> AcceptedYear(const QString &boxText);
 // Opens (creating it empty when missing) the archive whose path is given, trimmed.
 RecordFile OpenYearArchive(const QString &path);
 // Records in the archive (opened and closed again; a missing archive is created empty).

@@ -24,6 +24,8 @@ TMainForm::TMainForm(const QString &caption, bool maximised, QWidget *parent)
         resize(1024, 740);
 }
 
+TMainForm::~TMainForm() { ReleaseFocus(this); }
+
 void TMainForm::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
@@ -46,11 +48,20 @@ TDialogForm::TDialogForm(QWidget *owner, const QString &caption, int width, int 
     setModal(true);
 }
 
+TDialogForm::~TDialogForm() { ReleaseFocus(this); }
+
 void TDialogForm::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
         FormShow();
+}
+
+void ReleaseFocus(QWidget *window)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && window->isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 void ShowForm(QWidget *w)

@@ -1,6 +1,9 @@
 #pragma once
 // The two ways windows live: long-lived windows shown and hidden for the whole run, and
-// dialogs that their caller creates afresh, shows modally and destroys.
+// dialogs that their caller creates afresh, shows modally and destroys. Both release the focus
+// before they go: the focused control's exit rule runs while every control of the window is
+// whole, never while the children are being deleted. An exit rule therefore works on controls
+// (which it captures), not on the window object, which is partly gone by then.
 #include <QDialog>
 #include <QWidget>
 #include <functional>
@@ -13,6 +16,7 @@ class TMainForm : public QWidget
 public:
     // A fixed-size long-lived window (the login, the password change) passes maximised false.
     explicit TMainForm(const QString &caption, bool maximised = true, QWidget *parent = nullptr);
+    ~TMainForm() override;
     bool opensMaximised() const { return m_maximised; }
     virtual void FormShow() {}
     // What closing does (title bar or the window's own exit control).
@@ -33,6 +37,7 @@ class TDialogForm : public QDialog
     Q_OBJECT
 public:
     TDialogForm(QWidget *owner, const QString &caption, int width, int height);
+    ~TDialogForm() override;
     void closeForm() { done(0); }
     void reject() override {}
     virtual void FormShow() {}
@@ -40,6 +45,9 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
 };
+
+// Takes the focus away from the window's focused control, so that its exit rule runs now.
+void ReleaseFocus(QWidget *window);
 
 // Moving between long-lived windows: the target is shown first, then the window left is hidden.
 void ShowInstead(QWidget *target, QWidget *left);

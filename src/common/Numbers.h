@@ -52,9 +52,16 @@ bool TryStrToInt(const QString &s, int &out);
 int StrToInt(const QString &s); // throws ConvertError
 QString IntToStr(long long v);
 
-// Completes a number text to at least two decimals (",00" or a trailing "0").
+// Completes a number text to at least two decimals (",00" or a trailing "0"): 5 -> 5,00,
+// 18,9 -> 18,90; never cuts. The amount texts of the card windows are completed this way.
 QString CompleteAmountText(const QString &text);
 void CompleteAmountText(NumberText &text);
+// The same completion as the document editors' price exit makes it: on a formatted number
+// (never a lone, leading or trailing comma, never a blank) it gives exactly what
+// CompleteAmountText gives. It differs on other texts only: a lone "," becomes "0,00", a leading
+// comma gets a "0" in front, a trailing comma "00" after it, and the steps that add characters
+// drop every blank.
+QString PadAmountText(const QString &text);
 // Amount text from a typed or shown text: empty or not convertible gives "0,00".
 QString NormalizeAmountText(const QString &text, int decimals);
 // Amount text of a computed value: rounded to n decimals and completed.

@@ -49,12 +49,13 @@ void WriteStoredText(char *field, int capacity, const QString &text)
 
 QString SiNoText(bool checked) { return checked ? QStringLiteral("S\u00EC") : QStringLiteral("No"); }
 
+bool IsSiFlag(const QString &text) { return Trim(text) == SiNoText(true); }
+
 void ApplySiNo(const QString &storedText, bool &checked)
 {
-    const QString t = Trim(storedText);
-    if (t == QStringLiteral("S\u00EC"))
+    if (IsSiFlag(storedText))
         checked = true;
-    else if (t == QStringLiteral("No"))
+    else if (Trim(storedText) == SiNoText(false))
         checked = false;
 }
 

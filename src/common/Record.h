@@ -48,6 +48,8 @@ void WriteStoredText(char *field, int capacity, const QString &text);
 // "Sì" or "No" from a check box; on loading, "Sì" checks, "No" clears, anything else keeps.
 QString SiNoText(bool checked);
 void ApplySiNo(const QString &storedText, bool &checked);
+// True when a flag text, trimmed, is "Sì": the one yes of every stored or settings flag.
+bool IsSiFlag(const QString &text);
 
 // One record buffer of a layout. The bytes after a field's used length are kept as they were.
 class Record

@@ -160,3 +160,5 @@ QString DateToStr(const QDate &d)
 }
 
 QString CurrentYearText() { return QStringLiteral("%1").arg(Today().year(), 4, 10, QLatin1Char('0')); }
+
+QString UpperTrimmedText(const QString &text) { return UpperCase(Trim(text)); }

@@ -17,6 +17,9 @@ QString Trim(const QString &s);
 // ASCII-only case changes: accented letters keep their case.
 QString UpperCase(const QString &s);
 QString LowerCase(const QString &s);
+// What the upper-casing fields (fiscal codes, IBAN, provinces) make of a typed text: trimmed,
+// ASCII letters upper-cased.
+QString UpperTrimmedText(const QString &text);
 // ASCII case-insensitive comparison (<0, 0, >0), used to sort list lines.
 int CompareTextNoCase(const QString &a, const QString &b);
 

@@ -1,12 +1,8 @@
 #include "invoice_editor/DatiFattura.h"
 
-#include "common/Text.h"
-#include "invoice_editor/Fatture.h"
+#include "common/FormKit.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-
-TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
+TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, DocumentKind::Invoice)
 {
     setObjectName(QStringLiteral("frmDatiFattura"));
     setStyleSheet(QStringLiteral("TfrmDatiFattura { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -30,12 +26,12 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLit
     MakeLabel(panel, "imgSezione", 24, 74, 153, 149, QString());
 
     // Two columns of three: destination and carrier, appearance and carriage, reason and packages.
-    txtVeicolo = addField(panel, "txtVeicolo", "effVeicolo", QStringLiteral("Destinazione merce:"), 200, 93, 50);
-    txtMarca = addField(panel, "txtMarca", "effMarca", QStringLiteral("Vettore:"), 414, 93, 50);
-    txtColore = addField(panel, "txtColore", "effColore", QStringLiteral("Aspetto esteriore dei beni:"), 200, 145, 50);
-    txtImmatricolazione = addField(panel, "txtImmatricolazione", "effImmatricolazione", QStringLiteral("Porto:"), 414, 145, 30);
-    txtAlimentazione = addField(panel, "txtAlimentazione", "effAlimentazione", QStringLiteral("Causale del trasporto:"), 200, 201, 50);
-    txtTarga = addField(panel, "txtTarga", "effTarga", QStringLiteral("Numero colli:"), 414, 201, 30);
+    txtVeicolo = addField(panel, "txtVeicolo", QStringLiteral("Destinazione merce:"), 200, 93, 50);
+    txtMarca = addField(panel, "txtMarca", QStringLiteral("Vettore:"), 414, 93, 50);
+    txtColore = addField(panel, "txtColore", QStringLiteral("Aspetto esteriore dei beni:"), 200, 145, 50);
+    txtImmatricolazione = addField(panel, "txtImmatricolazione", QStringLiteral("Porto:"), 414, 145, 30);
+    txtAlimentazione = addField(panel, "txtAlimentazione", QStringLiteral("Causale del trasporto:"), 200, 201, 50);
+    txtTarga = addField(panel, "txtTarga", QStringLiteral("Numero colli:"), 414, 201, 30);
 
     auto *footer = new QFrame(panel);
     footer->setObjectName(QStringLiteral("shpPulsanti"));
@@ -45,23 +41,11 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLit
     btnApplica = MakeButton(panel, "btnApplica", 456, 263, 138, 32, QStringLiteral("Applica e chiudi"));
     btnAnnulla->setCursor(Qt::PointingHandCursor);
     btnApplica->setCursor(Qt::PointingHandCursor);
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
 
     lblMemory = MakeHiddenLabel(this, "lblMemory");
 
     // Enter walks the ring of the six edits and never reaches the buttons.
-    const QList<TEdit *> ring{txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga};
-    for (int i = 0; i < ring.size(); ++i) {
-        TEdit *next = ring[(i + 1) % ring.size()];
-        ring[i]->OnKeyDown = [next](QKeyEvent *e) {
-            if (IsEnterKey(e)) {
-                next->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            return false;
-        };
-    }
+    wireControls(Qt::OtherFocusReason);
     QWidget::setTabOrder(txtVeicolo, txtMarca);
     QWidget::setTabOrder(txtMarca, txtColore);
     QWidget::setTabOrder(txtColore, txtImmatricolazione);
@@ -71,7 +55,7 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TDialogForm(owner, QStringLit
     QWidget::setTabOrder(btnAnnulla, btnApplica);
 }
 
-TEdit *TfrmDatiFattura::addField(QWidget *panel, const char *name, const char *frameName, const QString &caption, int x,
+TEdit *TfrmDatiFattura::addField(QWidget *panel, const char *name, const QString &caption, int x,
                                  int y, int maxLength)
 {
     QLabel *label = MakeLabel(panel, (QByteArray("lbl") + (name + 3)).constData(), x, y - 20, 192, 18, caption);
@@ -80,34 +64,6 @@ TEdit *TfrmDatiFattura::addField(QWidget *panel, const char *name, const char *f
     QFont font(QStringLiteral("Verdana"), 12);
     font.setBold(true);
     edit->setFont(font);
-    QFrame *frame = MakeFocusFrame(panel, frameName, edit);
-    frame->setGeometry(x - 4, y - 4, 200, 30);
-    edit->OnEnter = [frame] { frame->show(); };
-    edit->OnExit = [frame] { frame->hide(); };
+    AddFocusFrame(edit, 4);
     return edit;
 }
-
-TfrmDatiFattura::~TfrmDatiFattura()
-{
-    // The focused edit leaves now, while its focus frame still exists.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
-        focused->clearFocus();
-}
-
-void TfrmDatiFattura::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }
-
-void TfrmDatiFattura::btnApplicaClick()
-{
-    if (Trim(lblMemory->text()) == QStringLiteral("fatture") && frmFatture) {
-        frmFatture->memVeicolo->setText(Trim(txtVeicolo->text()));
-        frmFatture->memMarca->setText(Trim(txtMarca->text()));
-        frmFatture->memColore->setText(Trim(txtColore->text()));
-        frmFatture->memImmatricolazione->setText(Trim(txtImmatricolazione->text()));
-        frmFatture->memAlimentazione->setText(Trim(txtAlimentazione->text()));
-        frmFatture->memTarga->setText(Trim(txtTarga->text()));
-    }
-    closeForm();
-}
-
-void TfrmDatiFattura::btnAnnullaClick() { closeForm(); }

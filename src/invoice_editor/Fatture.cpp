@@ -7,37 +7,14 @@
 #include "invoice_services/StampaFat.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
+#include "shell/NumberingSettings.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QLineEdit>
 
 TfrmFatture *frmFatture = nullptr;
 
-namespace {
-
-// The discount of row 10 cuts a text longer than its six characters at each key release.
-class CutDiscountOnKeyRelease : public QObject
-{
-public:
-    explicit CutDiscountOnKeyRelease(QLineEdit *edit) : QObject(edit), m_edit(edit) {}
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override
-    {
-        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > 6)
-            m_edit->setText(LeftChars(m_edit->text(), 6));
-        return QObject::eventFilter(obj, ev);
-    }
-
-private:
-    QLineEdit *m_edit;
-};
-
-} // namespace
-
-DocumentEditorTexts TfrmFatture::InvoiceTexts()
+DocumentEditorTexts InvoiceEditorTexts()
 {
     DocumentEditorTexts t;
     t.designCaption = QStringLiteral(" Velmora - Emissione fatture proforma");
@@ -45,7 +22,7 @@ DocumentEditorTexts TfrmFatture::InvoiceTexts()
     t.customerCaption = QStringLiteral("Cognome e nome o ragione sociale Cliente:");
     t.grandTotalCaption = QStringLiteral("TOTALE:");
     t.flagCaption = QStringLiteral("Saldata");
-    t.numberingSection = QStringLiteral("Numerazione Fatture");
+    t.numberingSection = InvoiceNumberingSection;
     t.missingNumberWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura.");
     t.missingDateWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
     t.hintNuovo = QStringLiteral("Prepara la schermata per l'emissione di una nuova fattura proforma.");
@@ -65,7 +42,7 @@ DocumentEditorTexts TfrmFatture::InvoiceTexts()
     return t;
 }
 
-TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(InvoiceTexts(), parent)
+TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(DocumentKind::Invoice, InvoiceEditorTexts(), parent)
 {
     setObjectName(QStringLiteral("frmFatture"));
     // The archive path and the year are empty until the invoice year menu writes them.
@@ -74,43 +51,29 @@ TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(InvoiceTexts(), pare
 
     // The invoice's own commands: the quote import beside the page commands, the three
     // summaries beside the export.
-    const QString frameStyle = shpNuovo->styleSheet();
-    auto frame = [this, &frameStyle](const char *name) {
-        auto *f = new QFrame(panContainer);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setStyleSheet(QString(frameStyle).replace(QStringLiteral("shpNuovo"), QString::fromLatin1(name)));
-        ClearHintOnMouseMove(f, panInfo);
-        return f;
-    };
-    shpImporta = frame("shpImporta");
-    shpRiepiloghi = frame("shpRiepiloghi");
-    const QString buttonStyle = cmdNuovo->styleSheet();
-    auto button = [this, &buttonStyle](QWidget *parent, const char *name, const QString &text, const QString &hint,
-                                       std::function<void()> onClick) {
-        QLabel *b = MakePictureButton(parent, name, 0, 0, 38, 49, QString(), std::move(onClick));
-        b->setText(text);
-        b->setAlignment(Qt::AlignCenter);
-        b->setWordWrap(true);
-        b->setStyleSheet(buttonStyle);
-        SetStatusHint(b, panInfo, hint);
-        return b;
-    };
-    cmdImpPreventivo = button(shpImporta, "cmdImpPreventivo", QStringLiteral("Importa"),
-                              QStringLiteral("Importa i dati da un preventivo."), [this] { cmdImpPreventivoClick(); });
-    cmdRiepMensile = button(shpRiepiloghi, "cmdRiepMensile", QStringLiteral("Mese"),
-                            QStringLiteral("Visualizza il riepilogo mensile delle fatture proforma emesse."),
-                            [this] { cmdRiepMensileClick(); });
-    cmdRiepTrimestrale = button(shpRiepiloghi, "cmdRiepTrimestrale", QStringLiteral("Trim."),
-                                QStringLiteral("Visualizza il riepilogo trimestrale delle fatture proforma emesse."),
-                                [this] { cmdRiepTrimestraleClick(); });
-    cmdRiepAnnuale = button(shpRiepiloghi, "cmdRiepAnnuale", QStringLiteral("Anno"),
-                            QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse."),
-                            [this] { cmdRiepAnnualeClick(); });
+    // The geometry of the new frames and pictures is set by layoutCommandBar.
+    shpImporta = MakePanel(panContainer, "shpImporta", 0, 0, 0, 0, CommandGroupStyle);
+    shpRiepiloghi = MakePanel(panContainer, "shpRiepiloghi", 0, 0, 0, 0, CommandGroupStyle);
+    cmdImpPreventivo = MakeCommandPicture(shpImporta, "cmdImpPreventivo", 0, 0, 38, 49, QStringLiteral("Importa"),
+                                          [this] { cmdImpPreventivoClick(); });
+    cmdRiepMensile = MakeCommandPicture(shpRiepiloghi, "cmdRiepMensile", 0, 0, 38, 49, QStringLiteral("Mese"),
+                                        [this] { cmdRiepMensileClick(); });
+    cmdRiepTrimestrale = MakeCommandPicture(shpRiepiloghi, "cmdRiepTrimestrale", 0, 0, 38, 49, QStringLiteral("Trim."),
+                                            [this] { cmdRiepTrimestraleClick(); });
+    cmdRiepAnnuale = MakeCommandPicture(shpRiepiloghi, "cmdRiepAnnuale", 0, 0, 38, 49, QStringLiteral("Anno"),
+                                        [this] { cmdRiepAnnualeClick(); });
+    SetStatusHints(panInfo, {
+        {cmdImpPreventivo, QStringLiteral("Importa i dati da un preventivo.")},
+        {cmdRiepMensile, QStringLiteral("Visualizza il riepilogo mensile delle fatture proforma emesse.")},
+        {cmdRiepTrimestrale, QStringLiteral("Visualizza il riepilogo trimestrale delle fatture proforma emesse.")},
+        {cmdRiepAnnuale, QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse.")},
+    });
+    ClearHintsOnMouseMove(panInfo, {shpImporta, shpRiepiloghi});
     cmdSospese->setText(QStringLiteral("Non saldate"));
     layoutCommandBar();
 
     // Row 10's discount keeps at most six characters after every key release.
-    txtPercSconto[9]->installEventFilter(new CutDiscountOnKeyRelease(txtPercSconto[9]));
+    CutOnKeyRelease(txtPercSconto[9], 6);
 }
 
 namespace {
@@ -184,4 +147,8 @@ void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse 
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }
 void TfrmFatture::cmdGuidaClick() { ShowGuide(this, GuideFatture()); }
 
-void TfrmFatture::cmdDatiComputerClick() { openTransportDialog<TfrmDatiFattura>(QStringLiteral("fatture")); }
+void TfrmFatture::cmdDatiComputerClick()
+{
+    TfrmDatiFattura dialog(this);
+    openTransportDialog(dialog);
+}

@@ -10,9 +10,6 @@ class TfrmFatture : public TDocumentEditor
 public:
     explicit TfrmFatture(QWidget *parent = nullptr);
 
-    // The texts of the invoice editor (captions, hints, numbering section, save warnings).
-    static DocumentEditorTexts InvoiceTexts();
-
     void cmdTrovaClick() override;
     void cmdSospeseClick() override;
     void cmdStampaClick() override;
@@ -36,5 +33,8 @@ public:
 private:
     void layoutCommandBar();
 };
+
+// The texts of the invoice editor (captions, hints, numbering section, save warnings).
+DocumentEditorTexts InvoiceEditorTexts();
 
 extern TfrmFatture *frmFatture;

@@ -16,5 +16,5 @@ protected:
     void fillPage() override;
 };
 
-// The invoice editor's texts read from its controls by name.
+// The invoice editor's texts read through its field table.
 InvoicePageData ReadInvoicePageData(const QWidget *editor);

@@ -1,6 +1,8 @@
 #include "invoice_services/Statistiche.h"
 
 #include "common/Dialogs.h"
+#include "common/DocumentRecord.h"
+#include "common/FormKit.h"
 #include "common/RecordFile.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -9,9 +11,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Pictures.h"
-#include "shell/YearMenu.h"
 
-#include <QKeyEvent>
 #include <QPrinter>
 
 TfrmStatistiche *frmStatistiche = nullptr;
@@ -70,13 +70,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent)
     for (std::size_t i = 0; i < memMesi.size(); ++i)
         memMesi[i] = MakeHiddenLabel(panAvvio, months[i], QStringLiteral("0"));
 
-    txtAnno->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            btnApri->setFocus(); // Enter moves to "Apri" without pressing it
-            return true;
-        }
-        return !DigitKeyAllowed(e);
-    };
+    WireEnterKeyChain({{txtAnno, btnApri, KeyFilter::Digits}}, Qt::OtherFocusReason); // Enter moves to "Apri" without pressing it
     connect(btnApri, &QPushButton::clicked, this, [this] { btnApriClick(); });
 
     // The chart panel.
@@ -104,14 +98,13 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent)
     panInfo = MakeStatusLine(panContainer, "panInfo", 14, 656, kPanelWidth - 28, 26, QStringLiteral("Grafico statistico incassi mensili."),
                              plain);
 
-    SetStatusHint(btnBarre, panInfo, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."));
-    SetStatusHint(btnTorta, panInfo, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."));
-    SetStatusHint(btnStampa, panInfo, QStringLiteral("Stampa il grafico corrente."));
-    SetStatusHint(btnEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
-    SetStatusHint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    ClearHintOnMouseMove(this, panInfo);
-    ClearHintOnMouseMove(panContainer, panInfo);
-    ClearHintOnMouseMove(ChartStats->viewport(), panInfo);
+    SetStatusHints(panInfo,
+                   {{btnBarre, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali.")},
+                    {btnTorta, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale.")},
+                    {btnStampa, QStringLiteral("Stampa il grafico corrente.")},
+                    {btnEsci, QStringLiteral("Esci da questo ambiente di lavoro.")},
+                    {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")}});
+    ClearHintsOnMouseMove(panInfo, {this, panContainer, ChartStats->viewport()});
 
     connect(btnBarre, &QPushButton::clicked, this, [this] { btnBarreClick(); });
     connect(btnTorta, &QPushButton::clicked, this, [this] { btnTortaClick(); });
@@ -141,7 +134,7 @@ void TfrmStatistiche::btnApriClick()
         txtAnno->setFocus();
         return;
     }
-    lblFile->setText(YearArchivePath(*year, QStringLiteral(".fat")));
+    lblFile->setText(YearArchivePath(*year, DocumentKind::Invoice));
     lblTitolo->setText(RevenueChartTitle(*year));
     // A grand total that is not a number adds nothing; an archive that cannot be read is
     // reported, and the year panel stays.

@@ -1,12 +1,8 @@
 #include "quote_editor/DatiVeicolo.h"
 
-#include "common/Text.h"
-#include "quote_editor/Preventivi.h"
+#include "common/FormKit.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner, DocumentKind::Quote)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
     lblMemory = MakeHiddenLabel(this, "lblMemory");
@@ -21,14 +17,8 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLit
     imgSezione->setStyleSheet(QStringLiteral("border: 1px solid #B0C4DE; background: #F0F4FA; color: #4682B4;"));
 
     auto field = [this](const char *name, int x, int y, int maxLength, const QString &caption) {
-        QLabel *c = MakeLabel(this, "", x, y - 20, 220, 18, caption);
-        c->setObjectName(QString());
-        c->setStyleSheet(QStringLiteral("color: #00008B; font-family: Verdana;"));
-        TEdit *e = MakeEdit(this, name, x, y, 220, 22, maxLength);
-        QFrame *frame = MakeFocusFrame(this, ("eff" + QByteArray(name).mid(3)).constData(), e);
-        e->OnEnter = [frame] { frame->show(); };
-        e->OnExit = [frame] { frame->hide(); };
-        return e;
+        MakeCaption(this, x, y - 20, 220, caption);
+        return MakeFramedEdit(this, name, x, y, 220, 22, maxLength);
     };
     // Tab order is the creation order: the six edits of the table, then the two buttons.
     txtVeicolo = field("txtVeicolo", 190, 90, 50, QStringLiteral("Destinazione merce:"));
@@ -38,44 +28,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TDialogForm(owner, QStringLit
     txtAlimentazione = field("txtAlimentazione", 190, 230, 50, QStringLiteral("Causale del trasporto:"));
     txtTarga = field("txtTarga", 420, 230, 30, QStringLiteral("Numero colli:"));
 
-    TEdit *const ring[] = {txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga};
-    for (int i = 0; i < 6; ++i) {
-        TEdit *next = ring[(i + 1) % 6];
-        ring[i]->OnKeyDown = [next](QKeyEvent *e) {
-            if (!IsEnterKey(e))
-                return false;
-            next->setFocus(Qt::TabFocusReason);
-            return true;
-        };
-    }
-
     btnAnnulla = MakeButton(this, "btnAnnulla", 404, 316, 110, 30, QStringLiteral("Annulla"));
     btnApplica = MakeButton(this, "btnApplica", 524, 316, 114, 30, QStringLiteral("Applica e chiudi"));
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+    wireControls(Qt::TabFocusReason);
 }
-
-TfrmDatiVeicolo::~TfrmDatiVeicolo()
-{
-    // The focus frames are hidden now, while every control is whole.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
-        focused->clearFocus();
-}
-
-void TfrmDatiVeicolo::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }
-
-void TfrmDatiVeicolo::btnApplicaClick()
-{
-    if (Trim(lblMemory->text()) == QStringLiteral("preventivi") && frmPreventivi) {
-        frmPreventivi->memVeicolo->setText(Trim(txtVeicolo->text()));
-        frmPreventivi->memMarca->setText(Trim(txtMarca->text()));
-        frmPreventivi->memColore->setText(Trim(txtColore->text()));
-        frmPreventivi->memImmatricolazione->setText(Trim(txtImmatricolazione->text()));
-        frmPreventivi->memAlimentazione->setText(Trim(txtAlimentazione->text()));
-        frmPreventivi->memTarga->setText(Trim(txtTarga->text()));
-    }
-    closeForm();
-}
-
-void TfrmDatiVeicolo::btnAnnullaClick() { closeForm(); }

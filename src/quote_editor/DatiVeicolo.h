@@ -1,28 +1,14 @@
 #pragma once
-// The transport data dialog of the quote editor: six free texts copied in by the caller and
-// written back into the editor's hidden transport labels by "Applica e chiudi".
-#include "common/Controls.h"
-#include "common/Forms.h"
+// The transport data dialog of the quote editor: the transport dialog laid out for quotes;
+// "Applica e chiudi" writes back only for the caller key "preventivi".
+#include "quote_editor/TransportDialog.h"
 
-class TfrmDatiVeicolo : public TDialogForm
+class TfrmDatiVeicolo : public TTransportDialog
 {
     Q_OBJECT
 public:
     explicit TfrmDatiVeicolo(QWidget *owner = nullptr);
-    ~TfrmDatiVeicolo() override;
-    void FormShow() override;
-    void btnApplicaClick();
-    void btnAnnullaClick();
 
-    QLabel *lblMemory = nullptr; // caller key: only "preventivi" is written back
     QLabel *lblIstruzioni = nullptr;
     QLabel *imgSezione = nullptr;
-    TEdit *txtVeicolo = nullptr;
-    TEdit *txtMarca = nullptr;
-    TEdit *txtColore = nullptr;
-    TEdit *txtImmatricolazione = nullptr;
-    TEdit *txtAlimentazione = nullptr;
-    TEdit *txtTarga = nullptr;
-    QPushButton *btnAnnulla = nullptr;
-    QPushButton *btnApplica = nullptr;
 };

@@ -1,153 +1,22 @@
 #include "quote_editor/DocumentEditor.h"
 
-#include "common/DocumentRecord.h"
+#include "common/CallerKey.h"
 #include "common/Ini.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
+#include "quote_editor/TransportDialog.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
+#include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QResizeEvent>
 
-const QStringList &CompanyBlockKeys()
-{
-    static const QStringList keys{
-        QStringLiteral("Nome"),           QStringLiteral("Indirizzo"),      QStringLiteral("CAP"),
-        QStringLiteral("Comune"),         QStringLiteral("Provincia"),      QStringLiteral("Partita IVA"),
-        QStringLiteral("Codice Fiscale"), QStringLiteral("Campo Libero 1"), QStringLiteral("Campo Libero 2"),
-        QStringLiteral("Pagamento"),      QStringLiteral("Banca Appoggio"), QStringLiteral("Iban"),
-        QStringLiteral("Aliquota Iva")};
-    return keys;
-}
-
-const QStringList &DocumentProvinceCodes()
-{
-    static const QStringList codes = QStringLiteral(
-        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
-        "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
-        "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
-        "VI VR VT VV").split(QLatin1Char(' '));
-    return codes;
-}
-
 namespace {
-
-const QString FieldFont = QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold;");
-const QString CaptionStyle = QStringLiteral("color: #00008B; font-family: Verdana;");
-const QString BoxStyle = QStringLiteral("background-color: white; border: 1px solid #A0A0A0;");
-
-// The province boxes: focus frame, typing limit, Enter, list selection cleared on entry,
-// and the exit rule. The combo box holds the focus for its line edit.
-class ProvinceFilter : public QObject
-{
-public:
-    ProvinceFilter(QComboBox *combo, QFrame *frame, int maxLength, std::function<void()> onEnterKey, bool upperOnExit)
-        : QObject(combo), m_combo(combo), m_frame(frame), m_max(maxLength), m_onEnterKey(std::move(onEnterKey)),
-          m_upperOnExit(upperOnExit)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override
-    {
-        switch (ev->type()) {
-        case QEvent::FocusIn: {
-            // The selection of the list goes; the text stays.
-            const QString text = m_combo->currentText();
-            if (m_combo->currentIndex() != -1) {
-                m_combo->setCurrentIndex(-1);
-                m_combo->setEditText(text);
-            }
-            m_frame->show();
-            break;
-        }
-        case QEvent::FocusOut:
-            m_frame->hide();
-            if (m_upperOnExit) {
-                const QString t = UpperTrimmedText(m_combo->currentText());
-                if (t != m_combo->currentText())
-                    m_combo->setEditText(t);
-            }
-            break;
-        case QEvent::KeyPress: {
-            auto *ke = static_cast<QKeyEvent *>(ev);
-            if (IsEnterKey(ke)) {
-                m_onEnterKey();
-                return true;
-            }
-            QLineEdit *le = m_combo->lineEdit();
-            QString insertion;
-            if (ke->matches(QKeySequence::Paste))
-                insertion = QApplication::clipboard()->text();
-            else if (!ke->text().isEmpty() && ke->text().at(0).unicode() >= 32 && ke->text().at(0).unicode() != 127
-                     && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                insertion = ke->text();
-            if (!insertion.isEmpty() && le
-                && le->text().size() - le->selectedText().size() + insertion.size() > m_max)
-                return true; // an insertion past the limit is refused whole
-            break;
-        }
-        default:
-            break;
-        }
-        return QObject::eventFilter(obj, ev);
-    }
-
-private:
-    QComboBox *m_combo;
-    QFrame *m_frame;
-    int m_max;
-    std::function<void()> m_onEnterKey;
-    bool m_upperOnExit;
-};
-
-// After each change typed by the user: trimmed and upper-cased, the caret kept in place.
-// txtPrezzo02 cuts a text longer than its field at each key release.
-class CutOnKeyRelease : public QObject
-{
-public:
-    CutOnKeyRelease(QLineEdit *edit, int length) : QObject(edit), m_edit(edit), m_length(length) {}
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override
-    {
-        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length)
-            m_edit->setText(LeftChars(m_edit->text(), quint16(m_length)));
-        return QObject::eventFilter(obj, ev);
-    }
-
-private:
-    QLineEdit *m_edit;
-    int m_length;
-};
-
-QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromLatin1(name), style));
-    return f;
-}
-
-QLabel *Caption(QWidget *parent, int x, int y, int w, const QString &text, const QString &style = CaptionStyle)
-{
-    QLabel *l = MakeLabel(parent, "", x, y, w, 18, text);
-    l->setObjectName(QString());
-    l->setStyleSheet(style);
-    return l;
-}
 
 QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -174,8 +43,8 @@ NoticeKind TDocumentEditor::archiveErrorKind(CardAction action) const
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
-TDocumentEditor::TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent)
-    : TMainForm(texts.designCaption, true, parent), m_texts(texts), m_site(this)
+TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &texts, QWidget *parent)
+    : TMainForm(texts.designCaption, true, parent), m_kind(kind), m_texts(texts), m_site(this)
 {
     QPalette pal = palette();
     QLinearGradient gradient(0, 0, 0, 1);
@@ -214,115 +83,78 @@ TDocumentEditor::TDocumentEditor(const DocumentEditorTexts &texts, QWidget *pare
     installHints();
 }
 
-TDocumentEditor::~TDocumentEditor()
-{
-    // The exit rules run now, while every control is whole, not while the children are deleted.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
-        focused->clearFocus();
-}
-
-QLabel *TDocumentEditor::picture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
-                                 std::function<void()> onClick)
-{
-    QLabel *l = MakePictureButton(parent, name, x, y, w, h, QString(), std::move(onClick));
-    l->setText(text);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 9pt; "
-                                    "border: 1px solid #B0C4DE; border-radius: 4px; background: #F5F8FF; }"));
-    return l;
-}
-
 void TDocumentEditor::buildCommandBar()
 {
-    const QString rect = QStringLiteral("background: white; border: 1px solid #A0A0A0; border-radius: 6px;");
-    shpNuovo = MakePanel(panContainer, "shpNuovo", 24, 16, 236, 57, rect);
-    cmdNuovo = picture(shpNuovo, "cmdNuovo", 6, 4, 52, 49, QStringLiteral("Nuovo"), [this] { cmdNuovoClick(); });
-    cmdSalva = picture(shpNuovo, "cmdSalva", 64, 4, 52, 49, QStringLiteral("Salva"), [this] { cmdSalvaClick(); });
-    cmdTrova = picture(shpNuovo, "cmdTrova", 122, 4, 52, 49, QStringLiteral("Trova"), [this] { cmdTrovaClick(); });
-    cmdSospese = picture(shpNuovo, "cmdSospese", 180, 4, 52, 49, QStringLiteral("Sospesi"), [this] { cmdSospeseClick(); });
+    shpNuovo = MakePanel(panContainer, "shpNuovo", 24, 16, 236, 57, CommandGroupStyle);
+    cmdNuovo = MakeCommandPicture(shpNuovo, "cmdNuovo", 6, 4, 52, 49, QStringLiteral("Nuovo"), [this] { cmdNuovoClick(); });
+    cmdSalva = MakeCommandPicture(shpNuovo, "cmdSalva", 64, 4, 52, 49, QStringLiteral("Salva"), [this] { cmdSalvaClick(); });
+    cmdTrova = MakeCommandPicture(shpNuovo, "cmdTrova", 122, 4, 52, 49, QStringLiteral("Trova"), [this] { cmdTrovaClick(); });
+    cmdSospese = MakeCommandPicture(shpNuovo, "cmdSospese", 180, 4, 52, 49, QStringLiteral("Sospesi"), [this] { cmdSospeseClick(); });
 
-    shpStampa = MakePanel(panContainer, "shpStampa", 268, 16, 178, 57, rect);
-    cmdAnteprima = picture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Ante\u00ADprima"), [this] { cmdAnteprimaClick(); });
-    cmdStampa = picture(shpStampa, "cmdStampa", 64, 4, 52, 49, QStringLiteral("Stampa"), [this] { cmdStampaClick(); });
-    cmdPDF = picture(shpStampa, "cmdPDF", 122, 4, 52, 49, QStringLiteral("PDF"), [this] { cmdPDFClick(); });
+    shpStampa = MakePanel(panContainer, "shpStampa", 268, 16, 178, 57, CommandGroupStyle);
+    cmdAnteprima = MakeCommandPicture(shpStampa, "cmdAnteprima", 6, 4, 52, 49, QStringLiteral("Ante\u00ADprima"), [this] { cmdAnteprimaClick(); });
+    cmdStampa = MakeCommandPicture(shpStampa, "cmdStampa", 64, 4, 52, 49, QStringLiteral("Stampa"), [this] { cmdStampaClick(); });
+    cmdPDF = MakeCommandPicture(shpStampa, "cmdPDF", 122, 4, 52, 49, QStringLiteral("PDF"), [this] { cmdPDFClick(); });
 
-    shpRecord = MakePanel(panContainer, "shpRecord", 454, 16, 290, 57, rect);
-    cmdPrimo = picture(shpRecord, "cmdPrimo", 6, 4, 52, 49, QStringLiteral("|<"), [this] { cmdPrimoClick(); });
-    cmdIndietro = picture(shpRecord, "cmdIndietro", 64, 4, 52, 49, QStringLiteral("<"), [this] { cmdIndietroClick(); });
+    shpRecord = MakePanel(panContainer, "shpRecord", 454, 16, 290, 57, CommandGroupStyle);
+    cmdPrimo = MakeCommandPicture(shpRecord, "cmdPrimo", 6, 4, 52, 49, QStringLiteral("|<"), [this] { cmdPrimoClick(); });
+    cmdIndietro = MakeCommandPicture(shpRecord, "cmdIndietro", 64, 4, 52, 49, QStringLiteral("<"), [this] { cmdIndietroClick(); });
     lblPosizione = MakeLabel(shpRecord, "lblPosizione", 118, 16, 54, 24, QString());
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold; border: none;"));
-    cmdAvanti = picture(shpRecord, "cmdAvanti", 174, 4, 52, 49, QStringLiteral(">"), [this] { cmdAvantiClick(); });
-    cmdUltimo = picture(shpRecord, "cmdUltimo", 232, 4, 52, 49, QStringLiteral(">|"), [this] { cmdUltimoClick(); });
+    cmdAvanti = MakeCommandPicture(shpRecord, "cmdAvanti", 174, 4, 52, 49, QStringLiteral(">"), [this] { cmdAvantiClick(); });
+    cmdUltimo = MakeCommandPicture(shpRecord, "cmdUltimo", 232, 4, 52, 49, QStringLiteral(">|"), [this] { cmdUltimoClick(); });
 
-    shpNumerazione = MakePanel(panContainer, "shpNumerazione", 752, 16, 120, 57, rect);
-    cmdNumerazione = picture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Nume\u00ADrazione"),
+    shpNumerazione = MakePanel(panContainer, "shpNumerazione", 752, 16, 120, 57, CommandGroupStyle);
+    cmdNumerazione = MakeCommandPicture(shpNumerazione, "cmdNumerazione", 6, 4, 52, 49, QStringLiteral("Nume\u00ADrazione"),
                              [this] { cmdNumerazioneClick(); });
-    cmdEsporta = picture(shpNumerazione, "cmdEsporta", 62, 4, 52, 49, QStringLiteral("Esporta"), [this] { cmdEsportaClick(); });
+    cmdEsporta = MakeCommandPicture(shpNumerazione, "cmdEsporta", 62, 4, 52, 49, QStringLiteral("Esporta"), [this] { cmdEsportaClick(); });
 
-    shpEsci = MakePanel(panContainer, "shpEsci", 880, 16, 91, 57, rect);
-    cmdGuida = picture(shpEsci, "cmdGuida", 4, 4, 40, 49, QStringLiteral("?"), [this] { cmdGuidaClick(); });
-    cmdEsci = picture(shpEsci, "cmdEsci", 47, 4, 40, 49, QStringLiteral("Esci"), [this] { cmdEsciClick(); });
+    shpEsci = MakePanel(panContainer, "shpEsci", 880, 16, 91, 57, CommandGroupStyle);
+    cmdGuida = MakeCommandPicture(shpEsci, "cmdGuida", 4, 4, 40, 49, QStringLiteral("?"), [this] { cmdGuidaClick(); });
+    cmdEsci = MakeCommandPicture(shpEsci, "cmdEsci", 47, 4, 40, 49, QStringLiteral("Esci"), [this] { cmdEsciClick(); });
 }
 
-TEdit *TDocumentEditor::headerEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption)
+void TDocumentEditor::buildAddressRows(QWidget *panel, const char *block, bool upperProvinceOnExit, const AddressRows &rows,
+                                       std::function<void()> onIvaClick, std::function<void()> onCodFiscClick)
 {
-    if (!caption.isEmpty())
-        Caption(panel, x, y - 19, w + 40, caption);
-    TEdit *e = MakeEdit(panel, name, x, y, w, 22, maxLength);
-    e->setStyleSheet(FieldFont);
-    const QByteArray frameName = "eff" + QByteArray(name).mid(3);
-    QFrame *frame = MakeFocusFrame(panel, frameName.constData(), e);
-    e->OnEnter = [frame] { frame->show(); };
-    e->OnExit = [frame] { frame->hide(); };
-    return e;
-}
-
-QComboBox *TDocumentEditor::provinceCombo(QWidget *panel, const char *name, int x, int y, int w, const QString &caption)
-{
-    Caption(panel, x, y - 19, w, caption);
-    QComboBox *c = MakeCombo(panel, name, x, y, w, 22, DocumentProvinceCodes());
-    c->setStyleSheet(FieldFont);
-    TrimAndUpperCaseWhileTyping(c->lineEdit());
-    return c;
+    auto name = [block](const char *stem) { return QByteArray(stem) + block; };
+    *rows.via = MakeCaptionedEdit(panel, name("txtVia").constData(), 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
+    *rows.cap = MakeCaptionedEdit(panel, name("txtCap").constData(), 12, 122, 62, 12, QStringLiteral("CAP:"));
+    *rows.citta = MakeCaptionedEdit(panel, name("txtCitta").constData(), 84, 122, 194, 50, QStringLiteral("Città:"));
+    *rows.prov = MakeProvinceBox(panel, name("txtProv").constData(), 288, 122, 59, QStringLiteral("Prov."), upperProvinceOnExit);
+    *rows.iva = MakeCaptionedEdit(panel, name("txtIva").constData(), 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
+    *rows.btnIva = MakeCommandPicture(panel, name("btnIva").constData(), 130, 170, 22, 22, QStringLiteral("✓"), std::move(onIvaClick));
+    *rows.codFisc = MakeCaptionedEdit(panel, name("txtCodFisc").constData(), 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
+    *rows.btnCodFisc = MakeCommandPicture(panel, name("btnCodFisc").constData(), 322, 170, 22, 22, QStringLiteral("✓"),
+                                          std::move(onCodFiscClick));
 }
 
 void TDocumentEditor::buildCompanyBlock()
 {
     panDitta = MakePanel(panContainer, "panDitta", 24, 88, 360, 254, BoxStyle);
-    txtDitta = headerEdit(panDitta, "txtDitta", 12, 26, 253, 50, QStringLiteral("Ditta emittente:"));
-    btnCancDitta = picture(panDitta, "btnCancDitta", 272, 26, 22, 22, QStringLiteral("X"), [this] { btnCancDittaClick(); });
-    btnLogo = picture(panDitta, "btnLogo", 300, 20, 48, 34, QStringLiteral("Logo"), [this] { btnLogoClick(); });
-    txtViaDitta = headerEdit(panDitta, "txtViaDitta", 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
-    txtCapDitta = headerEdit(panDitta, "txtCapDitta", 12, 122, 62, 12, QStringLiteral("CAP:"));
-    txtCittaDitta = headerEdit(panDitta, "txtCittaDitta", 84, 122, 194, 50, QStringLiteral("Città:"));
-    txtProvDitta = provinceCombo(panDitta, "txtProvDitta", 288, 122, 59, QStringLiteral("Prov."));
-    txtIvaDitta = headerEdit(panDitta, "txtIvaDitta", 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
-    btnIvaDitta = picture(panDitta, "btnIvaDitta", 130, 170, 22, 22, QStringLiteral("✓"), [this] { btnIvaDittaClick(); });
-    txtCodFiscDitta = headerEdit(panDitta, "txtCodFiscDitta", 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
-    btnCodFiscDitta = picture(panDitta, "btnCodFiscDitta", 322, 170, 22, 22, QStringLiteral("✓"), [this] { btnCodFiscDittaClick(); });
-    txtLibero01 = headerEdit(panDitta, "txtLibero01", 12, 218, 164, 50, QStringLiteral("Campo libero 1:"));
-    txtLibero02 = headerEdit(panDitta, "txtLibero02", 184, 218, 164, 50, QStringLiteral("Campo libero 2:"));
+    txtDitta = MakeCaptionedEdit(panDitta, "txtDitta", 12, 26, 253, 50, QStringLiteral("Ditta emittente:"));
+    btnCancDitta = MakeCommandPicture(panDitta, "btnCancDitta", 272, 26, 22, 22, QStringLiteral("X"), [this] { btnCancDittaClick(); });
+    btnLogo = MakeCommandPicture(panDitta, "btnLogo", 300, 20, 48, 34, QStringLiteral("Logo"), [this] { btnLogoClick(); });
+    // The company's province box keeps a code that came from outside as it is.
+    buildAddressRows(panDitta, "Ditta", false, {&txtViaDitta, &txtCapDitta, &txtCittaDitta, &txtProvDitta, &txtIvaDitta,
+                                                &btnIvaDitta, &txtCodFiscDitta, &btnCodFiscDitta},
+                     [this] { btnIvaDittaClick(); }, [this] { btnCodFiscDittaClick(); });
+    txtLibero01 = MakeCaptionedEdit(panDitta, "txtLibero01", 12, 218, 164, 50, QStringLiteral("Campo libero 1:"));
+    txtLibero02 = MakeCaptionedEdit(panDitta, "txtLibero02", 184, 218, 164, 50, QStringLiteral("Campo libero 2:"));
 }
 
 void TDocumentEditor::buildCustomerBlock()
 {
     panCliente = MakePanel(panContainer, "panCliente", 392, 88, 360, 254, BoxStyle);
-    txtCliente = headerEdit(panCliente, "txtCliente", 12, 26, 306, 50, QString());
-    lblCliente = Caption(panCliente, 12, 7, 336, m_texts.customerCaption);
-    impCliente = picture(panCliente, "impCliente", 326, 26, 22, 22, QStringLiteral("..."), [this] { impClienteClick(); });
-    txtViaCliente = headerEdit(panCliente, "txtViaCliente", 12, 74, 336, 50, QStringLiteral("Via e numero civico:"));
-    txtCapCliente = headerEdit(panCliente, "txtCapCliente", 12, 122, 62, 12, QStringLiteral("CAP:"));
-    txtCittaCliente = headerEdit(panCliente, "txtCittaCliente", 84, 122, 194, 50, QStringLiteral("Città:"));
-    txtProvCliente = provinceCombo(panCliente, "txtProvCliente", 288, 122, 59, QStringLiteral("Prov."));
-    txtIvaCliente = headerEdit(panCliente, "txtIvaCliente", 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
-    btnIvaCliente = picture(panCliente, "btnIvaCliente", 130, 170, 22, 22, QStringLiteral("✓"), [this] { btnIvaClienteClick(); });
-    txtCodFiscCliente = headerEdit(panCliente, "txtCodFiscCliente", 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
-    btnCodFiscCliente = picture(panCliente, "btnCodFiscCliente", 322, 170, 22, 22, QStringLiteral("✓"),
-                                [this] { btnCodFiscClienteClick(); });
-    txtRiferimenti = headerEdit(panCliente, "txtRiferimenti", 12, 218, 198, 50, QStringLiteral("Riferimenti:"));
+    txtCliente = MakeCaptionedEdit(panCliente, "txtCliente", 12, 26, 306, 50, QString());
+    lblCliente = MakeCaption(panCliente, 12, 7, 336, m_texts.customerCaption);
+    impCliente = MakeCommandPicture(panCliente, "impCliente", 326, 26, 22, 22, QStringLiteral("..."), [this] { impClienteClick(); });
+    // The customer's province box fixes a code that came from outside on leaving.
+    buildAddressRows(panCliente, "Cliente", true, {&txtViaCliente, &txtCapCliente, &txtCittaCliente, &txtProvCliente,
+                                                   &txtIvaCliente, &btnIvaCliente, &txtCodFiscCliente, &btnCodFiscCliente},
+                     [this] { btnIvaClienteClick(); }, [this] { btnCodFiscClienteClick(); });
+    txtRiferimenti = MakeCaptionedEdit(panCliente, "txtRiferimenti", 12, 218, 198, 50, QStringLiteral("Riferimenti:"));
     cmdDatiComputer = MakeButton(panCliente, "cmdDatiComputer", 218, 215, 130, 28, QStringLiteral("Altre informazioni"));
     connect(cmdDatiComputer, &QPushButton::clicked, this, [this] { cmdDatiComputerClick(); });
     memVeicolo = MakeHiddenLabel(panCliente, "memVeicolo", QStringLiteral("01"));
@@ -336,16 +168,16 @@ void TDocumentEditor::buildCustomerBlock()
 void TDocumentEditor::buildNumberBlock()
 {
     panNumFattura = MakePanel(panContainer, "panNumFattura", 760, 88, 209, 254, BoxStyle);
-    lblNumFatt = Caption(panNumFattura, 12, 7, 190, m_texts.numberCaption, QStringLiteral("font-family: Verdana; font-weight: bold;"));
-    txtNumFatt = headerEdit(panNumFattura, "txtNumFatt", 63, 26, 132, 30, QString());
+    lblNumFatt = MakeCaption(panNumFattura, 12, 7, 190, m_texts.numberCaption, BoldCaptionStyle);
+    txtNumFatt = MakeCaptionedEdit(panNumFattura, "txtNumFatt", 63, 26, 132, 30, QString());
     txtNumFatt->setAlignment(Qt::AlignCenter);
-    Caption(panNumFattura, 12, 55, 190, QStringLiteral("Data emissione:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
-    txtData = headerEdit(panNumFattura, "txtData", 12, 74, 152, 20, QString());
+    MakeCaption(panNumFattura, 12, 55, 190, QStringLiteral("Data emissione:"), BoldCaptionStyle);
+    txtData = MakeCaptionedEdit(panNumFattura, "txtData", 12, 74, 152, 20, QString());
     txtData->setAlignment(Qt::AlignCenter);
-    impOggi = picture(panNumFattura, "impOggi", 170, 74, 32, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
-    txtPagamento = headerEdit(panNumFattura, "txtPagamento", 12, 122, 184, 50, QStringLiteral("Pagamento:"));
-    txtBanca = headerEdit(panNumFattura, "txtBanca", 12, 170, 184, 50, QStringLiteral("Banca d'appoggio:"));
-    txtIban = headerEdit(panNumFattura, "txtIban", 12, 218, 184, 50, QStringLiteral("IBAN:"));
+    impOggi = MakeCommandPicture(panNumFattura, "impOggi", 170, 74, 32, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
+    txtPagamento = MakeCaptionedEdit(panNumFattura, "txtPagamento", 12, 122, 184, 50, QStringLiteral("Pagamento:"));
+    txtBanca = MakeCaptionedEdit(panNumFattura, "txtBanca", 12, 170, 184, 50, QStringLiteral("Banca d'appoggio:"));
+    txtIban = MakeCaptionedEdit(panNumFattura, "txtIban", 12, 218, 184, 50, QStringLiteral("IBAN:"));
 }
 
 void TDocumentEditor::buildRowPages()
@@ -379,7 +211,7 @@ void TDocumentEditor::buildRowPages()
         const struct { int x; const char *text; } captions[] = {{44, "Quant."}, {108, "Codice articolo:"}, {260, "Descrizione:"},
                                                                {570, "Prezzo:"}, {688, "% Sc."}, {752, "Importo tot."}, {871, "Es."}};
         for (const auto &c : captions)
-            Caption(p, c.x, 48, 120, QString::fromUtf8(c.text));
+            MakeCaption(p, c.x, 48, 120, QString::fromUtf8(c.text));
 
         for (int place = 1; place <= 5; ++place) {
             const int row = 5 * (page - 1) + place;
@@ -389,10 +221,9 @@ void TDocumentEditor::buildRowPages()
             lblNum[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             lblNum[k]->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold;"));
             auto rowEdit = [&](const char *stem, int x, int w, int maxLength, Qt::Alignment align) {
-                TEdit *e = MakeEdit(p, RowName(stem, row).constData(), x, y, w, 22, maxLength);
-                e->setStyleSheet(FieldFont);
+                TEdit *e = MakeFramedEdit(p, RowName(stem, row).constData(), x, y, w, 22, maxLength);
+                e->setStyleSheet(FieldFontStyle);
                 e->setAlignment(align);
-                MakeFocusFrame(p, ("eff" + RowName(stem, row).mid(3)).constData(), e);
                 return e;
             };
             txtQuant[k] = rowEdit("txtQuant", 44, 54, 6, Qt::AlignCenter);
@@ -406,7 +237,7 @@ void TDocumentEditor::buildRowPages()
             txtImporto[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             txtImporto[k]->setStyleSheet(QStringLiteral("font-family: Verdana; font-weight: bold; border: none;"));
             chkEs[k] = MakeCheck(p, RowName("chkEs", row).constData(), 871, y, 26, 22, QString());
-            impMag[k] = picture(p, RowName("impMag", row).constData(), 910, y, 22, 22, QStringLiteral("..."),
+            impMag[k] = MakeCommandPicture(p, RowName("impMag", row).constData(), 910, y, 22, 22, QStringLiteral("..."),
                                 [this, row] { impMagClick(row); });
         }
         p->setVisible(page == 1);
@@ -416,7 +247,7 @@ void TDocumentEditor::buildRowPages()
 void TDocumentEditor::buildTotalsAndBottom()
 {
     auto totalBox = [&](const char *frameName, const char *name, int x, int w, const QString &caption) {
-        Caption(panContainer, x, 584, w + 20, caption);
+        MakeCaption(panContainer, x, 584, w + 20, caption);
         QFrame *f = MakePanel(panContainer, frameName, x, 602, w, 22, BoxStyle);
         m_backgrounds << f;
         QLabel *l = MakeLabel(f, name, 2, 0, w - 6, 22, QStringLiteral("0,00"));
@@ -425,16 +256,16 @@ void TDocumentEditor::buildTotalsAndBottom()
         return l;
     };
     txtTotImponibile = totalBox("shpTotImponibile", "txtTotImponibile", 24, 120, QStringLiteral("Tot. imponibile:"));
-    Caption(panContainer, 154, 584, 40, QStringLiteral("IVA:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
-    txtPercIva = headerEdit(panContainer, "txtPercIva", 154, 602, 47, 10, QString());
+    MakeCaption(panContainer, 154, 584, 40, QStringLiteral("IVA:"), BoldCaptionStyle);
+    txtPercIva = MakeCaptionedEdit(panContainer, "txtPercIva", 154, 602, 47, 10, QString());
     txtPercIva->setAlignment(Qt::AlignCenter);
-    Caption(panContainer, 205, 604, 16, QStringLiteral("%"));
+    MakeCaption(panContainer, 205, 604, 16, QStringLiteral("%"));
     txtTotImposta = totalBox("shpTotImposta", "txtTotImposta", 226, 110, QStringLiteral("Tot. imposta:"));
     txtTotIva = totalBox("shpTotIva", "txtTotIva", 344, 120, QStringLiteral("Tot. IVA inclusa:"));
     txtTotEsente = totalBox("shpTotEsente", "txtTotEsente", 472, 110, QStringLiteral("Tot. esente:"));
     cmdCalcola = MakeButton(panContainer, "cmdCalcola", 590, 598, 90, 28, QStringLiteral("Calcola"));
     connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
-    lblTotFattura = Caption(panContainer, 688, 604, 160, m_texts.grandTotalCaption,
+    lblTotFattura = MakeCaption(panContainer, 688, 604, 160, m_texts.grandTotalCaption,
                             QStringLiteral("color: #DC143C; font-family: Verdana; font-weight: bold;"));
     lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFrame *grand = MakePanel(panContainer, "shpTotFattura", 852, 600, 117, 26, BoxStyle);
@@ -443,8 +274,8 @@ void TDocumentEditor::buildTotalsAndBottom()
     txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotFattura->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold; border: none;"));
 
-    Caption(panContainer, 496, 651, 50, QStringLiteral("NOTE:"), QStringLiteral("font-family: Verdana; font-weight: bold;"));
-    txtNote = headerEdit(panContainer, "txtNote", 550, 648, 316, 250, QString());
+    MakeCaption(panContainer, 496, 651, 50, QStringLiteral("NOTE:"), BoldCaptionStyle);
+    txtNote = MakeCaptionedEdit(panContainer, "txtNote", 550, 648, 316, 250, QString());
     chkSaldata = MakeCheck(panContainer, "chkSaldata", 876, 648, 100, 22, m_texts.flagCaption);
 }
 
@@ -498,117 +329,87 @@ void TDocumentEditor::buildFieldTable()
         m_fields.emplace_back(RowFieldName(QStringLiteral("Importo"), row), txtImporto[k]);
         m_fields.emplace_back(RowFieldName(QStringLiteral("Es"), row), chkEs[k]);
     }
+    // The company block, by its keys in the settings file, in the order they are read and written.
+    const QStringList &keys = CompanyKeys();
+    QWidget *const company[] = {txtDitta,    txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
+                                txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
+                                txtBanca,    txtIban,     txtPercIva};
+    static_assert(std::size(company) == CompanyKeyCount);
+    for (std::size_t i = 0; i < std::size(company); ++i)
+        m_companyFields.emplace_back(keys.at(qsizetype(i)), company[i]);
+    for (const auto &entry : m_fields)
+        if (std::none_of(std::begin(company), std::end(company), [&entry](QWidget *c) { return c == entry.second; }))
+            m_documentFields.push_back(entry);
 }
 
 void TDocumentEditor::wireHeaderFields()
 {
     // The Enter ring of the header: company, customer, number block, notes, back to the company.
-    const std::vector<std::pair<QWidget *, QWidget *>> ring{
-        {txtDitta, txtViaDitta},           {txtViaDitta, txtCapDitta},      {txtCapDitta, txtCittaDitta},
-        {txtCittaDitta, txtProvDitta},     {txtProvDitta, txtIvaDitta},     {txtIvaDitta, txtCodFiscDitta},
-        {txtCodFiscDitta, txtLibero01},    {txtLibero01, txtLibero02},      {txtLibero02, txtCliente},
-        {txtCliente, txtViaCliente},       {txtViaCliente, txtCapCliente},  {txtCapCliente, txtCittaCliente},
-        {txtCittaCliente, txtProvCliente}, {txtProvCliente, txtIvaCliente}, {txtIvaCliente, txtCodFiscCliente},
-        {txtCodFiscCliente, txtRiferimenti}, {txtRiferimenti, txtNumFatt},  {txtNumFatt, txtData},
-        {txtData, txtPagamento},           {txtPagamento, txtBanca},        {txtBanca, txtIban},
-        {txtIban, txtNote},                {txtNote, txtDitta},             {txtPercIva, txtNote},
-    };
-    for (const auto &[from, to] : ring) {
-        QWidget *next = to;
-        if (auto *edit = qobject_cast<TEdit *>(from)) {
-            const bool digitsOnly = edit == txtIvaDitta || edit == txtIvaCliente;
-            const bool vatRate = edit == txtPercIva;
-            edit->OnKeyDown = [this, next, digitsOnly, vatRate](QKeyEvent *e) {
-                if (vatRate)
-                    clearTotalLabels(); // every key, before anything else
-                if (IsEnterKey(e)) {
-                    next->setFocus(Qt::TabFocusReason);
-                    return true;
-                }
-                if (digitsOnly)
-                    return !NumericKeyAllowed(e, false);
-                if (vatRate)
-                    return !NumericKeyAllowed(e, true);
-                return false;
-            };
-        } else if (auto *combo = qobject_cast<QComboBox *>(from)) {
-            QFrame *frame = MakeFocusFrame(combo->parentWidget(), ("eff" + combo->objectName().mid(3)).toLatin1().constData(), combo);
-            combo->installEventFilter(new ProvinceFilter(
-                combo, frame, 2, [next] { next->setFocus(Qt::TabFocusReason); }, combo == txtProvCliente));
-        }
-    }
+    // The VAT numbers take digits only; the VAT rate a decimal number, and every key in it
+    // empties the totals first.
+    const auto clearTotals = [this] { clearTotalLabels(); };
+    WireEnterKeyChain({
+        {txtDitta, txtViaDitta},
+        {txtViaDitta, txtCapDitta},
+        {txtCapDitta, txtCittaDitta},
+        {txtCittaDitta, txtProvDitta},
+        {txtProvDitta, txtIvaDitta},
+        {txtIvaDitta, txtCodFiscDitta, KeyFilter::Digits},
+        {txtCodFiscDitta, txtLibero01},
+        {txtLibero01, txtLibero02},
+        {txtLibero02, txtCliente},
+        {txtCliente, txtViaCliente},
+        {txtViaCliente, txtCapCliente},
+        {txtCapCliente, txtCittaCliente},
+        {txtCittaCliente, txtProvCliente},
+        {txtProvCliente, txtIvaCliente},
+        {txtIvaCliente, txtCodFiscCliente, KeyFilter::Digits},
+        {txtCodFiscCliente, txtRiferimenti},
+        {txtRiferimenti, txtNumFatt},
+        {txtNumFatt, txtData},
+        {txtData, txtPagamento},
+        {txtPagamento, txtBanca},
+        {txtBanca, txtIban},
+        {txtIban, txtNote},
+        {txtNote, txtDitta},
+        {txtPercIva, txtNote, KeyFilter::DecimalComma, clearTotals},
+    });
     for (TEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban})
         TrimAndUpperCaseWhileTyping(e);
-    txtPercIva->OnExit = [this] {
-        findChild<QFrame *>(QStringLiteral("effPercIva"))->hide();
-        txtPercIva->setText(NormalizeNumberText(txtPercIva->text()));
-    };
+    TEdit *percIva = txtPercIva;
+    percIva->OnExit = [percIva] { percIva->setText(NormalizeNumberText(percIva->text())); };
 }
 
 void TDocumentEditor::wireRowFields(int row)
 {
     const std::size_t k = std::size_t(row - 1);
-    QWidget *page = grpPage[std::size_t((row - 1) / 5)];
-    auto frameOf = [page, row](const char *stem) { return page->findChild<QFrame *>(QString::fromLatin1(RowName(stem, row))); };
-    struct Field
-    {
-        TEdit *edit;
-        const char *frame;
-        QWidget *next;
-        enum { Number, Price, Text } kind;
+    // Every key in a number field empties the row's amount and the five totals until they are
+    // computed again.
+    QLabel *amount = txtImporto[k];
+    const auto clearAmounts = [this, amount] {
+        amount->setText(QString());
+        clearTotalLabels();
     };
-    const Field fields[] = {
-        {txtQuant[k], "effQuant", txtCodice[k], Field::Number},
-        {txtCodice[k], "effCodice", txtDesc[k], Field::Text},
-        {txtDesc[k], "effDesc", txtPrezzo[k], Field::Text},
-        {txtPrezzo[k], "effPrezzo", txtPercSconto[k], Field::Price},
-        {txtPercSconto[k], "effPercSconto", chkEs[k], Field::Number},
-    };
-    for (const Field &f : fields) {
-        QFrame *frame = frameOf(f.frame);
-        TEdit *edit = f.edit;
-        QWidget *next = f.next;
-        edit->OnEnter = [frame] { frame->show(); };
-        if (f.kind == Field::Text) {
-            edit->OnExit = [frame] { frame->hide(); };
-            edit->OnKeyDown = [next](QKeyEvent *e) {
-                if (!IsEnterKey(e))
-                    return false;
-                next->setFocus(Qt::TabFocusReason);
-                return true;
-            };
-            continue;
-        }
-        if (f.kind == Field::Price)
-            edit->OnExit = [frame, edit] {
-                frame->hide();
-                edit->setText(PriceExitText(edit->text()));
-            };
-        else
-            edit->OnExit = [frame, edit] {
-                frame->hide();
-                edit->setText(NormalizeNumberText(edit->text()));
-            };
-        QLabel *amount = txtImporto[k];
-        edit->OnKeyDown = [this, amount, next](QKeyEvent *e) {
-            // Every key empties the row's amount and the five totals until they are computed again.
-            amount->setText(QString());
-            clearTotalLabels();
-            if (IsEnterKey(e)) {
-                next->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            return !NumericKeyAllowed(e, true);
-        };
-    }
+    WireEnterKeyChain({
+        {txtQuant[k], txtCodice[k], KeyFilter::DecimalComma, clearAmounts},
+        {txtCodice[k], txtDesc[k]},
+        {txtDesc[k], txtPrezzo[k]},
+        {txtPrezzo[k], txtPercSconto[k], KeyFilter::DecimalComma, clearAmounts},
+        {txtPercSconto[k], chkEs[k], KeyFilter::DecimalComma, clearAmounts},
+    });
+    // Exit rules of the number fields.
+    for (TEdit *edit : {txtQuant[k], txtPercSconto[k]})
+        edit->OnExit = [edit] { edit->setText(NormalizeNumberText(edit->text())); };
+    TEdit *price = txtPrezzo[k];
+    price->OnExit = [price] { price->setText(PriceExitText(price->text())); };
     if (row == 2)
-        txtPrezzo[k]->installEventFilter(new CutOnKeyRelease(txtPrezzo[k], 10));
+        CutOnKeyRelease(price, 10); // txtPrezzo02 alone cuts a text longer than its field
 }
 
 void TDocumentEditor::installHints()
 {
     const DocumentEditorTexts &t = m_texts;
-    const std::vector<std::pair<QWidget *, QString>> hints{
+    std::vector<std::pair<QWidget *, QString>> hints{
         {cmdNuovo, t.hintNuovo},
         {cmdSalva, t.hintSalva},
         {cmdTrova, t.hintTrova},
@@ -636,22 +437,21 @@ void TDocumentEditor::installHints()
         {impCliente, QStringLiteral("Importa i dati del cliente dall'archivio anagrafico.")},
         {impOggi, QStringLiteral("Inserisci la data corrente.")},
     };
-    for (const auto &[control, hint] : hints)
-        SetStatusHint(control, panInfo, hint);
-    for (int i = 0; i < DocumentRowCount; ++i) {
-        SetStatusHint(chkEs[std::size_t(i)], panInfo, QStringLiteral("Contrassegna come articolo esente da IVA."));
-        SetStatusHint(impMag[std::size_t(i)], panInfo, QStringLiteral("Importa i dati dell'articolo dal magazzino."));
+    for (std::size_t k = 0; k < std::size_t(DocumentRowCount); ++k) {
+        hints.emplace_back(chkEs[k], QStringLiteral("Contrassegna come articolo esente da IVA."));
+        hints.emplace_back(impMag[k], QStringLiteral("Importa i dati dell'articolo dal magazzino."));
     }
-    for (int page = 1; page <= 6; ++page) {
-        if (page < 6)
-            SetStatusHint(imgAvanti[std::size_t(page - 1)], panInfo, QStringLiteral("Visualizza i prossimi cinque articoli."));
-        if (page > 1)
-            SetStatusHint(imgIndietro[std::size_t(page - 1)], panInfo, QStringLiteral("Visualizza i cinque articoli precedenti."));
+    // The back picture of page 1 and the forward picture of page 6 have no hint.
+    for (std::size_t p = 0; p < 6; ++p) {
+        if (p < 5)
+            hints.emplace_back(imgAvanti[p], QStringLiteral("Visualizza i prossimi cinque articoli."));
+        if (p > 0)
+            hints.emplace_back(imgIndietro[p], QStringLiteral("Visualizza i cinque articoli precedenti."));
     }
+    SetStatusHints(panInfo, hints);
     m_backgrounds << this << panContainer << shpContainer << panDitta << panCliente << panNumFattura << shpNuovo << shpStampa
                   << shpRecord << shpNumerazione << shpEsci << shpInfo;
-    for (QWidget *w : std::as_const(m_backgrounds))
-        ClearHintOnMouseMove(w, panInfo);
+    ClearHintsOnMouseMove(panInfo, m_backgrounds);
 }
 
 void TDocumentEditor::resizeEvent(QResizeEvent *e)
@@ -665,26 +465,18 @@ void TDocumentEditor::resizeEvent(QResizeEvent *e)
 
 void TDocumentEditor::FormShow()
 {
-    const IniFile ini(ProgramFolder() + SettingsFileName);
-    const QStringList &keys = CompanyBlockKeys();
-    const QList<QWidget *> controls{txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
-                                    txtIvaDitta,     txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
-                                    txtBanca,        txtIban,     txtPercIva};
-    for (int i = 0; i < keys.size(); ++i)
-        SetControlText(controls.at(i), ini.readString(CompanySection, keys.at(i)));
+    const IniFile ini(SettingsFilePath());
+    for (const auto &[key, control] : m_companyFields)
+        SetControlText(control, ini.readString(CompanySection, key));
     ClearDocumentForm();
 }
 
 void TDocumentEditor::FormClose()
 {
-    const QString path = ProgramFolder() + SettingsFileName;
+    const QString path = SettingsFilePath();
     IniFile ini(path);
-    const QStringList &keys = CompanyBlockKeys();
-    const QList<QWidget *> controls{txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta,
-                                    txtIvaDitta,     txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento,
-                                    txtBanca,        txtIban,     txtPercIva};
-    for (int i = 0; i < keys.size(); ++i)
-        ini.writeString(CompanySection, keys.at(i), Trim(ControlText(controls.at(i))));
+    for (const auto &[key, control] : m_companyFields)
+        ini.writeString(CompanySection, key, Trim(ControlText(control)));
     try {
         ini.save();
     } catch (const IniWriteError &) {
@@ -696,26 +488,9 @@ void TDocumentEditor::FormClose()
 
 void TDocumentEditor::ClearDocumentForm()
 {
-    for (QWidget *w : {static_cast<QWidget *>(txtNumFatt), static_cast<QWidget *>(txtData), static_cast<QWidget *>(txtCliente),
-                       static_cast<QWidget *>(txtViaCliente), static_cast<QWidget *>(txtCapCliente),
-                       static_cast<QWidget *>(txtCittaCliente), static_cast<QWidget *>(txtProvCliente),
-                       static_cast<QWidget *>(txtIvaCliente), static_cast<QWidget *>(txtCodFiscCliente),
-                       static_cast<QWidget *>(txtRiferimenti), static_cast<QWidget *>(txtNote)})
-        SetControlText(w, QString());
-    for (QLabel *l : {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga})
-        l->setText(QString());
-    for (int i = 0; i < DocumentRowCount; ++i) {
-        const std::size_t k = std::size_t(i);
-        for (TEdit *e : {txtQuant[k], txtCodice[k], txtDesc[k], txtPrezzo[k], txtPercSconto[k]})
-            e->setText(QString());
-        txtImporto[k]->setText(QString());
-    }
-    clearTotalLabels();
-    for (QCheckBox *c : chkEs)
-        c->setChecked(false);
+    ClearControls(m_documentFields);
     for (int page = 0; page < 6; ++page)
         grpPage[std::size_t(page)]->setVisible(page == 0);
-    chkSaldata->setChecked(false);
     for (QComboBox *c : {txtProvDitta, txtProvCliente}) {
         const QString text = c->currentText();
         c->setCurrentIndex(-1);
@@ -738,6 +513,53 @@ void TDocumentEditor::ShowDocumentRecord(const Record &record, int position)
 {
     LoadDocumentForm(record);
     lblPosizione->setText(QString::number(position));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the dialogs write
+
+void TDocumentEditor::FillCustomerBlock(const DocumentCustomer &c)
+{
+    const std::pair<QWidget *, QString> block[] = {
+        {txtCliente, c.cliente},         {txtViaCliente, c.viaCliente},         {txtCapCliente, c.capCliente},
+        {txtCittaCliente, c.cittaCliente}, {txtProvCliente, c.provCliente}, {txtCodFiscCliente, c.codFiscCliente},
+        {txtIvaCliente, c.ivaCliente},
+    };
+    for (const auto &[control, text] : block)
+        SetControlText(control, text);
+}
+
+void TDocumentEditor::FillItemRow(int row, const QString &codice, const QString &desc, const QString &prezzo)
+{
+    if (row < 1 || row > DocumentRowCount)
+        return;
+    const std::size_t k = std::size_t(row - 1);
+    txtCodice[k]->setText(codice);
+    txtDesc[k]->setText(desc);
+    txtPrezzo[k]->setText(prezzo);
+}
+
+void TDocumentEditor::FillTransportData(const DocumentTransport &t)
+{
+    memVeicolo->setText(t.veicolo);
+    memMarca->setText(t.marca);
+    memColore->setText(t.colore);
+    memImmatricolazione->setText(t.immatricolazione);
+    memAlimentazione->setText(t.alimentazione);
+    memTarga->setText(t.targa);
+}
+
+DocumentTransport TDocumentEditor::TransportData() const
+{
+    return {memVeicolo->text(),          memMarca->text(),         memColore->text(),
+            memImmatricolazione->text(), memAlimentazione->text(), memTarga->text()};
+}
+
+void TDocumentEditor::openTransportDialog(TTransportDialog &dialog)
+{
+    dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());
+    dialog.setTransport(TrimmedTransport(TransportData()));
+    ShowModal(&dialog);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -884,9 +706,9 @@ bool TDocumentEditor::cmdSalvaClick()
 
 void TDocumentEditor::cmdNuovoClick()
 {
-    const IniFile ini(ProgramFolder() + SettingsFileName);
-    lblInizio->setText(ini.readString(m_texts.numberingSection, QStringLiteral("Inizio")));
-    lblSolare->setText(ini.readString(m_texts.numberingSection, QStringLiteral("Indicazione Anno Solare")));
+    const IniFile ini(SettingsFilePath());
+    lblInizio->setText(ini.readString(m_texts.numberingSection, StartKey));
+    lblSolare->setText(ini.readString(m_texts.numberingSection, YearFlagKey));
     if (Trim(lblInizio->text()).isEmpty())
         lblInizio->setText(QStringLiteral("1"));
     int count = 0;
@@ -915,11 +737,8 @@ void TDocumentEditor::cmdEsciClick() { FormClose(); }
 
 void TDocumentEditor::btnCancDittaClick()
 {
-    for (QWidget *w : {static_cast<QWidget *>(txtDitta), static_cast<QWidget *>(txtViaDitta), static_cast<QWidget *>(txtCapDitta),
-                       static_cast<QWidget *>(txtCittaDitta), static_cast<QWidget *>(txtProvDitta),
-                       static_cast<QWidget *>(txtIvaDitta), static_cast<QWidget *>(txtCodFiscDitta),
-                       static_cast<QWidget *>(txtLibero01), static_cast<QWidget *>(txtLibero02)})
-        SetControlText(w, QString());
+    // The company's own fields; payment, bank, IBAN and VAT rate stay.
+    ClearControls(FieldControls(m_companyFields.begin(), m_companyFields.begin() + CompanyIdentityKeyCount));
     txtDitta->setFocus(Qt::OtherFocusReason);
 }
 

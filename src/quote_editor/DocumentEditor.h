@@ -7,7 +7,10 @@
 // pro-forma invoice window is such a subclass with its own texts, transport dialog and the
 // buttons only it has.
 #include "common/CardArchive.h"
+#include "common/FieldTable.h"
 #include "common/Controls.h"
+#include "common/DocumentRecord.h"
+#include "common/FormKit.h"
 #include "common/Forms.h"
 #include "common/Text.h"
 #include "quote_editor/DocumentRules.h"
@@ -19,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+
+class TTransportDialog;
 
 // The texts that tell one kind of document editor from the other.
 struct DocumentEditorTexts
@@ -40,19 +45,13 @@ struct DocumentEditorTexts
     QString hintPrimo, hintIndietro, hintAvanti, hintUltimo, hintEsporta, hintNumerazione, hintSaldata;
 };
 
-// The thirteen keys of section "Ditta Emittente", in the order they are read and written.
-const QStringList &CompanyBlockKeys();
-inline const QString CompanySection = QStringLiteral("Ditta Emittente");
-inline const QString SettingsFileName = QStringLiteral("Numerazione.ini");
-// The 112 province codes the province boxes offer.
-const QStringList &DocumentProvinceCodes();
 
-class TDocumentEditor : public TMainForm
+class TDocumentEditor : public TMainForm, public FieldTableWindow
 {
     Q_OBJECT
 public:
-    TDocumentEditor(const DocumentEditorTexts &texts, QWidget *parent = nullptr);
-    ~TDocumentEditor() override;
+    TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &texts, QWidget *parent = nullptr);
+    DocumentKind kind() const { return m_kind; }
 
     // Shown: company block from the settings file, then an empty document.
     void FormShow() override;
@@ -64,9 +63,21 @@ public:
     // Record <-> controls over the whole layout (texts trimmed, flags as "Sì"/"No").
     void StoreDocumentForm(Record &record);
     void LoadDocumentForm(const Record &record);
-    const FieldControls &documentFields() const { return m_fields; }
+    // The field table over the whole layout: each record field and the control that shows it.
+    const FieldControls &fieldTable() const override { return m_fields; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
+
+    // What the dialogs write into the editor, one routine per block: each puts the texts it is
+    // given into the block's controls, whole, and touches nothing else (no exit rule runs, the
+    // row's amount and the totals stay as they are).
+    // The customer block (the customer search).
+    void FillCustomerBlock(const DocumentCustomer &customer);
+    // Code, description and price of item row 1..30 (the warehouse import).
+    void FillItemRow(int row, const QString &codice, const QString &desc, const QString &prezzo);
+    // The six transport labels (the transport dialog), and their texts as they stand.
+    void FillTransportData(const DocumentTransport &transport);
+    DocumentTransport TransportData() const;
 
     // Commands acting on the document.
     TotalsResult cmdCalcolaClick();
@@ -159,24 +170,25 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
-    // The transport dialog of either editor: handed the caller key and the six transport texts
-    // trimmed, shown modally; it writes its result back into the six labels itself.
-    template <typename TransportDialog>
-    void openTransportDialog(const QString &callerKey)
-    {
-        TransportDialog dialog(this);
-        dialog.lblMemory->setText(callerKey);
-        dialog.txtVeicolo->setText(Trim(memVeicolo->text()));
-        dialog.txtMarca->setText(Trim(memMarca->text()));
-        dialog.txtColore->setText(Trim(memColore->text()));
-        dialog.txtImmatricolazione->setText(Trim(memImmatricolazione->text()));
-        dialog.txtAlimentazione->setText(Trim(memAlimentazione->text()));
-        dialog.txtTarga->setText(Trim(memTarga->text()));
-        ShowModal(&dialog);
-    }
+    // The kind's transport dialog: handed the caller key and the six transport texts trimmed,
+    // shown modally; it writes its result back through FillTransportData itself.
+    void openTransportDialog(TTransportDialog &dialog);
 
 private:
     void buildCommandBar();
+    // The rows both the company and the customer block have, named after the block ("Ditta",
+    // "Cliente"): street, postcode, town, province, VAT number and fiscal code with their checks.
+    struct AddressRows
+    {
+        TEdit **via, **cap, **citta;
+        QComboBox **prov;
+        TEdit **iva;
+        QLabel **btnIva;
+        TEdit **codFisc;
+        QLabel **btnCodFisc;
+    };
+    void buildAddressRows(QWidget *panel, const char *block, bool upperProvinceOnExit, const AddressRows &rows,
+                          std::function<void()> onIvaClick, std::function<void()> onCodFiscClick);
     void buildCompanyBlock();
     void buildCustomerBlock();
     void buildNumberBlock();
@@ -187,10 +199,6 @@ private:
     void wireRowFields(int row);
     void installHints();
 
-    TEdit *headerEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption);
-    QComboBox *provinceCombo(QWidget *panel, const char *name, int x, int y, int w, const QString &caption);
-    QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
-                    std::function<void()> onClick);
     void clearTotalLabels();
     void focusField(QWidget *field);
     // A save refused by the totals or by an amount too large for its field.
@@ -214,8 +222,11 @@ private:
         TDocumentEditor *m_editor;
     };
 
+    DocumentKind m_kind;
     DocumentEditorTexts m_texts;
     Site m_site;
-    FieldControls m_fields;
+    FieldControls m_fields;         // the whole record
+    FieldControls m_documentFields; // the record but the company block: what a new document empties
+    FieldControls m_companyFields;  // the company block by its keys in the settings file
     QList<QWidget *> m_backgrounds;
 };

@@ -1,8 +1,8 @@
 #include "quote_editor/DocumentRules.h"
 
 #include "common/Numbers.h"
+#include "common/Record.h"
 #include "common/Text.h"
-#include "quote_editor/DocumentTotals.h"
 
 std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &annoSolare, int count,
                                           const QString &currentYear)
@@ -12,7 +12,7 @@ std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &
     if (!TryStrToInt(start, first))
         return std::nullopt;
     QString number = QString::number(qint64(first) + qint64(count));
-    if (Trim(annoSolare) == SiText)
+    if (IsSiFlag(annoSolare))
         number += QStringLiteral("/") + currentYear;
     return number;
 }
@@ -26,5 +26,3 @@ QString PriceExitText(const QString &text)
         return QStringLiteral("0,00");
     return PadAmountText(FloatToStr(RoundDecimals(v, 4)));
 }
-
-QString UpperTrimmedText(const QString &text) { return UpperCase(Trim(text)); }

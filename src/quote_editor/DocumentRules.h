@@ -12,10 +12,3 @@ std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &
 // The exit rule of a price edit: blank becomes empty, a number becomes its text rounded to
 // four decimals with at least two, anything else "0,00".
 QString PriceExitText(const QString &text);
-
-// What the upper-casing fields (fiscal codes, IBAN, provinces) make of a typed text: trimmed,
-// ASCII letters upper-cased.
-QString UpperTrimmedText(const QString &text);
-
-// The key words of the exempt flag and of the year suffix.
-inline const QString SiText = QStringLiteral("S\u00EC");

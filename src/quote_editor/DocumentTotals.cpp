@@ -75,31 +75,7 @@ void RoundedAmountText(double value, int decimals, NumberText &out, int row, Tot
     AmountText(RoundDecimals(StoredValue(shown.view(), row, field), decimals), out);
 }
 
-QString WithoutBlanks(const QString &text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(' '));
-    return t;
-}
-
 } // namespace
-
-QString PadAmountText(const QString &text)
-{
-    QString t = text;
-    if (!t.contains(QLatin1Char(',')))
-        t += QStringLiteral(",00");
-    if (WithoutBlanks(t) == QStringLiteral(","))
-        t = QStringLiteral("0,00");
-    if (LeftChars(t, 1) == QStringLiteral(","))
-        t = QStringLiteral("0") + WithoutBlanks(t);
-    if (RightChars(t, 1) == QStringLiteral(","))
-        t = WithoutBlanks(t) + QStringLiteral("00");
-    const QString last2 = RightChars(t, 2);
-    if (last2.size() == 2 && last2.at(0) == QLatin1Char(',') && last2.at(1) >= QLatin1Char('0') && last2.at(1) <= QLatin1Char('9'))
-        t = WithoutBlanks(t) + QStringLiteral("0");
-    return t;
-}
 
 bool StoredAmountKeepsValue(const QString &text, int capacity)
 {

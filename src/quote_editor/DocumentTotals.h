@@ -101,9 +101,6 @@ TotalsFieldsView StoredTotalsFields(const char *recordBytes);
 // The totals of a stored document as "Calcola" would compute them once it is on screen.
 void ComputeStoredDocumentTotals(const char *recordBytes, TotalsTexts &out);
 
-// Completes an amount text to at least two decimals: 5 -> 5,00, 18,9 -> 18,90; never cuts.
-QString PadAmountText(const QString &text);
-
 // True when storing the text in a field of the given capacity keeps its value: it converts,
 // and a cut drops decimals only (not digits before the comma, not an exponent).
 bool StoredAmountKeepsValue(const QString &text, int capacity);

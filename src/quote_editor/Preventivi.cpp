@@ -1,7 +1,6 @@
 #include "quote_editor/Preventivi.h"
 
-#include "common/Forms.h"
-#include "common/Text.h"
+#include "common/Dialogs.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
@@ -9,6 +8,7 @@
 #include "shell/GuideTexts.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
+#include "shell/NumberingSettings.h"
 
 TfrmPreventivi *frmPreventivi = nullptr;
 
@@ -20,7 +20,7 @@ DocumentEditorTexts QuoteEditorTexts()
     t.customerCaption = QStringLiteral("Cliente:");
     t.grandTotalCaption = QStringLiteral("TOTALE PREVENTIVO:");
     t.flagCaption = QStringLiteral("In sospeso");
-    t.numberingSection = QStringLiteral("Numerazione Preventivi");
+    t.numberingSection = QuoteNumberingSection;
     t.missingNumberWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
     t.missingDateWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
     t.hintNuovo = QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.");
@@ -40,68 +40,27 @@ DocumentEditorTexts QuoteEditorTexts()
     return t;
 }
 
-TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(QuoteEditorTexts(), parent)
+TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::Quote, QuoteEditorTexts(), parent)
 {
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-void TfrmPreventivi::cmdTrovaClick()
+// The windows below open here once they exist; until then the commands say they are not available yet.
+void TfrmPreventivi::cmdTrovaClick() { NotYetAvailable(); }   // quote search, caller key "preventivi"
+void TfrmPreventivi::cmdSospeseClick() { NotYetAvailable(); } // pending quotes
+void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
+void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
+void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }
+void TfrmPreventivi::cmdEsportaClick() { NotYetAvailable(); } // spreadsheet export of the archive
+void TfrmPreventivi::impClienteClick() { NotYetAvailable(); } // customer search, caller key "preventivi"
+void TfrmPreventivi::impMagClick(int) { NotYetAvailable(); }  // warehouse import, caller key "pre_art_NN"
+
+// The quote numbering dialog, key "preventivi"; the number on screen stays as it is.
+void TfrmPreventivi::cmdNumerazioneClick() { ShowQuoteNumbering(this); }
+void TfrmPreventivi::cmdGuidaClick() { ShowGuide(this, GuidePreventivi()); }
+
+void TfrmPreventivi::cmdDatiComputerClick()
 {
-    // The quote search (key "preventivi") will open here; until it exists, the notice says so.
-    NotYetAvailable();
+    TfrmDatiVeicolo dialog(this);
+    openTransportDialog(dialog);
 }
-
-void TfrmPreventivi::cmdSospeseClick()
-{
-    // The pending-quote list will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
-
-void TfrmPreventivi::cmdStampaClick()
-{
-    TfrmStampaPrev dialog(this);
-    ShowModal(&dialog);
-}
-
-void TfrmPreventivi::cmdAnteprimaClick()
-{
-    TfrmAnteprimaPrev dialog(this);
-    ShowModal(&dialog);
-}
-
-void TfrmPreventivi::cmdPDFClick()
-{
-    TfrmCrea_PDF_Prev dialog(this);
-    ShowModal(&dialog);
-}
-
-void TfrmPreventivi::cmdEsportaClick()
-{
-    // The spreadsheet export of the year's quotes will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
-
-void TfrmPreventivi::cmdNumerazioneClick()
-{
-    ShowQuoteNumbering(this);
-}
-
-void TfrmPreventivi::cmdGuidaClick()
-{
-    ShowGuide(this, GuidePreventivi());
-}
-
-void TfrmPreventivi::impClienteClick()
-{
-    // The customer search (key "preventivi") will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
-
-void TfrmPreventivi::impMagClick(int)
-{
-    // The warehouse import for "pre_art_NN" will open here; until it exists, the notice says so.
-    NotYetAvailable();
-}
-
-
-void TfrmPreventivi::cmdDatiComputerClick() { openTransportDialog<TfrmDatiVeicolo>(QStringLiteral("preventivi")); }

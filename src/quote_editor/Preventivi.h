@@ -1,6 +1,7 @@
 #pragma once
-// The quote editor: the document editor with the quote's captions, hints, numbering section,
-// and the windows of the quote services.
+// The quote editor: the document editor over the year's ".pre" archive, with the pending flag
+// "In sospeso", the numbering of section "Numerazione Preventivi", the windows of the quote
+// services and its own transport dialog.
 #include "quote_editor/DocumentEditor.h"
 
 class TfrmPreventivi : public TDocumentEditor
@@ -20,13 +21,9 @@ public:
     void cmdDatiComputerClick() override;
     void impClienteClick() override;
     void impMagClick(int row) override;
-
-    // The title and text the guide window shows for this editor.
-
-protected:
 };
 
-// The texts of the quote editor.
+// The texts of the quote editor (captions, hints, numbering section, save warnings).
 DocumentEditorTexts QuoteEditorTexts();
 
 extern TfrmPreventivi *frmPreventivi;

@@ -10,3 +10,6 @@ public:
     // Fills and prepares the page, shows the modal preview, then closes.
     void btnStampaClick() override;
 };
+
+// The editor's preview button: a fresh window owned by the editor, shown modally, destroyed.
+void OpenAnteprimaPrev(QWidget *editor);

@@ -3,7 +3,10 @@
 #include "quote_services/QuotePage.h"
 
 TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner)
-    : TQuoteOutputForm(owner, QStringLiteral(" Esporta in PDF"), 372, 296, QStringLiteral("Crea PDF"), 137)
+    : TQuoteOutputForm(owner, {.caption = QStringLiteral(" Esporta in PDF"),
+                               .width = 372, .height = 296, .panelHeight = 222, .buttonTop = 250,
+                               .annullaWidth = 137, .actionLeft = 217, .actionWidth = 137,
+                               .actionText = QStringLiteral("Crea PDF")})
 {
     setObjectName(QStringLiteral("frmCrea_PDF_Prev"));
     explain(Action::Pdf, QColor(0xC0, 0x20, 0x20));
@@ -14,3 +17,5 @@ void TfrmCrea_PDF_Prev::btnStampaClick()
     exportPage(QuotePdfPath(), QStringLiteral("Preventivo"),
                QStringLiteral("non è stato possibile creare il file PDF del preventivo."));
 }
+
+void OpenCrea_PDF_Prev(QWidget *editor) { RunOutputWindow<TfrmCrea_PDF_Prev>(editor); }

@@ -11,3 +11,6 @@ public:
     // the file, and opening it closes the window. A failed export is reported and changes no file.
     void btnStampaClick() override;
 };
+
+// The editor's PDF button: a fresh window owned by the editor, shown modally, destroyed.
+void OpenCrea_PDF_Prev(QWidget *editor);

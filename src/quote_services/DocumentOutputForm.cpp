@@ -1,6 +1,6 @@
 #include "quote_services/DocumentOutputForm.h"
 
-#include "common/CardArchive.h"
+#include "common/FieldTable.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "report/PdfWriter.h"
@@ -151,68 +151,11 @@ QString PdfDoneQuestionText()
     return QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 }
 
-namespace {
-
-// The text of the editor's control of that name; empty when it has none.
-QString NamedControlText(const QWidget *editor, const QString &name)
-{
-    const QWidget *w = editor ? editor->findChild<QWidget *>(name) : nullptr;
-    return w ? ControlText(w) : QString();
-}
-
-QString Nn(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
-
-} // namespace
-
 DocumentPageData ReadDocumentPageData(const QWidget *editor)
 {
-    auto t = [editor](const char *name) { return NamedControlText(editor, QLatin1String(name)); };
-    DocumentPageData d;
-    d.numFatt = t("txtNumFatt");
-    d.data = t("txtData");
-    d.ditta = t("txtDitta");
-    d.viaDitta = t("txtViaDitta");
-    d.capDitta = t("txtCapDitta");
-    d.cittaDitta = t("txtCittaDitta");
-    d.provDitta = t("txtProvDitta");
-    d.ivaDitta = t("txtIvaDitta");
-    d.codFiscDitta = t("txtCodFiscDitta");
-    d.libero01 = t("txtLibero01");
-    d.libero02 = t("txtLibero02");
-    d.cliente = t("txtCliente");
-    d.viaCliente = t("txtViaCliente");
-    d.capCliente = t("txtCapCliente");
-    d.cittaCliente = t("txtCittaCliente");
-    d.provCliente = t("txtProvCliente");
-    d.codFiscCliente = t("txtCodFiscCliente");
-    d.ivaCliente = t("txtIvaCliente");
-    d.riferimenti = t("txtRiferimenti");
-    d.pagamento = t("txtPagamento");
-    d.banca = t("txtBanca");
-    d.iban = t("txtIban");
-    d.note = t("txtNote");
-    for (int i = 0; i < 30; ++i) {
-        const QString nn = Nn(i + 1);
-        DocumentPageRow &r = d.rows[size_t(i)];
-        r.quant = NamedControlText(editor, QStringLiteral("txtQuant") + nn);
-        r.codice = NamedControlText(editor, QStringLiteral("txtCodice") + nn);
-        r.desc = NamedControlText(editor, QStringLiteral("txtDesc") + nn);
-        r.prezzo = NamedControlText(editor, QStringLiteral("txtPrezzo") + nn);
-        r.percSconto = NamedControlText(editor, QStringLiteral("txtPercSconto") + nn);
-        r.importo = NamedControlText(editor, QStringLiteral("txtImporto") + nn);
-    }
-    d.totImponibile = t("txtTotImponibile");
-    d.percIva = t("txtPercIva");
-    d.totImposta = t("txtTotImposta");
-    d.totIva = t("txtTotIva");
-    d.totEsente = t("txtTotEsente");
-    d.totFattura = t("txtTotFattura");
-    d.veicolo = t("memVeicolo");
-    d.marca = t("memMarca");
-    d.colore = t("memColore");
-    d.immatricolazione = t("memImmatricolazione");
-    d.alimentazione = t("memAlimentazione");
-    d.targa = t("memTarga");
-    return d;
+    const auto *window = dynamic_cast<const FieldTableWindow *>(editor);
+    if (!window)
+        return DocumentPageData();
+    const FieldControls &table = window->fieldTable();
+    return DocumentPageDataFrom([&table](const QString &field) { return FieldText(table, field); });
 }
-

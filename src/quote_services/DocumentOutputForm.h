@@ -76,8 +76,8 @@ private:
     QImage m_logo;
 };
 
-// The editor's texts read from its controls by name (edits, combo edits, labels); a control
-// that is missing gives the empty text.
+// The editor's texts read through its field table (edits, combo edits, labels); a field its
+// table lacks, or a window without one, gives the empty text.
 DocumentPageData ReadDocumentPageData(const QWidget *editor);
 
 // The question asked after a successful export.

@@ -1,5 +1,6 @@
 #include "quote_services/DocumentPage.h"
 
+#include "common/DocumentRecord.h"
 #include "common/Text.h"
 
 namespace {
@@ -211,4 +212,55 @@ void FillDocumentPage(Report &page, const DocumentPageTexts &texts, const Docume
     set("txtImmatricolazione", QStringLiteral("Porto:  ") + Trim(d.immatricolazione));
     set("txtAlimentazione", QStringLiteral("Causale del trasporto:  ") + Trim(d.alimentazione));
     set("txtTarga", QStringLiteral("Numero colli:  ") + Trim(d.targa));
+}
+
+DocumentPageData DocumentPageDataFrom(const std::function<QString(const QString &field)> &fieldText)
+{
+    auto t = [&fieldText](const char *field) { return fieldText(QLatin1String(field)); };
+    DocumentPageData d;
+    d.numFatt = t("NumFatt");
+    d.data = t("Data");
+    d.ditta = t("Ditta");
+    d.viaDitta = t("ViaDitta");
+    d.capDitta = t("CapDitta");
+    d.cittaDitta = t("CittaDitta");
+    d.provDitta = t("ProvDitta");
+    d.ivaDitta = t("IvaDitta");
+    d.codFiscDitta = t("CodFiscDitta");
+    d.libero01 = t("Libero01");
+    d.libero02 = t("Libero02");
+    d.cliente = t("Cliente");
+    d.viaCliente = t("ViaCliente");
+    d.capCliente = t("CapCliente");
+    d.cittaCliente = t("CittaCliente");
+    d.provCliente = t("ProvCliente");
+    d.codFiscCliente = t("CodFiscCliente");
+    d.ivaCliente = t("IvaCliente");
+    d.riferimenti = t("Riferimenti");
+    d.pagamento = t("Pagamento");
+    d.banca = t("Banca");
+    d.iban = t("Iban");
+    d.note = t("Note");
+    for (int row = 1; row <= DocumentRowCount; ++row) {
+        DocumentPageRow &r = d.rows[size_t(row - 1)];
+        r.quant = fieldText(RowFieldName(QStringLiteral("Quant"), row));
+        r.codice = fieldText(RowFieldName(QStringLiteral("Codice"), row));
+        r.desc = fieldText(RowFieldName(QStringLiteral("Desc"), row));
+        r.prezzo = fieldText(RowFieldName(QStringLiteral("Prezzo"), row));
+        r.percSconto = fieldText(RowFieldName(QStringLiteral("PercSconto"), row));
+        r.importo = fieldText(RowFieldName(QStringLiteral("Importo"), row));
+    }
+    d.totImponibile = t("TotImponibile");
+    d.percIva = t("PercIva");
+    d.totImposta = t("TotImposta");
+    d.totIva = t("TotIva");
+    d.totEsente = t("TotEsente");
+    d.totFattura = t("TotFattura");
+    d.veicolo = t("Veicolo");
+    d.marca = t("Marca");
+    d.colore = t("Colore");
+    d.immatricolazione = t("Immatricolazione");
+    d.alimentazione = t("Alimentazione");
+    d.targa = t("Targa");
+    return d;
 }

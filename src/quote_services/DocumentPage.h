@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 // One item row as the editor shows it.
@@ -48,3 +49,7 @@ std::unique_ptr<Report> BuildDocumentPage(const DocumentPageTexts &texts);
 // Puts the document's texts and the logo into the page (portrait): every text object but the
 // customer block captions and the footer is written, so no earlier fill shows through.
 void FillDocumentPage(Report &page, const DocumentPageTexts &texts, const DocumentPageData &data, const QImage &logo);
+
+// The page's data from the texts of the document's record fields as a window shows them
+// ("NumFatt", "Quant07", "Targa", ...): fieldText gives the text of a field by its name.
+DocumentPageData DocumentPageDataFrom(const std::function<QString(const QString &field)> &fieldText);

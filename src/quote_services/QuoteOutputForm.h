@@ -9,12 +9,12 @@ class TQuoteOutputForm : public TDocumentOutputForm
     Q_OBJECT
 public:
     // owner: the quote editor, whose controls the page is filled from.
-    TQuoteOutputForm(QWidget *owner, const QString &caption, int width, int height, const QString &actionText,
-                     int actionWidth);
+    TQuoteOutputForm(QWidget *owner, const OutputWindowLayout &layout);
 
 protected:
+    // FillQuotePage from the editor's controls and the logo loaded when the window was shown.
     void fillPage() override;
 };
 
-// The quote editor's texts read from its controls by name.
+// The quote editor's texts read through its field table.
 QuotePageData ReadQuotePageData(const QWidget *editor);

@@ -1,7 +1,10 @@
 #include "quote_services/StampaPrev.h"
 
 TfrmStampaPrev::TfrmStampaPrev(QWidget *owner)
-    : TQuoteOutputForm(owner, QStringLiteral(" Stampa preventivo"), 364, 289, QStringLiteral("Stampa"), 137)
+    : TQuoteOutputForm(owner, {.caption = QStringLiteral(" Stampa preventivo"),
+                               .width = 364, .height = 289, .panelHeight = 215, .buttonTop = 243,
+                               .annullaWidth = 137, .actionLeft = 209, .actionWidth = 137,
+                               .actionText = QStringLiteral("Stampa")})
 {
     setObjectName(QStringLiteral("frmStampaPrev"));
     explain(Action::Print, QColor(0x42, 0x7A, 0xA8));
@@ -11,3 +14,5 @@ void TfrmStampaPrev::btnStampaClick()
 {
     printPage(QStringLiteral("la stampa del preventivo non è riuscita."));
 }
+
+void OpenStampaPrev(QWidget *editor) { RunOutputWindow<TfrmStampaPrev>(editor); }

@@ -10,3 +10,6 @@ public:
     // Fills and prepares the page and prints it after the print dialog, then closes.
     void btnStampaClick() override;
 };
+
+// The editor's print button: a fresh window owned by the editor, shown modally, destroyed.
+void OpenStampaPrev(QWidget *editor);

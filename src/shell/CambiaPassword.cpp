@@ -1,6 +1,7 @@
 #include "shell/CambiaPassword.h"
 
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Text.h"
 #include "shell/Crypt.h"
 #include "shell/MenuForm.h"
@@ -23,40 +24,22 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : TMainForm(QStringLiter
     txtPasswordNew = MakeEdit(this, "txtPasswordNew", 210, 166, 200, 30);
     MakeLabel(this, "lblConferma", 30, 214, 180, 30, QStringLiteral("Conferma nuova password:"));
     txtConferma = MakeEdit(this, "txtConferma", 210, 214, 200, 30);
-    effPasswordOld = MakeFocusFrame(this, "effPasswordOld", txtPasswordOld);
-    effPasswordNew = MakeFocusFrame(this, "effPasswordNew", txtPasswordNew);
-    effConferma = MakeFocusFrame(this, "effConferma", txtConferma);
+    effPasswordOld = AddFocusFrame(txtPasswordOld);
+    effPasswordNew = AddFocusFrame(txtPasswordNew);
+    effConferma = AddFocusFrame(txtConferma);
     cmdOK = MakeButton(this, "cmdOK", 160, 294, 120, 34, QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     cmdEsci = MakeButton(this, "cmdEsci", 290, 294, 120, 34, QStringLiteral("Chiudi"));
     lblMemory = MakeHiddenLabel(this, "lblMemory");
 
     // Enter moves along the ring old -> new -> confirmation -> old; it never presses OK.
-    const std::pair<TEdit *, QFrame *> ring[3] = {{txtPasswordOld, effPasswordOld}, {txtPasswordNew, effPasswordNew}, {txtConferma, effConferma}};
-    for (int i = 0; i < 3; ++i) {
-        TEdit *edit = ring[i].first;
-        QFrame *frame = ring[i].second;
-        TEdit *next = ring[(i + 1) % 3].first;
+    WireEnterRing({txtPasswordOld, txtPasswordNew, txtConferma}, Qt::OtherFocusReason);
+    for (TEdit *edit : {txtPasswordOld, txtPasswordNew, txtConferma}) {
         edit->setEchoMode(QLineEdit::Password);
-        edit->OnEnter = [frame] { frame->show(); };
-        edit->OnExit = [frame] { frame->hide(); };
-        edit->OnKeyDown = [next](QKeyEvent *e) {
-            if (!IsEnterKey(e))
-                return false;
-            next->setFocus();
-            return true;
-        };
         connect(edit, &QLineEdit::textChanged, this, [this] { updateOK(); });
     }
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
-}
-
-// The edits' exit handlers use this window: they run while it is still whole.
-TfrmCambiaPassword::~TfrmCambiaPassword()
-{
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
 }
 
 void TfrmCambiaPassword::updateOK()

@@ -18,7 +18,6 @@ class TfrmCambiaPassword : public TMainForm
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);
-    ~TfrmCambiaPassword() override;
     void FormShow() override;
     void FormClose() override;
     void cmdOKClick();

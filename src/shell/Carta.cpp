@@ -3,11 +3,10 @@
 TfrmCarta::TfrmCarta(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo carta di credito"),
                    QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                   "txtNumero", 30)
+                   "txtNumero", 30, KeyFilter::Digits)
 {
     setObjectName(QStringLiteral("frmCarta"));
     txtNumero = edit;
-    acceptDigitsOnly();
     trimAndUpperCaseWhileTyping();
 }
 

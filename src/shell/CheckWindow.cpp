@@ -1,5 +1,6 @@
 #include "shell/CheckWindow.h"
 
+#include "common/FormKit.h"
 #include "common/Text.h"
 
 #include <QFont>
@@ -15,7 +16,7 @@ constexpr int kHeight = 290;
 } // namespace
 
 TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString &prompt, const char *editName,
-                           int maxLength)
+                           int maxLength, KeyFilter keys)
     : TDialogForm(owner, caption, kWidth, kHeight)
 {
     shpEsterno = new QFrame(this);
@@ -41,23 +42,14 @@ TCheckWindow::TCheckWindow(QWidget *owner, const QString &caption, const QString
     btnChiudi = MakeButton(this, "btnChiudi", kWidth - 156, 220, 130, 36, QStringLiteral("Chiudi"));
     connect(btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
-
     // Enter in the edit moves on to "Controlla" without running the check.
-    edit->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            btnControlla->setFocus();
-            return true;
-        }
-        return m_digitsOnly && !NumericKeyAllowed(e, false);
-    };
+    WireEnterKeyChain({{edit, btnControlla, keys}}, Qt::OtherFocusReason);
 
     // Centred on the screen.
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
 }
-
-void TCheckWindow::acceptDigitsOnly() { m_digitsOnly = true; }
 
 void TCheckWindow::trimAndUpperCaseWhileTyping() { TrimAndUpperCaseWhileTyping(edit); }
 

@@ -5,6 +5,7 @@
 // stays open as the outcome says.
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Forms.h"
 #include "shell/Checks.h"
 
@@ -16,8 +17,11 @@ class TCheckWindow : public TDialogForm
 {
     Q_OBJECT
 public:
-    // editName names the edit (txtCodFisc, txtPartitaIva, ...); maxLength binds what the user types.
-    TCheckWindow(QWidget *owner, const QString &caption, const QString &prompt, const char *editName, int maxLength);
+    // editName names the edit (txtCodFisc, txtPartitaIva, ...); maxLength binds what the user
+    // types, keys the keys that reach it (KeyFilter::Digits: only digits, Backspace, Delete, the
+    // left and right arrows). Enter in the edit moves on to "Controlla" without running the check.
+    TCheckWindow(QWidget *owner, const QString &caption, const QString &prompt, const char *editName, int maxLength,
+                 KeyFilter keys);
 
     // The caller hands its field's text (already trimmed by the caller).
     void setCheckText(const QString &text) { edit->setText(text); }
@@ -37,13 +41,8 @@ public:
 protected:
     // The verdict for the edit's text as it stands.
     virtual CheckOutcome check(const QString &editText) const = 0;
-    // Keys: only digits (plus Backspace, Delete, the left and right arrows) reach the edit.
-    void acceptDigitsOnly();
     // After each change the user makes, the text becomes itself trimmed and upper-cased.
     void trimAndUpperCaseWhileTyping();
-
-private:
-    bool m_digitsOnly = false;
 };
 
 // The callers' protocol for a freshly created check window: hands it the caller's text trimmed,

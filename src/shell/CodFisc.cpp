@@ -5,7 +5,7 @@
 
 TfrmCodFisc::TfrmCodFisc(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo codice fiscale"),
-                   QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc", 16)
+                   QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), "txtCodFisc", 16, KeyFilter::Any)
 {
     setObjectName(QStringLiteral("frmCodFisc"));
     txtCodFisc = edit;

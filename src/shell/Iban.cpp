@@ -2,7 +2,7 @@
 
 TfrmIban::TfrmIban(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo IBAN"),
-                   QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", 27)
+                   QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."), "txtIban", 27, KeyFilter::Any)
 {
     setObjectName(QStringLiteral("frmIban"));
     txtIban = edit;

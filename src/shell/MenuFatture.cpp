@@ -1,5 +1,6 @@
 #include "shell/MenuFatture.h"
 
+#include "common/CallerKey.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
 #include "shell/Pictures.h"
@@ -28,23 +29,17 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
     btnApriRiepStats = MakeButton(panel(), "btnApriRiepStats", 410, 264, 120, 40, QStringLiteral("Apri"));
     btnApriRiepStats->setFont(openButton->font());
 
-    m_targets.push_back({QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }});
+    m_targets.push_back({CallerKey::Editor(DocumentKind::Invoice).text(), [] { return static_cast<QWidget *>(frmFatture); }});
     m_targets.push_back({QStringLiteral("statistiche_fat"), [] { return static_cast<QWidget *>(frmStatistiche); }});
     m_guide = GuideFatture;
     connect(btnApriFatture, &QPushButton::clicked, this, [this] { btnApriFattureClick(); });
     connect(btnApriRiepStats, &QPushButton::clicked, this, [this] { btnApriRiepStatsClick(); });
 }
 
+// The invoice menu also writes the year into the editor's lblAnno.
 void TfrmMenuFatture::btnApriFattureClick()
 {
-    const std::optional<QString> year = takeYear();
-    if (!year)
-        return;
-    frmFatture->lblFile->setText(YearArchivePath(*year, QStringLiteral(".fat")));
-    frmFatture->lblAnno->setText(*year);
-    frmFatture->setWindowTitle(QStringLiteral(" Velmora - Emissione fatture proforma anno ") + *year);
-    lblMemory->setText(QStringLiteral("fatture"));
-    FormClose();
+    openEditorYear(frmFatture, QStringLiteral(" Velmora - Emissione fatture proforma anno "), true);
 }
 
 // The chart asks for its own year.

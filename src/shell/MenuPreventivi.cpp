@@ -1,5 +1,6 @@
 #include "shell/MenuPreventivi.h"
 
+#include "common/CallerKey.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Pictures.h"
 
@@ -15,18 +16,12 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
     txtAnnoPreventivi = yearBox;
     btnApriPreventivi = openButton;
     imgArea->setPixmap(AreaDrawing(AreaPicture::Preventivi, 120));
-    m_targets.push_back({QStringLiteral("preventivi"), [] { return static_cast<QWidget *>(frmPreventivi); }});
+    m_targets.push_back({CallerKey::Editor(DocumentKind::Quote).text(), [] { return static_cast<QWidget *>(frmPreventivi); }});
     m_guide = GuidePreventivi;
     connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
 }
 
 void TfrmMenuPreventivi::btnApriPreventiviClick()
 {
-    const std::optional<QString> year = takeYear();
-    if (!year)
-        return;
-    frmPreventivi->lblFile->setText(YearArchivePath(*year, QStringLiteral(".pre")));
-    frmPreventivi->setWindowTitle(QStringLiteral(" Velmora - Emissione preventivi anno ") + *year);
-    lblMemory->setText(QStringLiteral("preventivi"));
-    FormClose();
+    openEditorYear(frmPreventivi, QStringLiteral(" Velmora - Emissione preventivi anno "), false);
 }

@@ -15,7 +15,10 @@ inline const QString YearFlagKey = QStringLiteral("Indicazione Anno Solare");
 // The thirteen keys of the company block, in the order they are read and written:
 // txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
 // txtCodFiscDitta, txtLibero01, txtLibero02, txtPagamento, txtBanca, txtIban, txtPercIva.
+// The first nine are the company's own; the last four the payment terms and the VAT rate.
 const QStringList &CompanyKeys();
+inline constexpr int CompanyKeyCount = 13;
+inline constexpr int CompanyIdentityKeyCount = 9;
 
 // The start number as the numbering dialogs leave it: blank or not a number gives "1",
 // otherwise the whole number without leading zeros (007 gives 7).

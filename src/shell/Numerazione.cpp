@@ -1,19 +1,19 @@
 #include "shell/Numerazione.h"
 
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Ini.h"
 #include "common/Messages.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "shell/NumberingSettings.h"
-#include "shell/YearMenu.h"
 
 #include <QKeyEvent>
 #include <memory>
 
-TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag)
+TNumberingDialog::TNumberingDialog(QWidget *owner, DocumentKind kind, const QString &section, bool withYearFlag)
     : TDialogForm(owner, QStringLiteral(" Impostazione inizio numerazione"), 440, withYearFlag ? 236 : 190),
-      m_key(callerKey), m_section(section)
+      m_key(CallerKey::Editor(kind)), m_section(section)
 {
     lblMemory = MakeHiddenLabel(this, "lblMemory");
     grpInizio = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
@@ -22,7 +22,7 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, con
     txtInizio = MakeEdit(grpInizio, "txtInizio", 24, 36, 160, 38, 5);
     txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFont(QFont(QStringLiteral("Verdana"), 16, QFont::Bold));
-    effInizio = MakeFocusFrame(grpInizio, "effInizio", txtInizio);
+    effInizio = AddFocusFrame(txtInizio);
     int y = 130;
     if (withYearFlag) {
         chkTipo = MakeCheck(this, "chkTipo", 24, 124, 396, 36,
@@ -32,48 +32,31 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &callerKey, con
     btnAnnulla = MakeButton(this, "btnAnnulla", 160, y, 120, 36, QStringLiteral("Annulla"));
     btnApplica = MakeButton(this, "btnApplica", 290, y, 130, 36, QStringLiteral("Applica e chiudi"));
 
-    txtInizio->OnEnter = [this] { effInizio->show(); };
-    txtInizio->OnExit = [this] { txtInizioExit(); };
-    txtInizio->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            btnApplica->setFocus(); // moves to the button without pressing it
-            return true;
-        }
-        return !DigitKeyAllowed(e);
-    };
+    // Exit rule: the start number as the numbering dialogs leave it.
+    TEdit *inizio = txtInizio;
+    txtInizio->OnExit = [inizio] { inizio->setText(NormalizeStartText(inizio->text())); };
+    // Enter moves to the button without pressing it.
+    WireEnterKeyChain({{txtInizio, btnApplica, KeyFilter::Digits}}, Qt::OtherFocusReason);
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
 }
 
-// The edits' exit handlers use this window: they run while it is still whole.
-TNumberingDialog::~TNumberingDialog()
-{
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
-}
-
 void TNumberingDialog::FormShow()
 {
-    if (Trim(lblMemory->text()) == m_key) {
+    if (CallerKey::Parse(lblMemory->text()) == m_key) {
         const IniFile ini(SettingsFilePath());
         txtInizio->setText(ini.readString(m_section, StartKey));
         if (chkTipo)
-            chkTipo->setChecked(ini.readString(m_section, YearFlagKey) == QStringLiteral("Sì"));
+            chkTipo->setChecked(IsSiFlag(ini.readString(m_section, YearFlagKey)));
     }
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFocus();
 }
 
-void TNumberingDialog::txtInizioExit()
-{
-    effInizio->hide();
-    txtInizio->setText(NormalizeStartText(txtInizio->text()));
-}
-
 void TNumberingDialog::btnApplicaClick()
 {
-    if (Trim(lblMemory->text()) == m_key) {
+    if (CallerKey::Parse(lblMemory->text()) == m_key) {
         // The value written is always a whole number, even when the box still has the focus.
         txtInizio->setText(NormalizeStartText(txtInizio->text()));
         IniFile ini(SettingsFilePath());
@@ -92,12 +75,12 @@ void TNumberingDialog::btnApplicaClick()
 
 void TNumberingDialog::btnAnnullaClick() { closeForm(); }
 
-TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("preventivi"), QuoteNumberingSection, false)
+TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, DocumentKind::Quote, QuoteNumberingSection, false)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
 }
 
-TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, QStringLiteral("fatture"), InvoiceNumberingSection, true)
+TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, DocumentKind::Invoice, InvoiceNumberingSection, true)
 {
     setObjectName(QStringLiteral("frmNumerazioneFat"));
 }
@@ -105,7 +88,7 @@ TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner,
 void ShowQuoteNumbering(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmNumerazione>(owner);
-    dlg->lblMemory->setText(QStringLiteral("preventivi"));
+    dlg->lblMemory->setText(CallerKey::Editor(DocumentKind::Quote).text());
     dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
     ShowModal(dlg.get());
 }
@@ -113,7 +96,7 @@ void ShowQuoteNumbering(QWidget *owner)
 void ShowInvoiceNumbering(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmNumerazioneFat>(owner);
-    dlg->lblMemory->setText(QStringLiteral("fatture"));
+    dlg->lblMemory->setText(CallerKey::Editor(DocumentKind::Invoice).text());
     dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione fatture"));
     ShowModal(dlg.get());
 }

@@ -3,6 +3,7 @@
 // invoices (TfrmNumerazioneFat) starts, and for invoices whether the year follows the number.
 // The caller writes its key into lblMemory; the dialog reads and writes the settings file only
 // for its own key.
+#include "common/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 
@@ -12,12 +13,11 @@ class TNumberingDialog : public TDialogForm
 {
     Q_OBJECT
 public:
-    TNumberingDialog(QWidget *owner, const QString &callerKey, const QString &section, bool withYearFlag);
-    ~TNumberingDialog() override;
+    // kind: the editor whose caller key the dialog answers ("preventivi" or "fatture").
+    TNumberingDialog(QWidget *owner, DocumentKind kind, const QString &section, bool withYearFlag);
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();
-    void txtInizioExit();
 
     QLabel *lblMemory = nullptr;
     QGroupBox *grpInizio = nullptr;
@@ -28,7 +28,7 @@ public:
     QPushButton *btnApplica = nullptr;
 
 private:
-    QString m_key;
+    CallerKey m_key;
     QString m_section;
 };
 

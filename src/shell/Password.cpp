@@ -1,6 +1,7 @@
 #include "shell/Password.h"
 
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Text.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -21,15 +22,13 @@ TfrmPassword::TfrmPassword(QWidget *parent) : TMainForm(QStringLiteral(" Velmora
     txtPassword = MakeEdit(this, "txtPassword", 30, 144, 380, 36);
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
-    effPassword = MakeFocusFrame(this, "effPassword", txtPassword);
+    effPassword = AddFocusFrame(txtPassword);
     cmdOK = MakeButton(this, "cmdOK", 30, 200, 120, 34, QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     cmdEsci = MakeButton(this, "cmdEsci", 160, 200, 120, 34, QStringLiteral("Esci"));
     btnCambiaPassword = MakeButton(this, "btnCambiaPassword", 290, 200, 120, 34, QStringLiteral("Cambia password"));
     lblMemory = MakeHiddenLabel(this, "lblMemory");
 
-    txtPassword->OnEnter = [this] { effPassword->show(); };
-    txtPassword->OnExit = [this] { effPassword->hide(); };
     txtPassword->OnKeyDown = [this](QKeyEvent *e) {
         if (!IsEnterKey(e))
             return false;
@@ -41,13 +40,6 @@ TfrmPassword::TfrmPassword(QWidget *parent) : TMainForm(QStringLiteral(" Velmora
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
     connect(btnCambiaPassword, &QPushButton::clicked, this, [this] { btnCambiaPasswordClick(); });
-}
-
-// The edits' exit handlers use this window: they run while it is still whole.
-TfrmPassword::~TfrmPassword()
-{
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
 }
 
 void TfrmPassword::updateOK() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }

@@ -13,7 +13,6 @@ class TfrmPassword : public TMainForm
     Q_OBJECT
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);
-    ~TfrmPassword() override;
     void FormShow() override;
     void FormClose() override;
     void cmdOKClick();

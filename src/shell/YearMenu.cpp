@@ -1,43 +1,17 @@
 #include "shell/YearMenu.h"
 
+#include "common/CallerKey.h"
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Messages.h"
-#include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "quote_editor/DocumentEditor.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Logo.h"
 #include "shell/Pictures.h"
 
 #include <QKeyEvent>
-
-std::optional<QString> AcceptedYear(const QString &boxText)
-{
-    if (boxText.size() != 4)
-        return std::nullopt;
-    const QString year = Trim(boxText);
-    // The year becomes part of a file name: digits only.
-    if (year.isEmpty() || !IsDigitsOnly(year))
-        return std::nullopt;
-    return year;
-}
-
-QString YearArchivePath(const QString &year, const QString &extension) { return ProgramFolder() + year + extension; }
-
-bool DigitKeyAllowed(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return true;
-    default:
-        break;
-    }
-    const QString t = e->text();
-    return t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
-}
 
 TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuForm(d.caption, 760, d.panelHeight, parent)
 {
@@ -74,13 +48,8 @@ TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuFo
                                 [this] { FormClose(); });
     imgEsci->setPixmap(IconDrawing(IconPicture::Esci, 44));
 
-    yearBox->OnKeyDown = [this](QKeyEvent *e) {
-        if (IsEnterKey(e)) {
-            openButton->setFocus(); // Enter moves to "Apri" without pressing it
-            return true;
-        }
-        return !DigitKeyAllowed(e);
-    };
+    // Enter moves to "Apri" without pressing it.
+    WireEnterKeyChain({{yearBox, openButton, KeyFilter::Digits}}, Qt::OtherFocusReason);
     m_targets.push_back({QStringLiteral("avvio"), [] { return static_cast<QWidget *>(frmAvvio); }});
 }
 
@@ -99,6 +68,19 @@ std::optional<QString> TYearMenuForm::takeYear()
         yearBox->setFocus();
     }
     return year;
+}
+
+void TYearMenuForm::openEditorYear(TDocumentEditor *editor, const QString &captionPrefix, bool writeYear)
+{
+    const std::optional<QString> year = takeYear();
+    if (!year)
+        return;
+    editor->lblFile->setText(YearArchivePath(*year, editor->kind()));
+    if (writeYear)
+        editor->lblAnno->setText(*year);
+    editor->setWindowTitle(captionPrefix + *year);
+    lblMemory->setText(CallerKey::Editor(editor->kind()).text());
+    FormClose();
 }
 
 void TYearMenuForm::FormClose()

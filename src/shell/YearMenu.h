@@ -2,23 +2,17 @@
 // What the two year menus share: the year rule, the archive naming, and the window itself
 // (year box, "Apri", logo link, guide and exit pictures, the close dispatch on lblMemory).
 #include "common/Controls.h"
+#include "common/DocumentRecord.h"
 #include "shell/GuideTexts.h"
 #include "shell/MenuForm.h"
+
+class TDocumentEditor;
 
 #include <QString>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-
-// The year typed in a year box: the box must hold exactly four characters and, trimmed, a
-// year of digits only. Gives the trimmed year, or nothing when it is refused.
-std::optional<QString> AcceptedYear(const QString &boxText);
-// The yearly archive of a kind: program folder + year + extension (".pre", ".fat").
-QString YearArchivePath(const QString &year, const QString &extension);
-// The keys of the year and number boxes: Backspace, Delete, the left and right arrows and the
-// digits pass; everything else is swallowed.
-bool DigitKeyAllowed(const QKeyEvent *e);
 
 struct YearMenuDesign
 {
@@ -53,6 +47,10 @@ public:
 protected:
     // The "Apri" rule: gives the accepted year, or warns and puts the focus back.
     std::optional<QString> takeYear();
+    // "Apri" of an editor: the accepted year's archive of the editor's kind goes into its lblFile
+    // (and, with writeYear, the year into its lblAnno), its caption becomes captionPrefix + year,
+    // and the menu closes onto it.
+    void openEditorYear(TDocumentEditor *editor, const QString &captionPrefix, bool writeYear);
     // The windows lblMemory can name; "avvio" is always there.
     std::vector<std::pair<QString, std::function<QWidget *()>>> m_targets;
     std::function<GuideTopic()> m_guide;

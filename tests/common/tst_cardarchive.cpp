@@ -1,5 +1,6 @@
 // The shared card operations over a small card: navigation, save, duplicate and failures.
 #include "common/CardArchive.h"
+#include "common/FieldTable.h"
 #include "common/Messages.h"
 #include "common/RecordFile.h"
 #include "support/ScriptedDialogs.h"

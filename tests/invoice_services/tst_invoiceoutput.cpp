@@ -371,19 +371,15 @@ private slots:
         QCOMPARE(next.logo().size(), QSize(60, 20));
     }
 
-    // The invoice editor's controls are read by name; the paid flag, the exempt flags and the
-    // year are not printed: checking them changes nothing on the page.
+    // The invoice editor's controls are read through its field table; the paid flag, the exempt
+    // flags and the year are not printed: checking them changes nothing on the page.
     void readFromEditor()
     {
         EditorStandIn editor;
         QWidget *rowPage = new QWidget(&editor); // rows sit on pages inside the window
         editor.edit("txtNumFatt", QStringLiteral(" 7/2026 "));
         editor.edit("txtCliente", QStringLiteral("Bianchi Giovanna"));
-        auto *prov = new QComboBox(&editor);
-        prov->setObjectName(QStringLiteral("txtProvCliente"));
-        prov->setEditable(true);
-        prov->addItems({QStringLiteral("MI"), QStringLiteral("TO")});
-        prov->setEditText(QStringLiteral("TO"));
+        editor.combo("txtProvCliente", {QStringLiteral("MI"), QStringLiteral("TO")}, QStringLiteral("TO"));
         editor.edit("txtQuant30", QStringLiteral("7"), rowPage);
         editor.edit("txtPercIva", QStringLiteral("22"));
         editor.label("txtImporto30", QStringLiteral("21,00"));

@@ -1,4 +1,6 @@
-// The quote editor's buttons open their windows, and a filled quote goes out on paper and as PDF.
+// The quote editor's own cases: its buttons open their windows, a filled quote goes out on paper
+// and as PDF, and the road of one quote from the menu. What it shares with the invoice editor is
+// tested for both kinds in tst_document_editor.
 #include "common/DocumentRecord.h"
 #include "common/Forms.h"
 #include "common/Ini.h"
@@ -10,8 +12,7 @@
 #include "shell/MenuPreventivi.h"
 #include "shell/Startup.h"
 #include "support/DocumentTestTools.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/EditorFixture.h"
 
 #include <QDialog>
 #include <QFile>
@@ -48,19 +49,10 @@ class TestQuoteCommands : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        CreateWindowSet();
-        F()->lblFile->setText(m_folder->path(QStringLiteral("2026.pre")));
-        ShowForm(F());
+        m_f = std::make_unique<EditorFixture>(DocumentKind::Quote);
+        QVERIFY(m_f->ok);
     }
-    void cleanup()
-    {
-        SetModalHook({});
-        DestroyWindowSet();
-        m_dialogs.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     void buttonsOpenTheirWindows_data()
     {
@@ -110,23 +102,23 @@ private slots:
     {
         FillQuote();
         // Print, confirmed in the print dialog, to a PDF printer.
-        const QString printed = m_folder->path(QStringLiteral("stampa.pdf"));
-        m_dialogs->printToFile = printed;
+        const QString printed = m_f->folder.path(QStringLiteral("stampa.pdf"));
+        m_f->dialogs.printToFile = printed;
         SetModalHook([](QDialog *d) {
             d->show();
             d->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
         });
         QTest::mouseClick(F()->cmdStampa, Qt::LeftButton);
-        QCOMPARE(m_dialogs->count(DialogCall::Print), 1);
+        QCOMPARE(m_f->dialogs.count(DialogCall::Print), 1);
         QVERIFY(PdfText(printed).contains(QStringLiteral("Bianchi Giovanna")));
 
         // PDF export, then No to opening it.
-        m_dialogs->questionAnswers = {false};
+        m_f->dialogs.questionAnswers = {false};
         QTest::mouseClick(F()->cmdPDF, Qt::LeftButton);
-        const QString pdf = m_folder->path(QStringLiteral("Preventivo.pdf"));
+        const QString pdf = m_f->folder.path(QStringLiteral("Preventivo.pdf"));
         QVERIFY(QFile::exists(pdf));
-        QCOMPARE(m_dialogs->count(DialogCall::Question), 1);
-        QCOMPARE(m_dialogs->count(DialogCall::Shell), 0);
+        QCOMPARE(m_f->dialogs.count(DialogCall::Question), 1);
+        QCOMPARE(m_f->dialogs.count(DialogCall::Shell), 0);
         const QString text = PdfText(pdf);
         for (const QString &expected : {QStringLiteral("27/2026"), QStringLiteral("14/03/2026"), QStringLiteral("Bianchi Giovanna"),
                                         QStringLiteral("Pneumatico estivo"), QStringLiteral("157,00"), QStringLiteral("191,54"),
@@ -153,14 +145,14 @@ private slots:
         QTest::mouseClick(F()->cmdAnteprima, Qt::LeftButton);
         QCOMPARE(opened, (QStringList{QStringLiteral("frmAnteprimaPrev"), QStringLiteral("frmAnteprima")}));
         QVERIFY(!title.isEmpty());
-        QCOMPARE(m_dialogs->count(DialogCall::Notice), 0);
+        QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
     }
 
     void oneQuoteFromTheMenu()
     {
         SetTodayForTesting(QDate(2026, 3, 14));
         F()->hide();
-        IniFile ini(m_folder->path(QStringLiteral("Numerazione.ini")));
+        IniFile ini(m_f->folder.path(QStringLiteral("Numerazione.ini")));
         ini.writeString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("Officine Rinaldi"));
         ini.writeString(QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquota Iva"), QStringLiteral("22"));
         ini.save();
@@ -171,7 +163,7 @@ private slots:
         frmMenuPreventivi->txtAnnoPreventivi->setText(QStringLiteral("2026"));
         frmMenuPreventivi->btnApriPreventivi->click();
         QVERIFY(F()->isVisible());
-        const QString archive = m_folder->path(QStringLiteral("2026.pre"));
+        const QString archive = m_f->folder.path(QStringLiteral("2026.pre"));
         QCOMPARE(Trim(F()->lblFile->text()), archive);
         QCOMPARE(F()->windowTitle(), QStringLiteral(" Velmora - Emissione preventivi anno 2026"));
         QCOMPARE(F()->txtDitta->text(), QStringLiteral("Officine Rinaldi"));
@@ -228,14 +220,13 @@ private slots:
         F()->txtDitta->setText(QStringLiteral("Officine Rinaldi S.r.l."));
         F()->cmdEsciClick();
         QVERIFY(frmAvvio->isVisible());
-        QCOMPARE(ReadProfileString(m_folder->path(QStringLiteral("Numerazione.ini")), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")),
+        QCOMPARE(ReadProfileString(m_f->folder.path(QStringLiteral("Numerazione.ini")), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")),
                  QStringLiteral("Officine Rinaldi S.r.l."));
         SetTodayForTesting(QDate());
     }
 
 private:
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<EditorFixture> m_f;
 };
 
 QTEST_MAIN(TestQuoteCommands)

@@ -246,33 +246,19 @@ private slots:
         QCOMPARE(logo.first().image.size(), QSize(50, 20));
     }
 
-    // The editor's controls are read by name: edits, combo edits and (hidden) labels.
+    // The editor's controls are read through its field table: edits, combo edits and (hidden) labels.
     void readFromEditor()
     {
-        QWidget editor;
-        auto edit = [&editor](const char *name, const QString &text) {
-            auto *e = new QLineEdit(text, &editor);
-            e->setObjectName(QLatin1String(name));
-        };
-        auto label = [&editor](const char *name, const QString &text) {
-            auto *l = new QLabel(text, &editor);
-            l->setObjectName(QLatin1String(name));
-            l->hide();
-        };
+        EditorStandIn editor;
         QWidget *rowPage = new QWidget(&editor); // rows sit on pages inside the window
-        edit("txtNumFatt", QStringLiteral(" 12/2026 "));
-        edit("txtCittaCliente", QStringLiteral("Milano"));
-        auto *prov = new QComboBox(&editor);
-        prov->setObjectName(QStringLiteral("txtProvCliente"));
-        prov->setEditable(true);
-        prov->addItems({QStringLiteral("MI"), QStringLiteral("TO")});
-        prov->setEditText(QStringLiteral("TO"));
-        auto *q30 = new QLineEdit(QStringLiteral("7"), rowPage);
-        q30->setObjectName(QStringLiteral("txtQuant30"));
-        label("txtImporto30", QStringLiteral("21,00"));
-        label("txtTotFattura", QStringLiteral("317,97"));
-        label("memVeicolo", QStringLiteral("Sede"));
-        label("memTarga", QStringLiteral("3"));
+        editor.edit("txtNumFatt", QStringLiteral(" 12/2026 "));
+        editor.edit("txtCittaCliente", QStringLiteral("Milano"));
+        editor.combo("txtProvCliente", {QStringLiteral("MI"), QStringLiteral("TO")}, QStringLiteral("TO"));
+        editor.edit("txtQuant30", QStringLiteral("7"), rowPage);
+        editor.label("txtImporto30", QStringLiteral("21,00"));
+        editor.label("txtTotFattura", QStringLiteral("317,97"));
+        editor.label("memVeicolo", QStringLiteral("Sede"));
+        editor.label("memTarga", QStringLiteral("3"));
 
         const QuotePageData d = ReadQuotePageData(&editor);
         QCOMPARE(d.numFatt, QStringLiteral(" 12/2026 ")); // untrimmed: the fill trims

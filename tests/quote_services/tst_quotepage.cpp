@@ -1,4 +1,5 @@
 // The quote page: its template, the fill from the editor's texts and the logo.
+#include "common/DocumentRecord.h"
 #include "quote_services/QuotePage.h"
 #include "shell/LogoFile.h"
 #include "shell/Pictures.h"
@@ -215,6 +216,28 @@ private slots:
                 blue += c.blue() > 150 && c.red() < 80;
             }
         QVERIFY(blue > 2000);
+    }
+
+    // The page reads a window by the record's field names: each name it asks for is a field of
+    // the document layout, asked once, so a misspelt name cannot print an empty field unnoticed.
+    void readsByTheLayoutsFieldNames()
+    {
+        QStringList asked;
+        const QuotePageData d = DocumentPageDataFrom([&asked](const QString &field) {
+            asked << field;
+            return QLatin1Char('<') + field + QLatin1Char('>');
+        });
+        for (const QString &field : std::as_const(asked))
+            QVERIFY2(DocumentLayout().indexOf(field) >= 0, qPrintable(field));
+        QCOMPARE(asked.size(), 35 + 6 * DocumentRowCount);
+        asked.removeDuplicates();
+        QCOMPARE(asked.size(), 35 + 6 * DocumentRowCount);
+        QCOMPARE(d.numFatt, QStringLiteral("<NumFatt>"));
+        QCOMPARE(d.provCliente, QStringLiteral("<ProvCliente>"));
+        QCOMPARE(d.rows[6].percSconto, QStringLiteral("<PercSconto07>"));
+        QCOMPARE(d.rows[29].importo, QStringLiteral("<Importo30>"));
+        QCOMPARE(d.totFattura, QStringLiteral("<TotFattura>"));
+        QCOMPARE(d.immatricolazione, QStringLiteral("<Immatricolazione>"));
     }
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+// Field tables: which control of a window feeds and shows each field of its record (or each key
+// of a settings section). Loading, storing and clearing a window, and reading it for a printed
+// page, all go through its table, never through control names typed again.
+#include "common/Record.h"
+
+#include <QString>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+// Texts of edits, labels, combo boxes and memos; check boxes through the "Sì"/"No" flag.
+QString ControlText(const QWidget *control);
+void SetControlText(QWidget *control, const QString &text);
+
+// A field table: record field name (or settings key) and the control that feeds and shows it.
+using FieldControls = std::vector<std::pair<QString, QWidget *>>;
+// Stores every control of the table into the record (check boxes as "Sì"/"No").
+void StoreControls(Record &record, const FieldControls &table);
+// Loads every field into its control, trimmed; a flag that is neither "Sì" nor "No" keeps the box.
+void LoadControls(const Record &record, const FieldControls &table);
+// Empties every control of the table; check boxes are cleared.
+void ClearControls(const FieldControls &table);
+// The control of a field; nullptr when the table has none.
+QWidget *FieldControl(const FieldControls &table, const QString &field);
+// The text the field's control shows, untrimmed; empty when the table has no such field.
+QString FieldText(const FieldControls &table, const QString &field);
+
+// A window that shows its record through a field table; what reads it from outside (a printed
+// page) asks it for its table.
+class FieldTableWindow
+{
+public:
+    virtual ~FieldTableWindow() = default;
+    virtual const FieldControls &fieldTable() const = 0;
+};

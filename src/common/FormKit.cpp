@@ -1,0 +1,267 @@
+#include "common/FormKit.h"
+
+#include "common/Provinces.h"
+#include "common/Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Shows the frame while the control has the focus.
+class FocusFrameFilter : public QObject
+{
+public:
+    FocusFrameFilter(QWidget *control, QFrame *frame) : QObject(control), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::FocusIn)
+            m_frame->show();
+        else if (ev->type() == QEvent::FocusOut)
+            m_frame->hide();
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QFrame *m_frame;
+};
+
+// The province box: the typing limit, the list selection dropped on entry, the exit rule. The
+// combo box holds the focus for its line edit.
+class ProvinceFilter : public QObject
+{
+public:
+    ProvinceFilter(QComboBox *combo, int maxLength, bool upperOnExit)
+        : QObject(combo), m_combo(combo), m_max(maxLength), m_upperOnExit(upperOnExit)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::FocusIn: {
+            // The selection of the list goes; the text stays.
+            const QString text = m_combo->currentText();
+            if (m_combo->currentIndex() != -1) {
+                m_combo->setCurrentIndex(-1);
+                m_combo->setEditText(text);
+            }
+            break;
+        }
+        case QEvent::FocusOut:
+            if (m_upperOnExit) {
+                const QString t = UpperTrimmedText(m_combo->currentText());
+                if (t != m_combo->currentText())
+                    m_combo->setEditText(t);
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto *ke = static_cast<QKeyEvent *>(ev);
+            QLineEdit *le = m_combo->lineEdit();
+            QString insertion;
+            if (ke->matches(QKeySequence::Paste))
+                insertion = QApplication::clipboard()->text();
+            else if (!ke->text().isEmpty() && ke->text().at(0).unicode() >= 32 && ke->text().at(0).unicode() != 127
+                     && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                insertion = ke->text();
+            if (!insertion.isEmpty() && le
+                && le->text().size() - le->selectedText().size() + insertion.size() > m_max)
+                return true; // an insertion past the limit is refused whole
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QComboBox *m_combo;
+    int m_max;
+    bool m_upperOnExit;
+};
+
+bool IsKeypadDecimalKey(const QKeyEvent *e)
+{
+    return (e->modifiers() & Qt::KeypadModifier) && (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
+}
+
+// One link of an Enter key chain.
+class EnterLinkFilter : public QObject
+{
+public:
+    EnterLinkFilter(const EnterLink &link, Qt::FocusReason reason) : QObject(link.field), m_link(link), m_reason(reason) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return QObject::eventFilter(obj, ev);
+        auto *e = static_cast<QKeyEvent *>(ev);
+        if (m_link.filter == KeyFilter::DecimalComma && IsKeypadDecimalKey(e)) {
+            // The keypad's decimal key types the decimal comma, whatever the keyboard layout.
+            QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, e->modifiers() & ~Qt::KeypadModifier, QStringLiteral(","),
+                            e->isAutoRepeat(), e->count());
+            QCoreApplication::sendEvent(obj, &comma);
+            return true;
+        }
+        if (m_link.onEveryKey)
+            m_link.onEveryKey();
+        if (IsEnterKey(e)) {
+            if (!m_link.next)
+                return false;
+            m_link.next->setFocus(m_reason);
+            return true;
+        }
+        return !KeyPassesFilter(e, m_link.filter);
+    }
+
+private:
+    EnterLink m_link;
+    Qt::FocusReason m_reason;
+};
+
+class CutOnKeyReleaseFilter : public QObject
+{
+public:
+    CutOnKeyReleaseFilter(QLineEdit *edit, int length) : QObject(edit), m_edit(edit), m_length(length) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length)
+            m_edit->setText(LeftChars(m_edit->text(), quint16(m_length)));
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QLineEdit *m_edit;
+    int m_length;
+};
+
+} // namespace
+
+QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(x, y, w, h);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromLatin1(name), style));
+    return f;
+}
+
+QLabel *MakeCaption(QWidget *parent, int x, int y, int w, const QString &text, const QString &style)
+{
+    QLabel *l = MakeLabel(parent, "", x, y, w, 18, text);
+    l->setObjectName(QString());
+    l->setStyleSheet(style);
+    return l;
+}
+
+QLabel *MakeCommandPicture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
+                           std::function<void()> onClick)
+{
+    QLabel *l = MakePictureButton(parent, name, x, y, w, h, QString(), std::move(onClick));
+    l->setText(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #00008B; font-family: Verdana; font-size: 9pt; "
+                                    "border: 1px solid #B0C4DE; border-radius: 4px; background: #F5F8FF; }"));
+    return l;
+}
+
+QFrame *AddFocusFrame(QWidget *control, int margin)
+{
+    const QByteArray name = "eff" + control->objectName().mid(3).toLatin1();
+    QFrame *frame = MakeFocusFrame(control->parentWidget(), name.constData(), control);
+    if (margin != 3)
+        frame->setGeometry(control->geometry().adjusted(-margin, -margin, margin, margin));
+    control->installEventFilter(new FocusFrameFilter(control, frame));
+    return frame;
+}
+
+TEdit *MakeFramedEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength)
+{
+    TEdit *e = MakeEdit(parent, name, x, y, w, h, maxLength);
+    AddFocusFrame(e);
+    return e;
+}
+
+TEdit *MakeCaptionedEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption)
+{
+    if (!caption.isEmpty())
+        MakeCaption(panel, x, y - 19, w + 40, caption);
+    TEdit *e = MakeEdit(panel, name, x, y, w, 22, maxLength);
+    e->setStyleSheet(FieldFontStyle);
+    AddFocusFrame(e);
+    return e;
+}
+
+QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w, const QString &caption,
+                           bool upperCaseOnExit)
+{
+    MakeCaption(panel, x, y - 19, w, caption);
+    QComboBox *c = MakeCombo(panel, name, x, y, w, 22, ProvinceCodes());
+    c->setStyleSheet(FieldFontStyle);
+    TrimAndUpperCaseWhileTyping(c->lineEdit());
+    AddFocusFrame(c);
+    c->installEventFilter(new ProvinceFilter(c, 2, upperCaseOnExit));
+    return c;
+}
+
+bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter)
+{
+    if (filter == KeyFilter::Any)
+        return true;
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (filter == KeyFilter::DecimalComma && c == QLatin1Char(','));
+}
+
+void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason)
+{
+    for (const EnterLink &link : links)
+        link.field->installEventFilter(new EnterLinkFilter(link, reason));
+}
+
+void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason)
+{
+    std::vector<EnterLink> links;
+    for (qsizetype i = 0; i < ring.size(); ++i)
+        links.push_back({ring.at(i), ring.at((i + 1) % ring.size())});
+    WireEnterKeyChain(links, reason);
+}
+
+void CutOnKeyRelease(QLineEdit *edit, int length) { edit->installEventFilter(new CutOnKeyReleaseFilter(edit, length)); }
+
+void SetStatusHints(QLabel *panInfo, const std::vector<std::pair<QWidget *, QString>> &hints)
+{
+    for (const auto &[control, hint] : hints)
+        SetStatusHint(control, panInfo, hint);
+}
+
+void ClearHintsOnMouseMove(QLabel *panInfo, const QList<QWidget *> &backgrounds)
+{
+    for (QWidget *w : backgrounds)
+        ClearHintOnMouseMove(w, panInfo);
+}

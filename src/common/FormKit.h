@@ -1,0 +1,88 @@
+#pragma once
+// The form kit windows are built from, one level above the single controls of Controls.h: the
+// style of the document windows, panels and captions, the focus frame, the edit with its caption
+// and focus frame, the province box, the Enter key chain with the key filters of the number
+// fields, the cut on key release, and the status hints wired from tables.
+#include "common/Controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QKeyEvent;
+
+// ---- Style of the document windows
+
+inline const QString FieldFontStyle = QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold;");
+inline const QString CaptionStyle = QStringLiteral("color: #00008B; font-family: Verdana;");
+inline const QString BoldCaptionStyle = QStringLiteral("font-family: Verdana; font-weight: bold;");
+inline const QString BoxStyle = QStringLiteral("background-color: white; border: 1px solid #A0A0A0;");
+// The white rounded frame of a group of command pictures.
+inline const QString CommandGroupStyle = QStringLiteral("background: white; border: 1px solid #A0A0A0; border-radius: 6px;");
+
+// A frame whose style applies to itself alone, not to the controls inside it.
+QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style);
+// A caption: a label without a name, one line high.
+QLabel *MakeCaption(QWidget *parent, int x, int y, int w, const QString &text, const QString &style = CaptionStyle);
+// A command picture of the document windows: a picture button showing its short caption.
+QLabel *MakeCommandPicture(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text,
+                           std::function<void()> onClick);
+
+// ---- Focus frames
+
+// The yellow frame behind a control, shown while it has the focus. It is named "eff" followed by
+// the control's name without its three-letter prefix (txtNote: effNote) and stands margin pixels
+// out of the control on every side. It hides before the control's exit rule runs.
+QFrame *AddFocusFrame(QWidget *control, int margin = 3);
+// An edit with its focus frame.
+TEdit *MakeFramedEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength);
+// The edit of a document window's blocks: bold Verdana, 22 high, its focus frame, and its caption
+// (when not empty) above it.
+TEdit *MakeCaptionedEdit(QWidget *panel, const char *name, int x, int y, int w, int maxLength, const QString &caption);
+
+// ---- The province box
+
+// An editable box offering ProvinceCodes, with its caption and focus frame: at most two
+// characters typed, trimmed and upper-cased while typing; entering it drops the list's selection
+// and keeps the text. With upperCaseOnExit the text is also trimmed and upper-cased on leaving
+// (text the program put in included).
+QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w, const QString &caption,
+                           bool upperCaseOnExit);
+
+// ---- Keys
+
+// What a field lets through besides Backspace, Delete, the left and right arrows and Enter:
+// anything, the digits, or the digits and the decimal comma (the numeric keypad's decimal key
+// types the comma there).
+enum class KeyFilter { Any, Digits, DecimalComma };
+// True when the key passes the filter.
+bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter);
+
+// One link of an Enter key chain: for every key pressed in field, onEveryKey runs first; Enter
+// (either Enter key) then moves the focus to next (when there is one) and goes no further; a
+// key the filter refuses goes no further.
+struct EnterLink
+{
+    QWidget *field;
+    QWidget *next;
+    KeyFilter filter = KeyFilter::Any;
+    std::function<void()> onEveryKey = {};
+};
+// EnterKeyChain: wires each link of the table; the next field takes the focus for the reason given.
+void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason = Qt::TabFocusReason);
+// A closed ring: Enter in each field moves to the next one, from the last back to the first.
+void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason = Qt::TabFocusReason);
+
+// A field whose text is cut to length characters after each key released in it.
+void CutOnKeyRelease(QLineEdit *edit, int length);
+
+// ---- Status hints
+
+// StatusHint: each control of the table puts its hint into panInfo while the mouse is over it.
+void SetStatusHints(QLabel *panInfo, const std::vector<std::pair<QWidget *, QString>> &hints);
+// Moving over any of these backgrounds empties panInfo.
+void ClearHintsOnMouseMove(QLabel *panInfo, const QList<QWidget *> &backgrounds);

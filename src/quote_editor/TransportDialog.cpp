@@ -1,0 +1,47 @@
+#include "quote_editor/TransportDialog.h"
+
+#include "common/FormKit.h"
+#include "quote_editor/DocumentEditor.h"
+#include "shell/CallerWindows.h"
+
+TTransportDialog::TTransportDialog(QWidget *owner, DocumentKind kind)
+    : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363), m_kind(kind)
+{
+}
+
+void TTransportDialog::wireControls(Qt::FocusReason ringReason)
+{
+    WireEnterRing({txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga}, ringReason);
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+}
+
+void TTransportDialog::FormShow() { txtVeicolo->setFocus(Qt::OtherFocusReason); }
+
+DocumentTransport TTransportDialog::transport() const
+{
+    return {txtVeicolo->text(),          txtMarca->text(),         txtColore->text(),
+            txtImmatricolazione->text(), txtAlimentazione->text(), txtTarga->text()};
+}
+
+void TTransportDialog::setTransport(const DocumentTransport &t)
+{
+    txtVeicolo->setText(t.veicolo);
+    txtMarca->setText(t.marca);
+    txtColore->setText(t.colore);
+    txtImmatricolazione->setText(t.immatricolazione);
+    txtAlimentazione->setText(t.alimentazione);
+    txtTarga->setText(t.targa);
+}
+
+void TTransportDialog::btnApplicaClick()
+{
+    const CallerKey key = CallerKey::Parse(lblMemory->text());
+    if (key == CallerKey::Editor(m_kind)) {
+        if (TDocumentEditor *editor = CallerEditor(key))
+            editor->FillTransportData(TrimmedTransport(transport()));
+    }
+    closeForm();
+}
+
+void TTransportDialog::btnAnnullaClick() { closeForm(); }

@@ -1,0 +1,43 @@
+#pragma once
+// What the transport dialogs of the two editors share: six free texts copied in by the editor
+// ("Altre informazioni"), an Enter ring over them, "Annulla", and "Applica e chiudi", which
+// writes them back trimmed into the editor that the caller key names, when it is the dialog's
+// own kind of editor. Nothing reaches the archive before "Salva". Each kind's dialog lays the
+// controls out.
+#include "common/CallerKey.h"
+#include "common/Controls.h"
+#include "common/Forms.h"
+
+#include <QPushButton>
+
+class TTransportDialog : public TDialogForm
+{
+    Q_OBJECT
+public:
+    TTransportDialog(QWidget *owner, DocumentKind kind);
+    void FormShow() override;
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    // The six texts of the edits (as they stand) and the putting of texts into them.
+    DocumentTransport transport() const;
+    void setTransport(const DocumentTransport &t);
+
+    QLabel *lblMemory = nullptr;          // caller key
+    TEdit *txtVeicolo = nullptr;          // "Destinazione merce:"
+    TEdit *txtMarca = nullptr;            // "Vettore:"
+    TEdit *txtColore = nullptr;           // "Aspetto esteriore dei beni:"
+    TEdit *txtImmatricolazione = nullptr; // "Porto:"
+    TEdit *txtAlimentazione = nullptr;    // "Causale del trasporto:"
+    TEdit *txtTarga = nullptr;            // "Numero colli:"
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnApplica = nullptr;
+
+protected:
+    // Once the kind's dialog has made its controls: the Enter ring of the six edits (the next
+    // edit takes the focus for the reason given) and the two buttons.
+    void wireControls(Qt::FocusReason ringReason);
+
+private:
+    DocumentKind m_kind;
+};

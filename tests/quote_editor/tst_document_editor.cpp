@@ -1,0 +1,1230 @@
+// The document editor, run for both kinds (the global "kind" column): the company block in the
+// settings file, "Nuovo" and its numbering, the totals, saving and browsing the year archive,
+// the field rules and key chains, the row pages, the transport dialog, what the dialogs write
+// and the hints. The cases only one kind has are in tst_quote_commands and tst_fatture.
+#include "common/DocumentRecord.h"
+#include "common/FieldTable.h"
+#include "common/Ini.h"
+#include "common/Messages.h"
+#include "common/RecordFile.h"
+#include "quote_editor/TransportDialog.h"
+#include "shell/Avvio.h"
+#include "shell/NumberingSettings.h"
+#include "support/DocumentRecords.h"
+#include "support/EditorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(NoticeKind)
+
+class TestDocumentEditor : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EditorFixture> m_f;
+
+    TDocumentEditor *E() const { return m_f->editor; }
+    const EditorKindCase &K() const { return m_f->k; }
+    // The caller key of the editor's own kind, and of the other kind.
+    QString KindKey() const { return CallerKey::Editor(K().kind).text(); }
+    QString OtherKindKey() const
+    {
+        return CallerKey::Editor(K().kind == DocumentKind::Quote ? DocumentKind::Invoice : DocumentKind::Quote).text();
+    }
+    // Closing by the exit picture or by the title bar.
+    static void closeTriggers()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("exit picture") << false;
+        QTest::newRow("title bar") << true;
+    }
+    void closeEditor()
+    {
+        QFETCH(bool, titleBar);
+        if (titleBar)
+            E()->close();
+        else
+            QTest::mouseClick(E()->cmdEsci, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::newRow("quote") << DocumentKind::Quote;
+        QTest::newRow("invoice") << DocumentKind::Invoice;
+    }
+    void init()
+    {
+        QFETCH_GLOBAL(DocumentKind, kind);
+        m_f = std::make_unique<EditorFixture>(kind);
+        QVERIFY(m_f->ok);
+    }
+    void cleanup() { m_f.reset(); }
+
+    void showLoadsCompanyBlockAndClearsDocument();
+    void closeWritesCompanyBlockAndShowsMenu_data();
+    void closeWritesCompanyBlockAndShowsMenu();
+    void closeReportsSettingsWriteFailure_data();
+    void closeReportsSettingsWriteFailure();
+    void typingLimits();
+    void saveAppendsThenRewrites();
+    void saveChecks_data();
+    void saveChecks();
+    void saveKeepsShortDateAsTenCharacters();
+    void saveRefusedWhenTotalsFail();
+    void saveRefusedWhenAmountLosesDigits();
+    void saveKeepsAmountThatLosesOnlyDecimals();
+    void rewritePastTheEndIsRefused();
+    void recordRoundTripThroughControls();
+    void fieldTableCoversTheLayout();
+    void navigation();
+    void navigationOnEmptyArchive();
+    void nuovoProposesNumberAndDate();
+    void nuovoWithBadStartFails();
+    void calcolaShowsTotals();
+    void rowNumericKeysAndExitRules();
+    void priceOfRowTwoCutOnKeyRelease();
+    void headerKeyFilters();
+    void keypadDecimalKeyTypesComma();
+    void headerEnterRing();
+    void rowEnterChain();
+    void upperCasingWhileTyping();
+    void provinceBoxes();
+    void rowPages();
+    void clearCompanyBlock();
+    void transportDialog();
+    void dialogsFillTheirBlocks();
+    void statusHints();
+    void totals_data();
+    void totals();
+    void totalsDefaultsAndFailure();
+    void newDocumentNumber_data();
+    void newDocumentNumber();
+    void browse_data();
+    void browse();
+    void unreachableArchiveNoticeKinds();
+    void archivedDocumentShownFieldByField();
+    void saveAppendsThenRewritesInPlace();
+    void refusedSavesWriteNothing_data();
+    void refusedSavesWriteNothing();
+};
+
+void TestDocumentEditor::showLoadsCompanyBlockAndClearsDocument()
+{
+    // Shown without a settings file: empty company block, empty document, focus in the customer.
+    QCOMPARE(E()->txtDitta->text(), QString());
+    QCOMPARE(E()->txtCliente->hasFocus(), true);
+    QCOMPARE(E()->visibleRowPage(), 1);
+
+    const QString ini = m_f->settings;
+    IniFile settings(ini);
+    const QStringList values{"Rossi Srl", "Via Roma 1", "00100", "Roma", "mi", "01234567890", "RSSMRA80A01H501U",
+                             "libero uno", "libero due", "Bonifico 30 gg", "Banca Uno", "IT60X0542811101000000123456", "22"};
+    for (int i = 0; i < 13; ++i)
+        settings.writeString(QStringLiteral("Ditta Emittente"), CompanyKeys().at(i), values.at(i));
+    settings.writeString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QString(60, QLatin1Char('N')));
+    settings.save();
+
+    E()->txtNumFatt->setText(QStringLiteral("9"));
+    E()->txtImporto[4]->setText(QStringLiteral("5,00"));
+    E()->chkEs[4]->setChecked(true);
+    E()->lblPosizione->setText(QStringLiteral("3"));
+    E()->showRowPage(4);
+    E()->hide();
+    ShowForm(E());
+
+    QCOMPARE(E()->txtDitta->text(), QString(60, QLatin1Char('N'))); // longer than its limit, shown whole
+    QCOMPARE(E()->txtProvDitta->currentText(), QStringLiteral("mi"));
+    QCOMPARE(E()->txtProvDitta->currentIndex(), -1);
+    QCOMPARE(E()->txtIban->text(), values.at(11));
+    QCOMPARE(E()->txtPercIva->text(), QStringLiteral("22"));
+    QCOMPARE(E()->txtNumFatt->text(), QString());
+    QCOMPARE(E()->txtImporto[4]->text(), QString());
+    QCOMPARE(E()->txtTotFattura->text(), QString());
+    QCOMPARE(E()->chkEs[4]->isChecked(), false);
+    QCOMPARE(E()->lblPosizione->text(), QString());
+    QCOMPARE(E()->visibleRowPage(), 1);
+}
+
+void TestDocumentEditor::closeWritesCompanyBlockAndShowsMenu_data() { closeTriggers(); }
+
+void TestDocumentEditor::closeWritesCompanyBlockAndShowsMenu()
+{
+    E()->txtDitta->setText(QStringLiteral("  Bianchi Spa  "));
+    E()->txtProvDitta->setEditText(QStringLiteral("TO"));
+    E()->txtPercIva->setText(QStringLiteral("10 "));
+    QVERIFY(E()->isVisible());
+    closeEditor();
+    const QString ini = m_f->settings;
+    QCOMPARE(ReadProfileString(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")), QStringLiteral("Bianchi Spa"));
+    QCOMPARE(ReadProfileString(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Provincia")), QStringLiteral("TO"));
+    QCOMPARE(ReadProfileString(ini, QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquota Iva")), QStringLiteral("10"));
+    QVERIFY(IniFile(ini).text().contains(QStringLiteral("Campo Libero 2=")));
+    QVERIFY(!E()->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
+
+    // The next showing brings the same block back.
+    ShowForm(E());
+    QCOMPARE(E()->txtDitta->text(), QStringLiteral("Bianchi Spa"));
+}
+
+void TestDocumentEditor::closeReportsSettingsWriteFailure_data() { closeTriggers(); }
+
+void TestDocumentEditor::closeReportsSettingsWriteFailure()
+{
+    // A folder in the place of the settings file: it can be neither read nor written.
+    const QString ini = m_f->settings;
+    QVERIFY(QDir().mkpath(ini));
+    E()->txtDitta->setText(QStringLiteral("Verdi"));
+    closeEditor();
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsWriteError(ini));
+    QVERIFY(!E()->isVisible()); // the editor still closes
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TestDocumentEditor::typingLimits()
+{
+    struct { TEdit *edit; int limit; } cases[] = {
+        {E()->txtQuant[17], 6},  {E()->txtCodice[17], 20}, {E()->txtDesc[17], 55}, {E()->txtPrezzo[17], 10},
+        {E()->txtPercSconto[17], 6}, {E()->txtDitta, 50}, {E()->txtNumFatt, 30},   {E()->txtData, 20},
+        {E()->txtCapCliente, 12}, {E()->txtPercIva, 10},  {E()->txtNote, 250},     {E()->txtIvaDitta, 30},
+    };
+    for (const auto &c : cases) {
+        QCOMPARE(c.edit->userMaxLength(), c.limit);
+        c.edit->clear();
+        QTest::keyClicks(c.edit, QString(c.limit + 1, QLatin1Char('1')));
+        QCOMPARE(c.edit->text().size(), c.limit);
+    }
+}
+
+void TestDocumentEditor::saveAppendsThenRewrites()
+{
+    AppendRecord(m_f->archive, NumberedRecord(1));
+    E()->txtCliente->setText(QStringLiteral("  Neri Luca "));
+    E()->txtNumFatt->setText(QStringLiteral("2"));
+    E()->txtData->setText(K().todayText);
+    E()->txtPercIva->setText(QStringLiteral("22"));
+    E()->txtQuant[0]->setText(QStringLiteral("2"));
+    E()->txtPrezzo[0]->setText(QStringLiteral("10,50"));
+    E()->txtPercSconto[0]->setText(QStringLiteral("10"));
+    E()->txtPrezzo[29]->setText(QStringLiteral("5,00"));
+    E()->chkEs[29]->setChecked(true);
+    E()->memTarga->setText(QStringLiteral("3 colli"));
+    E()->chkSaldata->setChecked(true);
+
+    QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.lastNotice().text, RecordAddedNotice);
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Information);
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(YearArchiveCount(m_f->archive), 2);
+    Record r = ReadRecord(m_f->archive, 2);
+    QCOMPARE(r.text(QStringLiteral("Cliente")), QStringLiteral("Neri Luca"));
+    QCOMPARE(r.text(QStringLiteral("Importo01")), QStringLiteral("18,90"));
+    QCOMPARE(r.text(QStringLiteral("Quant30")), QStringLiteral("1"));
+    QCOMPARE(r.text(QStringLiteral("Importo30")), QStringLiteral("5,00"));
+    QCOMPARE(r.bytes().mid(DocumentLayout().field(QStringLiteral("Es30")).offset, 3), QByteArray("\x02\x53\xEC"));
+    QCOMPARE(r.text(QStringLiteral("TotFattura")), QStringLiteral("28,06"));
+    QCOMPARE(r.text(QStringLiteral("Targa")), QStringLiteral("3 colli"));
+    QCOMPARE(r.text(QStringLiteral("Saldata")), Si);
+
+    E()->txtNote->setText(QStringLiteral("rivisto"));
+    QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.lastNotice().text, RecordUpdatedNotice);
+    QCOMPARE(YearArchiveCount(m_f->archive), 2);
+    QCOMPARE(ReadRecord(m_f->archive, 2).text(QStringLiteral("Note")), QStringLiteral("rivisto"));
+    QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("NumFatt")), QStringLiteral("A1"));
+}
+
+void TestDocumentEditor::saveChecks_data()
+{
+    // The warning column names a fixed text, or the kind's own warning ("number", "date").
+    QTest::addColumn<QString>("cliente");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QStringList>("row"); // quantity, price and VAT rate filled first
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("total"); // the totals ran all the same
+    const QString missingCustomer =
+        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
+    const QString invalidDate = QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+                                               "indicare una data valida nel formato gg/mm/anno.");
+    const QStringList price3{"", "3", ""};
+    const QStringList two10at22{"2", "10", "22"};
+    QTest::newRow("customer and number blank") << " " << "" << "01/01/2026" << price3 << missingCustomer << "txtCliente" << "3,00";
+    QTest::newRow("number blank") << "Rossi" << "  " << "01/01/2026" << price3 << "number" << "txtNumFatt" << "3,00";
+    QTest::newRow("date blank") << "Rossi" << "1" << " " << price3 << "date" << "txtData" << "3,00";
+    QTest::newRow("date 31/02") << "Rossi" << "1" << "31/02/2026" << price3 << invalidDate << "txtData" << "3,00";
+    QTest::newRow("all blank") << "" << "" << "" << two10at22 << missingCustomer << "txtCliente" << "24,40";
+    QTest::newRow("no number") << "Rossi" << " " << "14/03/2025" << two10at22 << "number" << "txtNumFatt" << "24,40";
+    QTest::newRow("no date") << "Rossi" << "1" << "" << two10at22 << "date" << "txtData" << "24,40";
+    QTest::newRow("31 February") << "Rossi" << "1" << "31/02/2025" << two10at22 << invalidDate << "txtData" << "24,40";
+}
+
+void TestDocumentEditor::saveChecks()
+{
+    QFETCH(QString, cliente);
+    QFETCH(QString, numero);
+    QFETCH(QString, data);
+    QFETCH(QStringList, row);
+    QFETCH(QString, warning);
+    QFETCH(QString, focus);
+    QFETCH(QString, total);
+    if (warning == QStringLiteral("number"))
+        warning = K().missingNumberWarning;
+    else if (warning == QStringLiteral("date"))
+        warning = K().missingDateWarning;
+    E()->txtCliente->setText(cliente);
+    E()->txtNumFatt->setText(numero);
+    E()->txtData->setText(data);
+    E()->txtQuant[0]->setText(row.at(0));
+    E()->txtPrezzo[0]->setText(row.at(1));
+    E()->txtPercIva->setText(row.at(2));
+    E()->txtNote->setFocus();
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_f->dialogs.lastNotice().text, warning);
+    QCOMPARE(FocusName(), focus);
+    QCOMPARE(E()->txtTotFattura->text(), total);
+    QVERIFY(!QFile::exists(m_f->archive));
+    QCOMPARE(E()->lblPosizione->text(), QString());
+}
+
+void TestDocumentEditor::saveKeepsShortDateAsTenCharacters()
+{
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("1/3/21"));
+    QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("Data")), QStringLiteral("01/03/2021"));
+    QCOMPARE(E()->txtData->text(), QStringLiteral("01/03/2021"));
+}
+
+void TestDocumentEditor::saveRefusedWhenTotalsFail()
+{
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("01/03/2026"));
+    E()->txtQuant[0]->setText(QStringLiteral("1"));
+    E()->txtPrezzo[0]->setText(QStringLiteral("5"));
+    E()->txtPrezzo[6]->setText(QStringLiteral("1,2,3")); // row 7, on page 2
+
+    // "Calcola" alone: totals at 0,00, no message.
+    QTest::mouseClick(E()->cmdCalcola, Qt::LeftButton);
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("0,00"));
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("5,00"));
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
+
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QVERIFY(m_f->dialogs.lastNotice().text.contains(QStringLiteral("il prezzo della riga 7")));
+    QVERIFY(!QFile::exists(m_f->archive) || YearArchiveCount(m_f->archive) == 0);
+    QCOMPARE(FocusName(), QStringLiteral("txtPrezzo07"));
+    QCOMPARE(E()->visibleRowPage(), 2);
+
+    // The VAT rate is named too.
+    E()->txtPrezzo[6]->setText(QStringLiteral("1"));
+    E()->txtPercIva->setText(QStringLiteral("2,,5"));
+    QVERIFY(!E()->cmdSalvaClick());
+    QVERIFY(m_f->dialogs.lastNotice().text.contains(QStringLiteral("l'aliquota IVA")));
+    QCOMPARE(FocusName(), QStringLiteral("txtPercIva"));
+}
+
+void TestDocumentEditor::saveRefusedWhenAmountLosesDigits()
+{
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("01/03/2026"));
+    E()->txtQuant[2]->setText(QStringLiteral("100"));
+    E()->txtPrezzo[2]->setText(QStringLiteral("123456789"));
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(E()->txtImporto[2]->text(), QStringLiteral("12345678900,00"));
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QVERIFY(m_f->dialogs.lastNotice().text.contains(QStringLiteral("l'importo della riga 3")));
+    QCOMPARE(FocusName(), QStringLiteral("txtPrezzo03"));
+    QVERIFY(!QFile::exists(m_f->archive) || YearArchiveCount(m_f->archive) == 0);
+
+    // A total alone too large: eleven rows of 999999999 make a taxable total of eleven digits.
+    E()->txtQuant[2]->setText(QString());
+    E()->txtPrezzo[2]->setText(QString());
+    for (int i = 0; i < 11; ++i)
+        E()->txtPrezzo[std::size_t(i)]->setText(QStringLiteral("999999999"));
+    QVERIFY(!E()->cmdSalvaClick());
+    QVERIFY(m_f->dialogs.lastNotice().text.contains(QStringLiteral("\"Tot. imponibile\"")));
+    QVERIFY(!QFile::exists(m_f->archive) || YearArchiveCount(m_f->archive) == 0);
+}
+
+void TestDocumentEditor::saveKeepsAmountThatLosesOnlyDecimals()
+{
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("01/03/2026"));
+    E()->txtQuant[0]->setText(QStringLiteral("1"));
+    E()->txtPrezzo[0]->setText(QStringLiteral("123456789,1234"));
+    QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("Importo01")), QStringLiteral("123456789,"));
+    QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("TotImponibile")), QStringLiteral("123456789,"));
+}
+
+void TestDocumentEditor::rewritePastTheEndIsRefused()
+{
+    AppendRecord(m_f->archive, NumberedRecord(1));
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("01/03/2026"));
+    E()->lblPosizione->setText(QStringLiteral("5"));
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(QFileInfo(m_f->archive).size(), qint64(DocumentRecordSize));
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("5"));
+}
+
+void TestDocumentEditor::recordRoundTripThroughControls()
+{
+    Record full(DocumentLayout());
+    int n = 0;
+    for (const FieldDef &f : DocumentLayout().fields()) {
+        if (f.name.startsWith(QStringLiteral("Es")) || f.name == QStringLiteral("Saldata"))
+            full.setSiNo(f.name, (n++ % 3) == 0);
+        else
+            full.setText(f.name, QString(f.capacity, QChar(u'a' + (n++ % 26))));
+    }
+    E()->LoadDocumentForm(full);
+    Record back(DocumentLayout());
+    E()->StoreDocumentForm(back);
+    QCOMPARE(back.bytes(), full.bytes());
+
+    // A flag that is neither "Sì" nor "No" leaves its box as it was.
+    E()->chkEs[0]->setChecked(true);
+    E()->chkSaldata->setChecked(false);
+    Record odd(DocumentLayout());
+    odd.setText(QStringLiteral("Es01"), QStringLiteral("X"));
+    E()->LoadDocumentForm(odd);
+    QCOMPARE(E()->chkEs[0]->isChecked(), true);
+    QCOMPARE(E()->chkSaldata->isChecked(), false);
+
+    // A record picked from a list shows with its position.
+    E()->ShowDocumentRecord(NumberedRecord(2), 7);
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("A2"));
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("7"));
+}
+
+void TestDocumentEditor::fieldTableCoversTheLayout()
+{
+    // One control per field of the layout, each a control of the editor, none shared.
+    const FieldControls &table = E()->fieldTable();
+    QCOMPARE(int(table.size()), DocumentFieldCount);
+    QSet<QWidget *> controls;
+    for (const FieldDef &f : DocumentLayout().fields()) {
+        QWidget *control = FieldControl(table, f.name);
+        QVERIFY2(control && E()->isAncestorOf(control), qPrintable(f.name));
+        controls.insert(control);
+    }
+    QCOMPARE(controls.size(), DocumentFieldCount);
+}
+
+void TestDocumentEditor::navigation()
+{
+    for (int k = 1; k <= 3; ++k)
+        AppendRecord(m_f->archive, NumberedRecord(k));
+    E()->showRowPage(4);
+
+    E()->cmdAvantiClick(); // a new quote: Next shows record 1
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("A1"));
+    QCOMPARE(E()->txtDitta->text(), QStringLiteral("Ditta 1")); // the stored company block replaces the screen's
+    QCOMPARE(E()->txtPercIva->text(), QStringLiteral("21"));
+    QCOMPARE(E()->chkEs[11]->isChecked(), true);
+    QCOMPARE(E()->visibleRowPage(), 4); // loading keeps the page
+
+    E()->cmdIndietroClick(); // record 1: nothing, no message
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+    E()->cmdUltimoClick();
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("3"));
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("A3"));
+    E()->cmdAvantiClick(); // last record: nothing, no message
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("3"));
+    E()->cmdIndietroClick();
+    QCOMPARE(E()->txtCliente->text(), QStringLiteral("Cliente 2"));
+    QCOMPARE(E()->chkEs[11]->isChecked(), false);
+    E()->cmdPrimoClick();
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
+
+    E()->ClearDocumentForm(); // a new quote: Previous shows record 1
+    E()->cmdIndietroClick();
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+
+    // A browse failure shows the access error with the action's kind.
+    QFile::remove(m_f->archive);
+    QVERIFY(QDir().mkpath(m_f->archive));
+    E()->cmdPrimoClick();
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    E()->cmdUltimoClick();
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("A1"));
+}
+
+void TestDocumentEditor::navigationOnEmptyArchive()
+{
+    E()->lblPosizione->setText(QStringLiteral("4"));
+    E()->cmdPrimoClick();
+    QVERIFY(QFile::exists(m_f->archive)); // looking creates the empty archive
+    QCOMPARE(QFileInfo(m_f->archive).size(), 0);
+    E()->cmdUltimoClick();
+    E()->cmdIndietroClick();
+    QCOMPARE(m_f->dialogs.texts(DialogCall::Notice), QStringList(3, EmptyArchiveNotice));
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Information);
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("4"));
+    E()->cmdAvantiClick();
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 4);
+    QCOMPARE(E()->lblPosizione->text(), QString());
+}
+
+void TestDocumentEditor::nuovoProposesNumberAndDate()
+{
+    // No settings file, empty archive: number 1, today's date, nothing created but the archive.
+    E()->txtPercIva->setText(QStringLiteral("22"));
+    E()->txtPagamento->setText(QStringLiteral("Rimessa diretta"));
+    E()->txtProvDitta->setCurrentIndex(3);
+    E()->showRowPage(4);
+    E()->chkEs[17]->setChecked(true);
+    E()->chkSaldata->setChecked(true);
+    E()->cmdNuovoClick();
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("1"));
+    QCOMPARE(E()->lblInizio->text(), QStringLiteral("1"));
+    QCOMPARE(E()->txtData->text(), K().todayText);
+    QVERIFY(!QFile::exists(m_f->settings));
+    QCOMPARE(E()->visibleRowPage(), 1);
+    QCOMPARE(E()->chkEs[17]->isChecked(), false);
+    QCOMPARE(E()->chkSaldata->isChecked(), false);
+    QCOMPARE(E()->txtPercIva->text(), QStringLiteral("22"));
+    QCOMPARE(E()->txtPagamento->text(), QStringLiteral("Rimessa diretta"));
+    QCOMPARE(E()->txtProvDitta->currentText(), QStringLiteral("AO"));
+    QCOMPARE(E()->txtProvDitta->currentIndex(), -1);
+    QCOMPARE(FocusName(), QStringLiteral("txtCliente"));
+
+    for (int k = 1; k <= 4; ++k)
+        AppendRecord(m_f->archive, NumberedRecord(k));
+    const QString ini = m_f->settings;
+    WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), QStringLiteral("100"));
+    E()->cmdNuovoClick();
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("104"));
+
+    WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), QStringLiteral("1"));
+    WriteProfileString(ini, K().numberingSection, QStringLiteral("Indicazione Anno Solare"), Si);
+    // The other kind's flag does not count.
+    WriteProfileString(ini, K().otherNumberingSection, QStringLiteral("Indicazione Anno Solare"), QStringLiteral("No"));
+    E()->cmdNuovoClick();
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("5/") + K().year);
+    QCOMPARE(E()->lblSolare->text(), Si);
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
+}
+
+void TestDocumentEditor::nuovoWithBadStartFails()
+{
+    const QString ini = m_f->settings;
+    WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), QStringLiteral("dieci"));
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->cmdNuovoClick();
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(E()->txtCliente->text(), QString()); // cleared before the number failed
+    QCOMPARE(E()->txtNumFatt->text(), QString());
+    QCOMPARE(E()->txtData->text(), QString());
+
+    // An archive that cannot be opened: the window stays as it was.
+    WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), QStringLiteral("1"));
+    QFile::remove(m_f->archive);
+    QVERIFY(QDir().mkpath(m_f->archive));
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->cmdNuovoClick();
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 2);
+    QCOMPARE(E()->txtCliente->text(), QStringLiteral("Rossi"));
+}
+
+void TestDocumentEditor::calcolaShowsTotals()
+{
+    E()->txtPercIva->setText(QStringLiteral("22"));
+    E()->txtQuant[0]->setText(QStringLiteral("2"));
+    E()->txtPrezzo[0]->setText(QStringLiteral("10,50"));
+    E()->txtPercSconto[0]->setText(QStringLiteral("10"));
+    E()->txtPrezzo[6]->setText(QStringLiteral("5,00")); // row 7, on a hidden page
+    E()->chkEs[6]->setChecked(true);
+    E()->txtImporto[3]->setText(QStringLiteral("99,00")); // left over on an empty row
+    QTest::mouseClick(E()->cmdCalcola, Qt::LeftButton);
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("18,90"));
+    QCOMPARE(E()->txtQuant[6]->text(), QStringLiteral("1"));
+    QCOMPARE(E()->txtImporto[6]->text(), QStringLiteral("5,00"));
+    QCOMPARE(E()->txtImporto[3]->text(), QString());
+    const QStringList totals{E()->txtTotImponibile->text(), E()->txtTotImposta->text(), E()->txtTotIva->text(),
+                             E()->txtTotEsente->text(), E()->txtTotFattura->text()};
+    QCOMPARE(totals, (QStringList{"18,90", "4,16", "23,06", "5,00", "28,06"}));
+    QCOMPARE(E()->visibleRowPage(), 1);
+
+    // Ticking an exempt box changes nothing until the next computation.
+    E()->chkEs[0]->setChecked(true);
+    QCOMPARE(E()->txtTotEsente->text(), QStringLiteral("5,00"));
+}
+
+void TestDocumentEditor::rowNumericKeysAndExitRules()
+{
+    TEdit *quant = E()->txtQuant[1];
+    auto fillLabels = [this] {
+        E()->txtImporto[1]->setText(QStringLiteral("1,00"));
+        E()->txtImporto[2]->setText(QStringLiteral("2,00"));
+        for (QLabel *l : {E()->txtTotImponibile, E()->txtTotImposta, E()->txtTotIva, E()->txtTotEsente, E()->txtTotFattura})
+            l->setText(QStringLiteral("1,00"));
+    };
+    quant->setFocus();
+    fillLabels();
+    QTest::keyClick(quant, Qt::Key_Left); // any key empties the row's amount and the totals
+    QCOMPARE(E()->txtImporto[1]->text(), QString());
+    QCOMPARE(E()->txtTotFattura->text(), QString());
+    QCOMPARE(E()->txtImporto[2]->text(), QStringLiteral("2,00"));
+    QTest::keyClicks(quant, QStringLiteral("a.-2 ,5x"));
+    QCOMPARE(quant->text(), QStringLiteral("2,5"));
+
+    // Exit rules, through the focus leaving the field.
+    struct { TEdit *edit; const char *typed; const char *after; } cases[] = {
+        {E()->txtQuant[1], "2,50", "2,5"},        {E()->txtQuant[1], ",", "0"},
+        {E()->txtQuant[1], "007", "7"},           {E()->txtQuant[1], ",12346", "0,1235"},
+        {E()->txtQuant[1], "1,2,3", ""},          {E()->txtQuant[1], "   ", "   "},
+        {E()->txtPercSconto[1], ",5", "0,5"},     {E()->txtPercSconto[1], "5,", "5"},
+        {E()->txtPrezzo[1], "12,5", "12,50"},     {E()->txtPrezzo[1], "0,00001", "0,00"},
+        {E()->txtPrezzo[1], "1,2,3", "0,00"},     {E()->txtPrezzo[1], "   ", ""},
+        {E()->txtPrezzo[1], "1234567890", "1234567890,00"}, // thirteen characters, kept whole
+        {E()->txtPercIva, "22,50", "22,5"},       {E()->txtPercIva, "1,2,3", ""},
+        {E()->txtPercIva, "4,123456", "4,1235"},
+    };
+    for (const auto &c : cases) {
+        c.edit->setFocus();
+        c.edit->setText(QString::fromLatin1(c.typed));
+        E()->txtCodice[1]->setFocus();
+        QCOMPARE(c.edit->text(), QString::fromLatin1(c.after));
+    }
+    // The frame shows only while the field has the focus.
+    QFrame *frame = E()->findChild<QFrame *>(QStringLiteral("effPrezzo02"));
+    E()->txtPrezzo[1]->setFocus();
+    QVERIFY(frame->isVisible());
+    E()->txtCodice[1]->setFocus();
+    QVERIFY(!frame->isVisible());
+}
+
+void TestDocumentEditor::priceOfRowTwoCutOnKeyRelease()
+{
+    E()->txtPrezzo[1]->setText(QStringLiteral("12345,12345"));
+    E()->txtPrezzo[2]->setText(QStringLiteral("12345,12345"));
+    QTest::keyRelease(E()->txtPrezzo[1], Qt::Key_Return);
+    QTest::keyRelease(E()->txtPrezzo[2], Qt::Key_Return);
+    QCOMPARE(E()->txtPrezzo[1]->text(), QStringLiteral("12345,1234"));
+    QCOMPARE(E()->txtPrezzo[2]->text(), QStringLiteral("12345,12345"));
+}
+
+void TestDocumentEditor::headerKeyFilters()
+{
+    QTest::keyClicks(E()->txtIvaCliente, QStringLiteral("a1 ,-2"));
+    QCOMPARE(E()->txtIvaCliente->text(), QStringLiteral("12"));
+    QTest::keyClick(E()->txtIvaCliente, Qt::Key_Backspace);
+    QCOMPARE(E()->txtIvaCliente->text(), QStringLiteral("1"));
+    QTest::keyClicks(E()->txtCapCliente, QStringLiteral("AB12"));
+    QCOMPARE(E()->txtCapCliente->text(), QStringLiteral("AB12"));
+
+    for (QLabel *l : {E()->txtTotImponibile, E()->txtTotImposta, E()->txtTotIva, E()->txtTotEsente, E()->txtTotFattura})
+        l->setText(QStringLiteral("1,00"));
+    E()->txtImporto[0]->setText(QStringLiteral("1,00"));
+    E()->txtPercIva->setFocus();
+    QTest::keyClick(E()->txtPercIva, Qt::Key_Left);
+    QCOMPARE(E()->txtTotIva->text(), QString());
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("1,00"));
+    QTest::keyClicks(E()->txtPercIva, QStringLiteral("2x2,5."));
+    QCOMPARE(E()->txtPercIva->text(), QStringLiteral("22,5"));
+    QTest::keyClick(E()->txtPercIva, Qt::Key_Return);
+    QCOMPARE(FocusName(), QStringLiteral("txtNote"));
+}
+
+void TestDocumentEditor::keypadDecimalKeyTypesComma()
+{
+    // The numeric keypad's decimal key gives the decimal comma in the fields that take one, so
+    // "12.5" typed on the keypad is 12,5; a field of digits alone still refuses it.
+    for (TEdit *e : {E()->txtPrezzo[0], E()->txtQuant[0], E()->txtPercSconto[0], E()->txtPercIva}) {
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("12"));
+        QTest::keyClick(e, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(e, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(e->text(), QStringLiteral("12,5"));
+    }
+    E()->txtImporto[0]->setText(QStringLiteral("1,00"));
+    E()->txtQuant[0]->setFocus();
+    QTest::keyClick(E()->txtQuant[0], Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(E()->txtImporto[0]->text(), QString()); // the comma is a key like any other
+    QCOMPARE(E()->txtQuant[0]->text(), QStringLiteral("12,5,"));
+    QTest::keyClicks(E()->txtIvaCliente, QStringLiteral("12"));
+    QTest::keyClick(E()->txtIvaCliente, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(E()->txtIvaCliente, Qt::Key_Period);
+    QCOMPARE(E()->txtIvaCliente->text(), QStringLiteral("12"));
+    // The limit of the field holds for the comma too.
+    E()->txtPercSconto[1]->setFocus();
+    QTest::keyClicks(E()->txtPercSconto[1], QStringLiteral("123456"));
+    QTest::keyClick(E()->txtPercSconto[1], Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(E()->txtPercSconto[1]->text(), QStringLiteral("123456"));
+}
+
+void TestDocumentEditor::headerEnterRing()
+{
+    const QStringList ring{"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+                           "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente", "txtCapCliente",
+                           "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti",
+                           "txtNumFatt", "txtData", "txtPagamento", "txtBanca", "txtIban", "txtNote", "txtDitta"};
+    E()->txtDitta->setFocus();
+    for (int i = 1; i < ring.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(FocusName(), ring.at(i));
+    }
+}
+
+void TestDocumentEditor::rowEnterChain()
+{
+    E()->showRowPage(6);
+    E()->txtQuant[29]->setFocus();
+    for (const char *next : {"txtCodice30", "txtDesc30", "txtPrezzo30", "txtPercSconto30", "chkEs30", "chkEs30"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(FocusName(), QString::fromLatin1(next));
+    }
+}
+
+void TestDocumentEditor::upperCasingWhileTyping()
+{
+    TEdit *cf = E()->txtCodFiscCliente;
+    cf->setFocus();
+    QTest::keyClicks(cf, QStringLiteral("abc1"));
+    QCOMPARE(cf->text(), QStringLiteral("ABC1"));
+    QTest::keyClick(cf, Qt::Key_Space);
+    QCOMPARE(cf->text(), QStringLiteral("ABC1"));
+    QTest::sendKeyEvent(QTest::KeyAction::Click, cf, Qt::Key_unknown, QStringLiteral("\u00E0"), Qt::NoModifier);
+    QCOMPARE(cf->text(), QStringLiteral("ABC1\u00E0"));
+    // A blank typed at the end goes at once; an inner one, typed between two characters, stays.
+    E()->txtIban->setFocus();
+    QTest::keyClicks(E()->txtIban, QStringLiteral("it60 x"));
+    QCOMPARE(E()->txtIban->text(), QStringLiteral("IT60X"));
+    QTest::keyClick(E()->txtIban, Qt::Key_Left);
+    QTest::keyClick(E()->txtIban, Qt::Key_Space);
+    QCOMPARE(E()->txtIban->text(), QStringLiteral("IT60 X"));
+    QCOMPARE(E()->txtIban->cursorPosition(), 5);
+}
+
+void TestDocumentEditor::provinceBoxes()
+{
+    QComboBox *cliente = E()->txtProvCliente;
+    QCOMPARE(cliente->count(), 112);
+    QCOMPARE(cliente->itemText(0), QStringLiteral("AG"));
+    QCOMPARE(cliente->itemText(111), QStringLiteral("VV"));
+    cliente->setFocus();
+    QTest::keyClicks(cliente, QStringLiteral("nap"));
+    QCOMPARE(cliente->currentText(), QStringLiteral("NA"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    QCOMPARE(FocusName(), QStringLiteral("txtIvaCliente"));
+
+    // A picked code keeps its text; entering the box again clears the selection.
+    cliente->setCurrentIndex(cliente->findText(QStringLiteral("RM")));
+    cliente->setFocus();
+    QCOMPARE(cliente->currentIndex(), -1);
+    QCOMPARE(cliente->currentText(), QStringLiteral("RM"));
+
+    // A lower-case code that came from outside: the customer box fixes it on leaving, the company box does not.
+    cliente->setEditText(QStringLiteral("to"));
+    E()->txtProvDitta->setEditText(QStringLiteral("mi"));
+    E()->txtProvDitta->setFocus();
+    cliente->setFocus();
+    E()->txtNote->setFocus();
+    QCOMPARE(cliente->currentText(), QStringLiteral("TO"));
+    QCOMPARE(E()->txtProvDitta->currentText(), QStringLiteral("mi"));
+}
+
+void TestDocumentEditor::rowPages()
+{
+    QTest::mouseClick(E()->imgAvanti[0], Qt::LeftButton);
+    QCOMPARE(E()->visibleRowPage(), 2);
+    QCOMPARE(FocusName(), QStringLiteral("txtQuant06"));
+    QVERIFY(E()->findChild<QFrame *>(QStringLiteral("effQuant06"))->isVisible());
+    E()->txtDesc[6]->setText(QStringLiteral("riga sette"));
+    for (int i = 1; i < 5; ++i)
+        QTest::mouseClick(E()->imgAvanti[std::size_t(i)], Qt::LeftButton);
+    QCOMPARE(E()->visibleRowPage(), 6);
+    QTest::mouseClick(E()->imgAvanti[5], Qt::LeftButton); // inert
+    QCOMPARE(E()->visibleRowPage(), 6);
+    for (int i = 5; i > 0; --i)
+        QTest::mouseClick(E()->imgIndietro[std::size_t(i)], Qt::LeftButton);
+    QCOMPARE(E()->visibleRowPage(), 1);
+    QCOMPARE(FocusName(), QStringLiteral("txtQuant01"));
+    QTest::mouseClick(E()->imgIndietro[0], Qt::LeftButton); // inert
+    QCOMPARE(E()->visibleRowPage(), 1);
+    QCOMPARE(E()->txtDesc[6]->text(), QStringLiteral("riga sette"));
+}
+
+void TestDocumentEditor::clearCompanyBlock()
+{
+    for (TEdit *e : {E()->txtDitta, E()->txtViaDitta, E()->txtCapDitta, E()->txtCittaDitta, E()->txtIvaDitta,
+                     E()->txtCodFiscDitta, E()->txtLibero01, E()->txtLibero02, E()->txtPagamento, E()->txtBanca,
+                     E()->txtIban, E()->txtPercIva})
+        e->setText(QStringLiteral("x"));
+    E()->txtProvDitta->setEditText(QStringLiteral("RM"));
+    E()->txtNote->setFocus();
+    QTest::mouseClick(E()->btnCancDitta, Qt::LeftButton);
+    for (TEdit *e : {E()->txtDitta, E()->txtViaDitta, E()->txtCapDitta, E()->txtCittaDitta, E()->txtIvaDitta,
+                     E()->txtCodFiscDitta, E()->txtLibero01, E()->txtLibero02})
+        QCOMPARE(e->text(), QString());
+    QCOMPARE(E()->txtProvDitta->currentText(), QString());
+    for (TEdit *e : {E()->txtPagamento, E()->txtBanca, E()->txtIban, E()->txtPercIva})
+        QCOMPARE(e->text(), QStringLiteral("x"));
+    QCOMPARE(FocusName(), QStringLiteral("txtDitta"));
+}
+
+void TestDocumentEditor::transportDialog()
+{
+    const QList<QLabel *> labels{E()->memVeicolo, E()->memMarca, E()->memColore, E()->memImmatricolazione,
+                                 E()->memAlimentazione, E()->memTarga};
+    for (int i = 0; i < labels.size(); ++i)
+        labels.at(i)->setText(QStringLiteral("  v%1 ").arg(i));
+
+    QStringList seen;
+    QString key;
+    enum { Cancel, Apply, ApplyOtherKey } action = Cancel;
+    SetModalHook([&](QDialog *d) {
+        auto *dlg = qobject_cast<TTransportDialog *>(d);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral(" Altre informazioni"));
+        key = dlg->lblMemory->text();
+        seen = {dlg->txtVeicolo->text(), dlg->txtMarca->text(), dlg->txtColore->text(),
+                dlg->txtImmatricolazione->text(), dlg->txtAlimentazione->text(), dlg->txtTarga->text()};
+        dlg->show();
+        QCOMPARE(dlg->focusWidget(), dlg->txtVeicolo);
+        dlg->txtTarga->setFocus();
+        QTest::keyClick(dlg->txtTarga, Qt::Key_Return); // the ring closes on the first field
+        QCOMPARE(dlg->focusWidget(), dlg->txtVeicolo);
+        dlg->txtMarca->setText(QStringLiteral(" Corriere Espresso "));
+        dlg->txtTarga->clear();
+        QCOMPARE(dlg->txtImmatricolazione->userMaxLength(), 30);
+        if (action == ApplyOtherKey)
+            dlg->lblMemory->setText(OtherKindKey());
+        QTest::mouseClick(action == Cancel ? dlg->btnAnnulla : dlg->btnApplica, Qt::LeftButton);
+    });
+
+    E()->cmdDatiComputerClick();
+    QCOMPARE(key, KindKey());
+    QCOMPARE(seen, (QStringList{"v0", "v1", "v2", "v3", "v4", "v5"}));
+    QCOMPARE(E()->memMarca->text(), QStringLiteral("  v1 ")); // "Annulla" writes nothing
+
+    action = ApplyOtherKey;
+    E()->cmdDatiComputerClick();
+    QCOMPARE(E()->memMarca->text(), QStringLiteral("  v1 "));
+
+    action = Apply;
+    QTest::mouseClick(E()->cmdDatiComputer, Qt::LeftButton);
+    QCOMPARE(E()->memVeicolo->text(), QStringLiteral("v0"));
+    QCOMPARE(E()->memMarca->text(), QStringLiteral("Corriere Espresso"));
+    QCOMPARE(E()->memTarga->text(), QString());
+}
+
+void TestDocumentEditor::dialogsFillTheirBlocks()
+{
+    // What a dialog writes goes in whole, past the typing limits, and nothing else changes: no
+    // exit rule runs, the row's amount and the totals stay.
+    E()->txtImporto[6]->setText(QStringLiteral("9,00"));
+    E()->txtTotFattura->setText(QStringLiteral("9,00"));
+    E()->txtQuant[6]->setText(QStringLiteral("2"));
+    E()->txtNumFatt->setText(QStringLiteral("4"));
+    const QString longName(60, QLatin1Char('R'));
+    E()->FillCustomerBlock({longName, QStringLiteral("Via Po 3"), QStringLiteral("10100"), QStringLiteral("Torino"),
+                            QStringLiteral("to"), QStringLiteral("rssmra80a01h501u"), QStringLiteral("01234567890")});
+    QCOMPARE(E()->txtCliente->text(), longName);
+    QCOMPARE(E()->txtViaCliente->text(), QStringLiteral("Via Po 3"));
+    QCOMPARE(E()->txtCapCliente->text(), QStringLiteral("10100"));
+    QCOMPARE(E()->txtCittaCliente->text(), QStringLiteral("Torino"));
+    QCOMPARE(E()->txtProvCliente->currentText(), QStringLiteral("to"));
+    QCOMPARE(E()->txtCodFiscCliente->text(), QStringLiteral("rssmra80a01h501u"));
+    QCOMPARE(E()->txtIvaCliente->text(), QStringLiteral("01234567890"));
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("4"));
+
+    E()->FillItemRow(7, QStringLiteral("PN-205"), QStringLiteral("Pneumatico"), QStringLiteral("78,5"));
+    QCOMPARE(E()->txtCodice[6]->text(), QStringLiteral("PN-205"));
+    QCOMPARE(E()->txtDesc[6]->text(), QStringLiteral("Pneumatico"));
+    QCOMPARE(E()->txtPrezzo[6]->text(), QStringLiteral("78,5")); // no exit rule: not 78,50
+    QCOMPARE(E()->txtQuant[6]->text(), QStringLiteral("2"));
+    QCOMPARE(E()->txtImporto[6]->text(), QStringLiteral("9,00"));
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("9,00"));
+    E()->FillItemRow(31, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")); // no such row
+    E()->FillItemRow(0, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"));
+    QCOMPARE(E()->txtCodice[0]->text(), QString());
+    QCOMPARE(E()->txtCodice[29]->text(), QString());
+
+    E()->FillTransportData({QStringLiteral(" Sede "), QStringLiteral("Vettore"), QString(), QStringLiteral("Franco"),
+                            QStringLiteral("Vendita"), QStringLiteral("3")});
+    QCOMPARE(E()->memVeicolo->text(), QStringLiteral(" Sede "));
+    QCOMPARE(E()->TransportData().targa, QStringLiteral("3"));
+    QCOMPARE(E()->TransportData().colore, QString());
+}
+
+void TestDocumentEditor::statusHints()
+{
+    QCOMPARE(E()->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    const std::pair<QWidget *, QString> cases[] = {
+        {E()->cmdNuovo, K().hintNuovo},
+        {E()->cmdUltimo, K().hintUltimo},
+        {E()->cmdCalcola, QStringLiteral("Effettua il calcolo dei totali.")},
+        {E()->chkEs[22], QStringLiteral("Contrassegna come articolo esente da IVA.")},
+        {E()->chkSaldata, K().hintSaldata},
+        {E()->btnCodFiscCliente, QStringLiteral("Controlla il codice fiscale.")},
+        {E()->imgAvanti[0], QStringLiteral("Visualizza i prossimi cinque articoli.")},
+        {E()->impMag[4], QStringLiteral("Importa i dati dell'articolo dal magazzino.")},
+    };
+    for (const auto &[control, hint] : cases) {
+        SendMouseMove(control);
+        QCOMPARE(E()->panInfo->text(), hint);
+    }
+    SendMouseMove(E()->panContainer);
+    QCOMPARE(E()->panInfo->text(), QString());
+    SendMouseMove(E()->cmdSalva);
+    SendMouseMove(E()->grpPage[0]);
+    QCOMPARE(E()->panInfo->text(), QString());
+}
+
+void TestDocumentEditor::totals_data()
+{
+    // Rows as "quantity|price|discount|E" (E: exempt); expected amounts of the listed rows,
+    // then taxable / VAT / with VAT / exempt / grand total.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("discount 10") << QStringList{"3|9,99|10|"} << "22" << QStringList{"26,973"}
+                                 << QStringList{"26,97", "5,93", "32,91", "0,00", "32,91"};
+    QTest::newRow("whole amount") << QStringList{"2|10,5||"} << "22" << QStringList{"21,00"}
+                                  << QStringList{"21,00", "4,62", "25,62", "0,00", "25,62"};
+    QTest::newRow("2,675 below the half") << QStringList{"1|2,675||"} << "0" << QStringList{"2,675"}
+                                          << QStringList{"2,67", "0,00", "2,67", "0,00", "2,67"};
+    QTest::newRow("0,125 rounds up") << QStringList{"1|0,125||"} << "0" << QStringList{"0,125"}
+                                     << QStringList{"0,13", "0,00", "0,13", "0,00", "0,13"};
+    QTest::newRow("taxable and exempt") << QStringList{"1|100||", "1|50||E"} << "22" << QStringList{"100,00", "50,00"}
+                                        << QStringList{"100,00", "22,00", "122,00", "50,00", "172,00"};
+    QTest::newRow("tiny price") << QStringList{"1|0,0049||"} << "22" << QStringList{"0,0049"}
+                                << QStringList{"0,00", "0,00", "0,01", "0,00", "0,01"};
+    QTest::newRow("blank VAT rate") << QStringList{"1|10||"} << "" << QStringList{"10,00"}
+                                    << QStringList{"10,00", "0,00", "10,00", "0,00", "10,00"};
+    QTest::newRow("no rows") << QStringList{} << "" << QStringList{}
+                             << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"};
+}
+
+void TestDocumentEditor::totals()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, vat);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, expected);
+    E()->txtPercIva->setText(vat);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList p = rows[i].split(QLatin1Char('|'));
+        E()->txtQuant[i]->setText(p[0]);
+        E()->txtPrezzo[i]->setText(p[1]);
+        E()->txtPercSconto[i]->setText(p[2]);
+        E()->chkEs[i]->setChecked(p[3] == QStringLiteral("E"));
+    }
+    E()->cmdCalcolaClick();
+    for (int i = 0; i < amounts.size(); ++i)
+        QCOMPARE(E()->txtImporto[i]->text(), amounts[i]);
+    QCOMPARE(ShownTotals(E()), expected);
+    if (Trim(vat).isEmpty())
+        QCOMPARE(E()->txtPercIva->text(), QStringLiteral("0"));
+    QCOMPARE(m_f->dialogs.calls.size(), 0);
+}
+
+void TestDocumentEditor::totalsDefaultsAndFailure()
+{
+    // Blank quantity becomes 1, blank price 0,00; a row that does not convert stops the
+    // calculation: rows before it keep their amounts, the totals read 0,00, no message.
+    E()->txtPrezzo[0]->setText(QStringLiteral("3"));
+    E()->txtQuant[1]->setText(QStringLiteral("3"));
+    E()->txtQuant[2]->setText(QStringLiteral("1,2,3"));
+    E()->txtPrezzo[2]->setText(QStringLiteral("5"));
+    E()->txtImporto[2]->setText(QStringLiteral("7,00"));
+    E()->txtQuant[3]->setText(QStringLiteral("1"));
+    E()->txtPrezzo[3]->setText(QStringLiteral("4"));
+    E()->cmdCalcolaClick();
+    QCOMPARE(E()->txtQuant[0]->text(), QStringLiteral("1"));
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("3,00"));
+    QCOMPARE(E()->txtPrezzo[1]->text(), QStringLiteral("0,00"));
+    QCOMPARE(E()->txtImporto[1]->text(), QStringLiteral("0,00"));
+    QCOMPARE(E()->txtImporto[2]->text(), QStringLiteral("7,00"));
+    QCOMPARE(E()->txtImporto[3]->text(), QString());
+    QCOMPARE(ShownTotals(E()), QStringList(5, QStringLiteral("0,00")));
+    QCOMPARE(m_f->dialogs.calls.size(), 0);
+}
+
+void TestDocumentEditor::newDocumentNumber_data()
+{
+    QTest::addColumn<QString>("inizio"); // null: no settings file
+    QTest::addColumn<QString>("solare");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("expected"); // "<year>": the current year
+    QTest::newRow("no settings, no archive") << QString() << QString() << -1 << "1";
+    QTest::newRow("three archived") << "1" << "No" << 3 << "4";
+    QTest::newRow("three archived, year asked") << "1" << QStringLiteral("Sì") << 3 << "4/<year>";
+    QTest::newRow("flag si") << "1" << "si" << 3 << "4";
+    QTest::newRow("flag ANNO") << "1" << "ANNO" << 3 << "4";
+    QTest::newRow("start 100") << "100" << "" << 0 << "100";
+    QTest::newRow("start 100, one saved") << "100" << "" << 1 << "101";
+    QTest::newRow("leading zeros") << "007" << "" << 0 << "7";
+    QTest::newRow("blank start counts from 1") << "  " << "" << 2 << "3";
+}
+
+void TestDocumentEditor::newDocumentNumber()
+{
+    QFETCH(QString, inizio);
+    QFETCH(QString, solare);
+    QFETCH(int, records);
+    QFETCH(QString, expected);
+    expected.replace(QStringLiteral("<year>"), K().year);
+    if (!inizio.isNull()) {
+        IniFile ini(m_f->settings);
+        // The other kind's numbering must not be read.
+        ini.writeString(K().otherNumberingSection, QStringLiteral("Inizio"), QStringLiteral("500"));
+        ini.writeString(K().otherNumberingSection, QStringLiteral("Indicazione Anno Solare"), QStringLiteral("Sì"));
+        ini.writeString(K().numberingSection, QStringLiteral("Inizio"), inizio);
+        ini.writeString(K().numberingSection, QStringLiteral("Indicazione Anno Solare"), solare);
+        ini.save();
+    }
+    if (records >= 0)
+        WriteArchive(m_f->archive, QList<Record>(records, SampleRecord(QStringLiteral("x"))));
+    E()->lblPosizione->setText(QStringLiteral("7"));
+    E()->txtProvDitta->setEditText(QStringLiteral("MI"));
+    E()->txtProvCliente->setEditText(QStringLiteral("RM"));
+    E()->txtTotFattura->setText(QStringLiteral("5,00"));
+    E()->showRowPage(3);
+
+    E()->cmdNuovoClick();
+    QCOMPARE(E()->txtNumFatt->text(), expected);
+    QCOMPARE(E()->txtData->text(), K().todayText);
+    QCOMPARE(E()->lblPosizione->text(), QString());
+    QCOMPARE(E()->txtProvDitta->currentText(), QStringLiteral("MI"));
+    QCOMPARE(E()->txtProvCliente->currentText(), QString());
+    QCOMPARE(E()->txtTotFattura->text(), QString());
+    QCOMPARE(E()->visibleRowPage(), 1);
+    QVERIFY(QFile::exists(m_f->archive));
+    QCOMPARE(m_f->dialogs.calls.size(), 0);
+}
+
+void TestDocumentEditor::browse_data()
+{
+    // Archive records (-1: no file), record number before, command, record number after,
+    // customer on screen after ("" unchanged), notice ("" none, "empty", "access").
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("next from new") << 3 << "" << "next" << "1" << "c1" << "";
+    QTest::newRow("previous from new") << 3 << "" << "previous" << "1" << "c1" << "";
+    QTest::newRow("previous from 1") << 3 << "1" << "previous" << "1" << "" << "";
+    QTest::newRow("previous from 2") << 3 << "2" << "previous" << "1" << "c1" << "";
+    QTest::newRow("previous from 3") << 3 << "3" << "previous" << "2" << "c2" << "";
+    QTest::newRow("next from 2") << 3 << "2" << "next" << "3" << "c3" << "";
+    QTest::newRow("next from last") << 3 << "3" << "next" << "3" << "" << "";
+    QTest::newRow("next beyond the end") << 3 << "5" << "next" << "5" << "" << "";
+    QTest::newRow("previous two beyond") << 3 << "5" << "previous" << "5" << "" << "access";
+    QTest::newRow("previous one beyond") << 3 << "4" << "previous" << "3" << "c3" << "";
+    QTest::newRow("first") << 3 << "2" << "first" << "1" << "c1" << "";
+    QTest::newRow("last") << 3 << "" << "last" << "3" << "c3" << "";
+    QTest::newRow("one record, last") << 1 << "" << "last" << "1" << "c1" << "";
+    QTest::newRow("empty, next") << 0 << "2" << "next" << "" << "" << "empty";
+    QTest::newRow("empty, previous") << 0 << "2" << "previous" << "2" << "" << "empty";
+    QTest::newRow("empty, previous from 1") << 0 << "1" << "previous" << "1" << "" << "";
+    QTest::newRow("empty, first") << 0 << "" << "first" << "" << "" << "empty";
+    QTest::newRow("missing, last") << -1 << "" << "last" << "" << "" << "empty";
+    QTest::newRow("missing, next") << -1 << "" << "next" << "" << "" << "empty";
+    QTest::newRow("number not a number") << 3 << "abc" << "next" << "abc" << "" << "access";
+}
+
+void TestDocumentEditor::browse()
+{
+    QFETCH(int, records);
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(QString, after);
+    QFETCH(QString, shown);
+    QFETCH(QString, notice);
+    QList<Record> list;
+    for (int i = 1; i <= records; ++i)
+        list << SampleRecord(QStringLiteral("c%1").arg(i));
+    if (records >= 0)
+        WriteArchive(m_f->archive, list);
+    E()->txtCliente->setText(QStringLiteral("on screen"));
+    E()->lblPosizione->setText(before);
+    E()->showRowPage(2);
+
+    if (command == QStringLiteral("next"))
+        E()->cmdAvantiClick();
+    else if (command == QStringLiteral("previous"))
+        E()->cmdIndietroClick();
+    else if (command == QStringLiteral("first"))
+        E()->cmdPrimoClick();
+    else
+        E()->cmdUltimoClick();
+
+    QCOMPARE(E()->lblPosizione->text(), after);
+    QCOMPARE(E()->txtCliente->text(), shown.isEmpty() ? QStringLiteral("on screen") : shown);
+    QCOMPARE(E()->visibleRowPage(), 2); // loading keeps the page on view
+    if (notice.isEmpty()) {
+        QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
+    } else {
+        QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+        const DialogCall n = m_f->dialogs.lastNotice();
+        if (notice == QStringLiteral("empty")) {
+            QCOMPARE(n.kind, NoticeKind::Information);
+            QCOMPARE(n.text, EmptyArchiveNotice);
+        } else {
+            QCOMPARE(n.kind, NoticeKind::Error);
+            QCOMPARE(n.text, ArchiveAccessError);
+        }
+    }
+    if (records < 0)
+        QCOMPARE(QFileInfo(m_f->archive).size(), qint64(0)); // looking creates it empty
+}
+
+void TestDocumentEditor::unreachableArchiveNoticeKinds()
+{
+    // A folder where the archive should be: first warns, last reports an error.
+    QDir().mkpath(m_f->archive);
+    E()->cmdPrimoClick();
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    E()->cmdUltimoClick();
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(E()->lblPosizione->text(), QString());
+}
+
+void TestDocumentEditor::archivedDocumentShownFieldByField()
+{
+    Record stored = SampleRecord(QStringLiteral("  k"));
+    stored.setText(QStringLiteral("Saldata"), QStringLiteral("Sì"));
+    stored.setText(QStringLiteral("Es01"), QStringLiteral("Sì"));
+    stored.setText(QStringLiteral("Es02"), QStringLiteral("No"));
+    stored.setText(QStringLiteral("Es03"), QString());
+    stored.setText(QStringLiteral("Es04"), QStringLiteral("si"));
+    stored.setText(QStringLiteral("TotFattura"), QStringLiteral("12,5")); // shown as stored
+    WriteArchive(m_f->archive, {stored});
+    E()->chkEs[1]->setChecked(true);
+    E()->chkEs[2]->setChecked(true);
+    E()->chkEs[3]->setChecked(false);
+    E()->lblAnno->setText(QStringLiteral("2025"));
+
+    E()->cmdPrimoClick();
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+    int texts = 0;
+    for (const FieldDef &f : DocumentLayout().fields()) {
+        if (f.name == QStringLiteral("Saldata") || (f.name.startsWith(QStringLiteral("Es")) && f.name.size() == 4))
+            continue;
+        QWidget *control = ControlOf(E(), f.name);
+        QVERIFY2(control, qPrintable(f.name));
+        QCOMPARE(TextOf(control), stored.text(f.name));
+        ++texts;
+    }
+    QCOMPARE(texts, DocumentFieldCount - 31);
+    QCOMPARE(E()->txtCliente->text(), QStringLiteral("k")); // trimmed
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("12,5"));
+    QVERIFY(E()->chkSaldata->isChecked());
+    QVERIFY(E()->chkEs[0]->isChecked());  // "Sì"
+    QVERIFY(!E()->chkEs[1]->isChecked()); // "No"
+    QVERIFY(E()->chkEs[2]->isChecked());  // empty: kept
+    QVERIFY(!E()->chkEs[3]->isChecked()); // "si": kept
+    QCOMPARE(E()->lblAnno->text(), QStringLiteral("2025"));
+}
+
+void TestDocumentEditor::saveAppendsThenRewritesInPlace()
+{
+    WriteArchive(m_f->archive, QList<Record>(7, SampleRecord(QStringLiteral("old"))));
+    FillValidDocument(E());
+    E()->chkSaldata->setChecked(true);
+    E()->chkEs[4]->setChecked(false);
+    E()->memTarga->setText(QStringLiteral(" 3 colli "));
+    QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("8"));
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Information);
+    QCOMPARE(m_f->dialogs.lastNotice().text, RecordAddedNotice);
+    QList<Record> stored = ReadArchive(m_f->archive);
+    QCOMPARE(stored.size(), 8);
+    const Record &r = stored[7];
+    QCOMPARE(r.text(QStringLiteral("Cliente")), QStringLiteral("Rossi Mario"));
+    QCOMPARE(r.text(QStringLiteral("Importo01")), QStringLiteral("21,00"));
+    QCOMPARE(r.text(QStringLiteral("TotFattura")), QStringLiteral("25,62"));
+    QCOMPARE(r.text(QStringLiteral("Targa")), QStringLiteral("3 colli"));
+    QCOMPARE(r.bytes().mid(4883, 3), QByteArray("\x02S\xEC", 3)); // paid: "Sì"
+    QCOMPARE(r.bytes().mid(4476 + 3 * 4, 3), QByteArray("\x02No", 3));
+
+    E()->txtRiferimenti->setText(QStringLiteral("Ordine 12"));
+    QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("8"));
+    QCOMPARE(m_f->dialogs.lastNotice().text, RecordUpdatedNotice);
+    stored = ReadArchive(m_f->archive);
+    QCOMPARE(stored.size(), 8);
+    QCOMPARE(stored[7].text(QStringLiteral("Riferimenti")), QStringLiteral("Ordine 12"));
+    QCOMPARE(stored[6].text(QStringLiteral("Cliente")), QStringLiteral("old"));
+    QCOMPARE(QFileInfo(m_f->archive).size(), qint64(8) * DocumentRecordSize);
+}
+
+void TestDocumentEditor::refusedSavesWriteNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<NoticeKind>("kind");
+    QTest::addColumn<QString>("text"); // empty: any warning text
+    QTest::newRow("totals failed") << "totals" << NoticeKind::Warning << QString();
+    QTest::newRow("total too long for its field") << "oversize" << NoticeKind::Warning << QString();
+    QTest::newRow("rewrite past the end") << "pastEnd" << NoticeKind::Warning << ArchiveAccessError;
+}
+
+void TestDocumentEditor::refusedSavesWriteNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(NoticeKind, kind);
+    QFETCH(QString, text);
+    WriteArchive(m_f->archive, QList<Record>(2, SampleRecord(QStringLiteral("old"))));
+    QFile f(m_f->archive);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    FillValidDocument(E());
+    if (fault == QStringLiteral("totals"))
+        E()->txtQuant[1]->setText(QStringLiteral("1,2,3"));
+    else if (fault == QStringLiteral("oversize")) { // an amount of eleven digits before the comma
+        E()->txtQuant[0]->setText(QStringLiteral("1000"));
+        E()->txtPrezzo[0]->setText(QStringLiteral("99999999"));
+    }
+    else
+        E()->lblPosizione->setText(QStringLiteral("5"));
+
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(m_f->dialogs.lastNotice().kind, kind);
+    if (!text.isEmpty())
+        QCOMPARE(m_f->dialogs.lastNotice().text, text);
+    else
+        QVERIFY(m_f->dialogs.lastNotice().text.startsWith(QStringLiteral("Attenzione: ")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+}
+
+QTEST_MAIN(TestDocumentEditor)
+#include "tst_document_editor.moc"
