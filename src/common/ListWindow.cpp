@@ -161,6 +161,10 @@ bool TListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // The line under the pointer is the one picked (the first click selected it already).
+        const QModelIndex under = lstRecords->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (under.isValid())
+            lstRecords->setCurrentRow(under.row());
         lstRecordsDblClick();
         return true;
     }
