@@ -144,7 +144,6 @@ void TfrmFatture::cmdImpPreventivoClick() { RunArchiveWindow<TfrmImportaPrev>(th
 void TfrmFatture::cmdRiepMensileClick() { NotYetAvailable(); }     // monthly summary, handed Trim(lblAnno)
 void TfrmFatture::cmdRiepTrimestraleClick() { NotYetAvailable(); } // quarterly summary, handed Trim(lblAnno)
 void TfrmFatture::cmdRiepAnnualeClick() { NotYetAvailable(); }     // yearly summary, reads lblAnno itself
-void TfrmFatture::impClienteClick() { NotYetAvailable(); }         // customer search, caller key "fatture"
 void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse import, caller key "fat_art_NN"
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
