@@ -58,7 +58,7 @@ TfrmClienti::TfrmClienti(QWidget *parent)
         {"Conducente", QStringLiteral("Prodotti e servizi di interesse:"), 3, 1, 296, 472},
         {"Questioni", QStringLiteral("Questioni in sospeso:"), 4, 0, 12, 600},
         {"Note", QStringLiteral("Note:"), 4, 1, 12, 560},
-        {"CodiceDest", QStringLiteral("Codice Destinatario (7 caratteri):"), 4, 1, 584, 120, A, TrimUpper},
+        {"CodiceDest", QStringLiteral("Codice Destinatario (7 caratteri):"), 4, 1, 584, 180, A, TrimUpper},
     };
     d.checks = {{"Ricontatta", "chkRicontatta", QStringLiteral("Da ricontattare"), 4, 0, 630, "Questioni",
                  QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso.")}};
