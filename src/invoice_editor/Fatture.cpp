@@ -4,7 +4,11 @@
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_services/AnteprimaFat.h"
 #include "invoice_services/Crea_PDF_Fat.h"
+#include "invoice_services/ExpFatture.h"
+#include "invoice_services/ImportaPrev.h"
+#include "invoice_services/Sospese.h"
 #include "invoice_services/StampaFat.h"
+#include "invoice_services/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
 #include "shell/NumberingSettings.h"
@@ -130,13 +134,13 @@ void TfrmFatture::layoutCommandBar()
 }
 
 // The windows below open here once they exist; until then the commands say they are not available yet.
-void TfrmFatture::cmdTrovaClick() { NotYetAvailable(); }           // invoice search, caller key "fatture"
-void TfrmFatture::cmdSospeseClick() { NotYetAvailable(); }         // unpaid invoices
+void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind())); }
+void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this); }
 void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
 void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
 void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
-void TfrmFatture::cmdEsportaClick() { NotYetAvailable(); }         // spreadsheet export of the archive
-void TfrmFatture::cmdImpPreventivoClick() { NotYetAvailable(); }   // quote import, caller key "fatture"
+void TfrmFatture::cmdEsportaClick() { RunArchiveWindow<TfrmExpFatture>(this); }
+void TfrmFatture::cmdImpPreventivoClick() { RunArchiveWindow<TfrmImportaPrev>(this, CallerKey::Editor(kind())); }
 void TfrmFatture::cmdRiepMensileClick() { NotYetAvailable(); }     // monthly summary, handed Trim(lblAnno)
 void TfrmFatture::cmdRiepTrimestraleClick() { NotYetAvailable(); } // quarterly summary, handed Trim(lblAnno)
 void TfrmFatture::cmdRiepAnnualeClick() { NotYetAvailable(); }     // yearly summary, reads lblAnno itself

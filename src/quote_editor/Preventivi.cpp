@@ -4,7 +4,10 @@
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
+#include "quote_services/ExpPreventivi.h"
+#include "quote_services/Sospesi.h"
 #include "quote_services/StampaPrev.h"
+#include "quote_services/TrovaPreventivi.h"
 #include "shell/GuideTexts.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
@@ -45,13 +48,13 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-// The windows below open here once they exist; until then the commands say they are not available yet.
-void TfrmPreventivi::cmdTrovaClick() { NotYetAvailable(); }   // quote search, caller key "preventivi"
-void TfrmPreventivi::cmdSospeseClick() { NotYetAvailable(); } // pending quotes
+void TfrmPreventivi::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaPreventivi>(this, CallerKey::Editor(kind())); }
+void TfrmPreventivi::cmdSospeseClick() { RunArchiveWindow<TfrmSospesi>(this); }
 void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
 void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
 void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }
-void TfrmPreventivi::cmdEsportaClick() { NotYetAvailable(); } // spreadsheet export of the archive
+void TfrmPreventivi::cmdEsportaClick() { RunArchiveWindow<TfrmExpPreventivi>(this); }
+// The windows below open here once they exist; until then the commands say they are not available yet.
 void TfrmPreventivi::impClienteClick() { NotYetAvailable(); } // customer search, caller key "preventivi"
 void TfrmPreventivi::impMagClick(int) { NotYetAvailable(); }  // warehouse import, caller key "pre_art_NN"
 

@@ -14,6 +14,13 @@
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "invoice_editor/DatiFattura.h"
+#include "invoice_services/ExpFatture.h"
+#include "invoice_services/ImportaPrev.h"
+#include "invoice_services/Sospese.h"
+#include "invoice_services/TrovaFatture.h"
+#include "quote_services/ExpPreventivi.h"
+#include "quote_services/Sospesi.h"
+#include "quote_services/TrovaPreventivi.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "shell/CambiaPassword.h"
 #include "shell/CodFisc.h"
@@ -218,10 +225,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const char *c : {"cmdTrova", "cmdSospese", "cmdEsporta", "impCliente", "impMag01"})
+        for (const char *c : {"impCliente", "impMag01"})
             QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
-        for (const char *c : {"cmdTrova", "cmdSospese", "cmdEsporta", "impCliente", "impMag01", "cmdImpPreventivo",
-                              "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"})
+        for (const char *c : {"impCliente", "impMag01", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"})
             QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
         QTest::newRow("frmMenuRiepilogo btnVisualizza") << "frmMenuRiepilogo" << "btnVisualizza";
     }
@@ -265,7 +271,8 @@ private slots:
         for (const char *w : {"frmPassword", "frmCambiaPassword", "frmAvvio", "frmMenuPreventivi", "frmMenuFatture",
                               "frmMenuRiepilogo", "frmPreventivi", "frmFatture", "frmInfo", "frmSplash", "frmGuida",
                               "frmLogo", "frmNumerazione", "frmNumerazioneFat", "frmCodFisc", "frmDatiVeicolo",
-                              "frmDatiFattura"})
+                              "frmDatiFattura", "frmTrovaPreventivi", "frmTrovaFatture", "frmSospesi", "frmSospese",
+                              "frmExpPreventivi", "frmExpFatture", "frmImportaPrev"})
             QTest::newRow(w) << w;
     }
     void textsShownWhole()
@@ -274,6 +281,8 @@ private slots:
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
         CreateWindowSet();
+        frmPreventivi->lblFile->setText(folder.path(QStringLiteral("2026.pre")));
+        frmFatture->lblFile->setText(folder.path(QStringLiteral("2026.fat")));
         QWidget owner;
         const std::map<QString, std::function<QWidget *()>> make{
             {"frmInfo", [&] { return new TfrmInfo(&owner); }},
@@ -285,6 +294,13 @@ private slots:
             {"frmCodFisc", [&] { return new TfrmCodFisc(&owner); }},
             {"frmDatiVeicolo", [&] { return new TfrmDatiVeicolo(&owner); }},
             {"frmDatiFattura", [&] { return new TfrmDatiFattura(&owner); }},
+            {"frmTrovaPreventivi", [&] { return new TfrmTrovaPreventivi(&owner); }},
+            {"frmTrovaFatture", [&] { return new TfrmTrovaFatture(&owner); }},
+            {"frmSospesi", [&] { return new TfrmSospesi(&owner); }},
+            {"frmSospese", [&] { return new TfrmSospese(&owner); }},
+            {"frmExpPreventivi", [&] { return new TfrmExpPreventivi(&owner); }},
+            {"frmExpFatture", [&] { return new TfrmExpFatture(&owner); }},
+            {"frmImportaPrev", [&] { return new TfrmImportaPrev(&owner); }},
         };
         const std::map<QString, QWidget *> longLived{
             {"frmPassword", frmPassword},           {"frmCambiaPassword", frmCambiaPassword},

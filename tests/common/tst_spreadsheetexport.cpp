@@ -3,28 +3,13 @@
 #include "common/DocumentRecord.h"
 #include "common/SpreadsheetExport.h"
 #include "support/RecordFixtures.h"
+#include "support/SpreadsheetFrame.h"
 
 #include <QtTest>
 
+using namespace spreadsheet_frame;
+
 namespace {
-
-const QByteArray Head =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-    "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>";
-const QByteArray Options =
-    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane>"
-    "</x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-const QByteArray Tail = "</table></body></html>";
-
-QByteArray HeaderCell(const char *text, int width)
-{
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + QByteArray(text) + "</td>";
-}
-QByteArray Left(const QByteArray &text) { return "<td style=\"text-align: left;\">" + text + "</td>"; }
-QByteArray Right(const QByteArray &text) { return "<td style=\"text-align: right;\">" + text + "</td>"; }
 
 QByteArray Cp(const char *utf8) { return ToCp1252(QString::fromUtf8(utf8)); }
 

@@ -1,0 +1,256 @@
+#include "common/ListWindow.h"
+
+#include "common/Dialogs.h"
+#include "common/FormKit.h"
+#include "common/ListScan.h"
+#include "common/Messages.h"
+#include "report/ListReport.h"
+#include "report/ReportOutput.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int WindowWidth = 862, WindowHeight = 560;
+constexpr int ListItemWidth = 1600;
+
+const QString InstructionStyle = QStringLiteral("color: #00008B; font-family: Verdana; font-size: 9pt;");
+const QString EditStyle = QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold;");
+
+QFrame *Page(QWidget *parent, const char *name)
+{
+    return MakePanel(parent, name, 0, 0, WindowWidth, WindowHeight, QString());
+}
+
+QLabel *Instruction(QWidget *parent, const char *name, int y, const QString &text)
+{
+    QLabel *l = MakeLabel(parent, name, 30, y, 802, 20, text);
+    l->setStyleSheet(InstructionStyle);
+    return l;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, int x, int y, const QString &text)
+{
+    QPushButton *b = MakeButton(parent, name, x, y, 100, 30, text);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The results page
+
+TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesign &design)
+    : TDialogForm(owner, caption, WindowWidth, WindowHeight), m_design(design)
+{
+    panContainer = Page(this, "panContainer");
+    lblRigo01 = Instruction(panContainer, "lblRigo01", 20, ListFindLine1);
+    lblRigo02 = Instruction(panContainer, "lblRigo02", 42, ListFindLine2);
+
+    txtTrova = MakeEdit(panContainer, "txtTrova", 30, 72, 690, 30);
+    txtTrova->setStyleSheet(EditStyle);
+    btnTrova = Button(panContainer, "btnTrova", 731, 72, QStringLiteral("Trova"));
+    WireEnterKeyChain({{txtTrova, btnTrova}});
+
+    lstRecords = new QListWidget(panContainer);
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setGeometry(30, 114, 801, 330);
+    QFont courier(QStringLiteral("Courier New"), 12);
+    courier.setStyleHint(QFont::Monospace);
+    lstRecords->setFont(courier);
+    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->viewport()->installEventFilter(this);
+
+    lblRigo03 = MakeLabel(panContainer, "lblRigo03", 30, 450, 802, 20, ListPickHint);
+    lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C; font-family: Verdana; font-size: 9pt;"));
+    btnChiudi = Button(panContainer, "btnChiudi", 620, 510, QStringLiteral("Chiudi"));
+    btnStampa = Button(panContainer, "btnStampa", 731, 510, QStringLiteral("Stampa"));
+    setTabOrder(txtTrova, btnTrova);
+    setTabOrder(btnTrova, lstRecords);
+    setTabOrder(lstRecords, btnChiudi);
+    setTabOrder(btnChiudi, btnStampa);
+
+    connect(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+void TListWindow::FormShow()
+{
+    m_finder.reset();
+    txtTrova->clear();
+}
+
+bool TListWindow::fillList(const QStringList &criteria)
+{
+    ArchiveList list = ReadArchiveList(m_design, archivePath(), criteria);
+    m_filledCriteria = list.filledCriteria;
+    setEntries(std::move(list.entries));
+    if (!list.complete)
+        PlainMessage(ArchiveAccessError);
+    return list.complete;
+}
+
+void TListWindow::setEntries(ListEntries entries)
+{
+    m_entries = std::move(entries);
+    m_lines = ListEntryLines(m_entries);
+    lstRecords->setUpdatesEnabled(false);
+    lstRecords->clear();
+    const QSize itemSize(ListItemWidth, QFontMetrics(lstRecords->font()).height() + 4);
+    for (const ListEntry &e : m_entries) {
+        auto *item = new QListWidgetItem(e.line);
+        item->setData(Qt::UserRole, e.record);
+        item->setSizeHint(itemSize);
+        lstRecords->addItem(item);
+    }
+    lstRecords->setUpdatesEnabled(true);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TListWindow::btnTrovaClick()
+{
+    const ListFinder::Result r = m_finder.findNext(m_lines, lstRecords->currentRow(), txtTrova->text());
+    if (r.outcome == ListFinder::Outcome::EmptyList) {
+        PlainMessage(ListEmptyNotice);
+        return;
+    }
+    lstRecords->setCurrentRow(r.row);
+}
+
+void TListWindow::btnStampaClick()
+{
+    try {
+        std::unique_ptr<Report> report = MakeListReport();
+        FillListReport(*report, m_design.printTitle, m_lines);
+        PrintReport(*report); // a cancelled print dialog prints nothing
+    } catch (const ReportError &e) {
+        NoticeDialog(NoticeKind::Error, QString::fromStdString(e.what()));
+    }
+}
+
+void TListWindow::lstRecordsDblClick()
+{
+    const int number = ListLineLookup(m_entries, lstRecords->currentRow());
+    if (number > 0 && picks()) {
+        Record record(*m_design.layout);
+        if (ReadArchiveRecord(archivePath(), number, record))
+            pickRecord(record, number);
+        else
+            PlainMessage(ArchiveAccessError);
+    }
+    closeForm();
+}
+
+void TListWindow::done(int result)
+{
+    lstRecords->clear();
+    TDialogForm::done(result);
+}
+
+bool TListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        lstRecordsDblClick();
+        return true;
+    }
+    return TDialogForm::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The criteria page
+
+TSearchWindow::TSearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
+                             const std::vector<SearchCriterion> &table)
+    : TListWindow(owner, caption, design)
+{
+    panContainer->hide();
+    panAvvio = Page(this, "panAvvio");
+    Instruction(panAvvio, "lblInfo01", 20, SearchLine1);
+    Instruction(panAvvio, "lblInfo02", 42, SearchLine2);
+    Instruction(panAvvio, "lblInfo03", 64, SearchLine3);
+
+    // Two columns of five: caption above, edit below, the focus frame behind it.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int x = i < 5 ? 30 : 446, y = 100 + int(i % 5) * 74;
+        MakeCaption(panAvvio, x, y, 386, table[i].caption, InstructionStyle);
+        TEdit *edit = MakeFramedEdit(panAvvio, table[i].name, x, y + 22, 386, 30, 0);
+        edit->setStyleSheet(EditStyle);
+        criteria.push_back(edit);
+    }
+    WireEnterRing(QList<QWidget *>(criteria.begin(), criteria.end()));
+
+    lblAttendere = MakeLabel(panAvvio, "lblAttendere", 30, 480, 560, 22, SearchWaitText);
+    lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B; font-family: Verdana; font-size: 12pt;"));
+    lblAttendere->hide();
+    btnAnnulla = Button(panAvvio, "btnAnnulla", 620, 510, QStringLiteral("Chiudi"));
+    btnCerca = Button(panAvvio, "btnCerca", 731, 510, QStringLiteral("Cerca"));
+    lblConta = MakeHiddenLabel(panAvvio, "lblConta", QStringLiteral("0"));
+    lblMemory = MakeHiddenLabel(this, "lblMemory");
+    lblTrovate = MakeLabel(panContainer, "lblTrovate", 30, 474, 560, 22, ListCountText(0));
+    lblTrovate->setStyleSheet(QStringLiteral("color: #008B8B; font-family: Verdana; font-size: 10pt;"));
+
+    for (std::size_t i = 0; i + 1 < criteria.size(); ++i)
+        setTabOrder(criteria[i], criteria[i + 1]);
+    if (!criteria.empty())
+        setTabOrder(criteria.back(), btnAnnulla);
+    setTabOrder(btnAnnulla, btnCerca);
+
+    btnCerca->installEventFilter(this);
+    connect(btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+}
+
+void TSearchWindow::FormShow()
+{
+    TListWindow::FormShow();
+    if (!criteria.empty())
+        criteria.front()->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList TSearchWindow::criteriaTexts() const
+{
+    QStringList texts;
+    for (const TEdit *e : criteria)
+        texts << e->text();
+    return texts;
+}
+
+void TSearchWindow::btnCercaClick()
+{
+    const bool complete = fillList(criteriaTexts());
+    lblConta->setText(QString::number(filledCriteria()));
+    if (!complete)
+        return; // the criteria page stays, the criteria keep their texts
+    lblTrovate->setText(ListCountText(lstRecords->count()));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TSearchWindow::done(int result)
+{
+    lblAttendere->hide();
+    TListWindow::done(result);
+}
+
+bool TSearchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The wait text shows as the button goes down, before the search that follows the click.
+    if (watched == btnCerca && event->type() == QEvent::MouseButtonPress) {
+        lblAttendere->show();
+        lblAttendere->repaint();
+    }
+    return TListWindow::eventFilter(watched, event);
+}

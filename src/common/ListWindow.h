@@ -1,0 +1,136 @@
+#pragma once
+// The list windows: a list of one fixed-width line per record in "Courier New" 12, the find
+// box "Trova", the printed list, and the pick of a line by double-click. A window is made of
+// data: its ListDesign (which records, which line, sorted or not, the printed title), the
+// archive it reads and what a pick does with the picked record.
+//
+// TListWindow is the results page alone (the flagged-record lists); TSearchWindow puts the
+// page of the ten criteria before it (the search windows and the quote import).
+//
+// Every item of the list carries the number of the record it stands for, so a pick brings
+// exactly that record, never another one with the same line. A failure to read the archive
+// while filling shows ArchiveAccessError, and the list keeps the lines read before it.
+#include "common/Controls.h"
+#include "common/Forms.h"
+#include "common/ListDesigns.h"
+#include "common/Record.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The texts of the results page shared by every list window.
+inline const QString ListFindLine1 = QStringLiteral(
+    "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova.");
+inline const QString ListFindLine2 = QStringLiteral(
+    "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
+inline const QString ListPickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+// The texts of the criteria page.
+inline const QString SearchLine1 = QStringLiteral(
+    "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e premere il pulsante Cerca.");
+inline const QString SearchLine2 = QStringLiteral("Lasciare in bianco tutti gli altri campi.");
+inline const QString SearchLine3 = QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.");
+inline const QString SearchWaitText = QStringLiteral("Ricerca schede in corso. Attendere...");
+
+class TListWindow : public TDialogForm
+{
+    Q_OBJECT
+public:
+    // 862 x 560, centred; the results page panContainer holds every control.
+    TListWindow(QWidget *owner, const QString &caption, const ListDesign &design);
+
+    const ListDesign &design() const { return m_design; }
+    // The full path of the archive the window reads (trimmed).
+    virtual QString archivePath() const = 0;
+
+    // Shown: the find memory and txtTrova are emptied.
+    void FormShow() override;
+    // Reads the list from the archive (criteria: a search's ten texts). A failure shows
+    // ArchiveAccessError and keeps the lines read before it; false then.
+    bool fillList(const QStringList &criteria = QStringList());
+    // Puts the lines into the list, each item carrying its record number; the item width
+    // becomes 1600 and the scroll bars show.
+    void setEntries(ListEntries entries);
+    const ListEntries &entries() const { return m_entries; }
+    // The number of counted criteria of the last fill.
+    int filledCriteria() const { return m_filledCriteria; }
+    QStringList lines() const { return m_lines; }
+
+    // "Trova": the next line holding the text typed, as ListFinder finds it; an empty list
+    // gives ListEmptyNotice.
+    void btnTrovaClick();
+    // "Stampa": the list printed with the design's title, after the print dialog.
+    void btnStampaClick();
+    // Double-click: the record of the selected line is read and picked, then the window
+    // closes; with no line selected it just closes.
+    void lstRecordsDblClick();
+    void btnChiudiClick() { closeForm(); }
+
+    QFrame *panContainer = nullptr;
+    QLabel *lblRigo01 = nullptr, *lblRigo02 = nullptr, *lblRigo03 = nullptr;
+    TEdit *txtTrova = nullptr;
+    QPushButton *btnTrova = nullptr;
+    QListWidget *lstRecords = nullptr;
+    QPushButton *btnChiudi = nullptr;
+    QPushButton *btnStampa = nullptr;
+
+protected:
+    // Whether a double-click picks at all (a search serves only its caller key).
+    virtual bool picks() const { return true; }
+    // What a pick does with the picked record (number: 1-based).
+    virtual void pickRecord(const Record &record, int number) = 0;
+    // Closing empties the list.
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const ListDesign &m_design;
+    ListEntries m_entries;
+    QStringList m_lines;
+    ListFinder m_finder;
+    int m_filledCriteria = 0;
+};
+
+// One criterion edit of a search window: its name and caption; the field it is matched
+// against is the design's search field of the same place.
+struct SearchCriterion
+{
+    const char *name;
+    QString caption;
+};
+
+class TSearchWindow : public TListWindow
+{
+    Q_OBJECT
+public:
+    // criteria: the ten edits in the order of the design's search fields; they make a closed
+    // Enter ring in that order.
+    TSearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
+                  const std::vector<SearchCriterion> &criteria);
+
+    // Shown on the criteria page with the focus in the first criterion.
+    void FormShow() override;
+    // "Cerca": counts the filled criteria into lblConta, lists the matching records and turns
+    // to the results page with the count line; a read failure stays on the criteria page.
+    void btnCercaClick();
+    void btnAnnullaClick() { closeForm(); }
+    // The ten texts as typed.
+    QStringList criteriaTexts() const;
+
+    QFrame *panAvvio = nullptr;
+    std::vector<TEdit *> criteria;
+    QPushButton *btnAnnulla = nullptr;
+    QPushButton *btnCerca = nullptr;
+    QLabel *lblAttendere = nullptr;
+    QLabel *lblConta = nullptr;
+    QLabel *lblTrovate = nullptr;
+    QLabel *lblMemory = nullptr; // the caller key
+
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The import of a quote into the pro-forma invoice on screen: the year step, then the search
+// of that year's quote archive with the ten criteria, and the double-click that copies the
+// picked quote into the invoice editor (caller key "fatture"). Nothing is written to a file:
+// the invoice takes the quote's data when the user saves it.
+#include "common/Controls.h"
+#include "common/ListWindow.h"
+
+class TDocumentEditor;
+
+class TfrmImportaPrev : public TSearchWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportaPrev(QWidget *owner);
+
+    QString archivePath() const override;
+    // Shown on the year step with the current year.
+    void FormShow() override;
+    // "Apri": a four-digit year opens the criteria page over that year's quote archive;
+    // anything else warns with YearDigitsWarning and keeps the year step.
+    void btnApriClick();
+    void btnCloseClick() { closeForm(); }
+
+    QFrame *panAnno = nullptr;
+    QLabel *lblTitolo = nullptr, *lblInfo01 = nullptr, *lblInfo02 = nullptr, *lblInfoAnno = nullptr;
+    TEdit *txtAnno = nullptr;
+    QPushButton *btnApri = nullptr, *btnClose = nullptr, *btnNoCerca = nullptr;
+    QLabel *lblFile = nullptr;
+
+protected:
+    bool picks() const override;
+    void pickRecord(const Record &record, int number) override;
+};
+
+// Copies a quote record into the invoice editor's controls: exactly the fields of
+// QuoteImportFields, as the editor loads a record; nothing else of the editor changes.
+void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote);

@@ -1,0 +1,77 @@
+#include "quote_services/DocumentArchiveWindows.h"
+
+#include "common/Text.h"
+#include "shell/CallerWindows.h"
+
+std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption)
+{
+    return {
+        {"txtNumFatt", numberCaption},
+        {"txtData", QStringLiteral("Data emissione (gg/mm/aaaa):")},
+        {"txtCliente", QStringLiteral("Cliente:")},
+        {"txtViaCliente", QStringLiteral("Via e numero civico:")},
+        {"txtCittaCliente", QStringLiteral("Città:")},
+        {"txtPagamento", QStringLiteral("Pagamento:")},
+        {"txtIvaCliente", QStringLiteral("Partita IVA:")},
+        {"txtCodFiscCliente", QStringLiteral("Codice fiscale:")},
+        {"txtRiferimenti", QStringLiteral("Riferimenti:")},
+        {"txtNote", QStringLiteral("Note:")},
+    };
+}
+
+QString EditorArchivePath(DocumentKind kind)
+{
+    const TDocumentEditor *editor = CallerEditor(CallerKey::Editor(kind));
+    return editor ? Trim(editor->lblFile->text()) : QString();
+}
+
+namespace {
+void ShowOnEditor(DocumentKind kind, const Record &record, int number)
+{
+    if (TDocumentEditor *editor = CallerEditor(CallerKey::Editor(kind)))
+        editor->ShowDocumentRecord(record, number);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const QString &caption,
+                                             const ListDesign &design, const QString &numberCaption)
+    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_kind(kind)
+{
+}
+
+QString TDocumentSearchWindow::archivePath() const { return EditorArchivePath(m_kind); }
+
+bool TDocumentSearchWindow::picks() const { return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind); }
+
+void TDocumentSearchWindow::pickRecord(const Record &record, int number) { ShowOnEditor(m_kind, record, number); }
+
+// ---------------------------------------------------------------------------------------------
+
+TDocumentListWindow::TDocumentListWindow(QWidget *owner, DocumentKind kind, const QString &caption,
+                                         const ListDesign &design)
+    : TListWindow(owner, caption, design), m_kind(kind)
+{
+}
+
+QString TDocumentListWindow::archivePath() const { return EditorArchivePath(m_kind); }
+
+void TDocumentListWindow::FormShow()
+{
+    TListWindow::FormShow();
+    fillList();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentListWindow::pickRecord(const Record &record, int number) { ShowOnEditor(m_kind, record, number); }
+
+// ---------------------------------------------------------------------------------------------
+
+TDocumentExportWindow::TDocumentExportWindow(QWidget *owner, DocumentKind kind, const ExportDesign &design,
+                                             const GuideTopic &guide)
+    : TExportWindow(owner, design, guide), m_kind(kind)
+{
+}
+
+QString TDocumentExportWindow::archivePath() const { return EditorArchivePath(m_kind); }

@@ -1,0 +1,76 @@
+#pragma once
+// The archive windows of quotes and invoices, one implementation for both kinds: the search
+// of a year archive, the list of the flagged documents (pending quotes, unpaid invoices) and
+// the spreadsheet export. Each reads the year archive open in the editor of its kind (lblFile)
+// and brings a picked document onto that editor with ShowDocumentRecord, its record number
+// shown. A kind's window gives only its kind, texts and list or export design.
+#include "common/CallerKey.h"
+#include "common/ExportWindow.h"
+#include "common/ListWindow.h"
+#include "quote_editor/DocumentEditor.h"
+
+#include <type_traits>
+#include <vector>
+
+// The ten criteria of the document searches (the quote import's too), in the order of the
+// design's search fields; only the number's caption differs between the kinds.
+std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption);
+
+// The trimmed path of the year archive open in the editor of a kind (empty before the editors
+// exist).
+QString EditorArchivePath(DocumentKind kind);
+
+class TDocumentSearchWindow : public TSearchWindow
+{
+    Q_OBJECT
+public:
+    TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const QString &caption, const ListDesign &design,
+                          const QString &numberCaption);
+    QString archivePath() const override;
+
+protected:
+    // Only the key of the kind's editor ("preventivi", "fatture") picks.
+    bool picks() const override;
+    void pickRecord(const Record &record, int number) override;
+
+private:
+    DocumentKind m_kind;
+};
+
+// The flagged documents, listed as soon as the window is shown.
+class TDocumentListWindow : public TListWindow
+{
+    Q_OBJECT
+public:
+    TDocumentListWindow(QWidget *owner, DocumentKind kind, const QString &caption, const ListDesign &design);
+    QString archivePath() const override;
+    // Fills the list and puts the focus in txtTrova.
+    void FormShow() override;
+
+protected:
+    void pickRecord(const Record &record, int number) override;
+
+private:
+    DocumentKind m_kind;
+};
+
+class TDocumentExportWindow : public TExportWindow
+{
+    Q_OBJECT
+public:
+    TDocumentExportWindow(QWidget *owner, DocumentKind kind, const ExportDesign &design, const GuideTopic &guide);
+    QString archivePath() const override;
+
+private:
+    DocumentKind m_kind;
+};
+
+// Creates a window with the editor as owner, shows it modally and destroys it; a search window
+// gets the caller key in its lblMemory first.
+template <class Window> void RunArchiveWindow(QWidget *editor, const CallerKey &key = CallerKey())
+{
+    Window window(editor);
+    if constexpr (std::is_base_of_v<TSearchWindow, Window>)
+        window.lblMemory->setText(key.text());
+    ShowModal(&window);
+}

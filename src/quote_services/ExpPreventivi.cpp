@@ -1,0 +1,7 @@
+#include "quote_services/ExpPreventivi.h"
+
+TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner)
+    : TDocumentExportWindow(owner, DocumentKind::Quote, QuoteExport(), GuideExpPreventivi())
+{
+    setObjectName(QStringLiteral("frmExpPreventivi"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The spreadsheet export of the quote archive open in the quote editor: "Preventivi.xls".
+#include "quote_services/DocumentArchiveWindows.h"
+
+class TfrmExpPreventivi : public TDocumentExportWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpPreventivi(QWidget *owner);
+};
