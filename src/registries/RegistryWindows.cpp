@@ -1,11 +1,11 @@
 #include "registries/RegistryWindows.h"
 
+#include "common/CardWindow.h"
 #include "common/FieldTable.h"
 #include "common/ListLines.h"
 #include "common/ProgramFolder.h"
-#include "shell/CallerWindows.h"
-
 #include "quote_editor/DocumentEditor.h"
+#include "shell/CallerWindows.h"
 
 const std::vector<SearchCriterion> &CustomerSearchCriteria()
 {
@@ -46,19 +46,18 @@ namespace {
 // The whole card onto the card window, its record number shown.
 void ShowOnCallerCard(const CallerKey &key, const Record &record, int number)
 {
-    Q_UNUSED(key);
-    Q_UNUSED(record);
-    Q_UNUSED(number);
+    if (TCardWindow *card = CallerCard(key))
+        card->ShowCardRecord(record, number);
 }
 
 // Texts into the card window's controls, found by the field names of its record.
 void FillCallerCardFields(const CallerKey &key, const FieldTexts &texts)
 {
-    auto *card = dynamic_cast<FieldTableWindow *>(CallerCard(key));
+    TCardWindow *card = CallerCard(key);
     if (!card)
         return;
     for (const auto &[field, text] : texts)
-        if (QWidget *control = FieldControl(card->fieldTable(), field))
+        if (QWidget *control = card->fieldControl(field))
             SetControlText(control, text);
 }
 

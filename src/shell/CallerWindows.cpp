@@ -1,5 +1,6 @@
 #include "shell/CallerWindows.h"
 
+#include "common/CardWindow.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/Preventivi.h"
 #include "registries/Clienti.h"
@@ -18,17 +19,16 @@ TDocumentEditor *CallerEditor(const CallerKey &key)
     }
 }
 
-QWidget *CallerCard(const CallerKey &key)
+TCardWindow *CallerCard(const CallerKey &key)
 {
-    if (key.row != 0)
-        return nullptr;
     switch (key.window) {
     case CallerWindow::Customers:
         return frmClienti;
     case CallerWindow::Suppliers:
         return frmFornitori;
     case CallerWindow::Products:
-        return frmMagazzino;
+        // The product card is a card window once its unit is built.
+        return dynamic_cast<TCardWindow *>(static_cast<QWidget *>(frmMagazzino));
     default:
         return nullptr;
     }
