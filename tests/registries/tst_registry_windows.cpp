@@ -1,6 +1,6 @@
-// The customer and supplier searches, the re-contact lists and the registry exports, and the
-// editors' customer link. Cases that hold for both registries run once for each (the registry
-// column), since both are one implementation.
+// The customer and supplier searches, the re-contact lists and the registry exports, opened
+// from their cards, and the editors' customer link. Cases that hold for both registries run
+// once for each (the kind column), since both are one implementation.
 #include "common/CardRecords.h"
 #include "common/ExportWindow.h"
 #include "common/ListLines.h"
@@ -13,6 +13,7 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
+#include "support/CardFixture.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"
@@ -23,116 +24,67 @@
 
 #include <QDir>
 #include <functional>
-#include <type_traits>
 
 using namespace spreadsheet_frame;
 
 namespace {
 
-enum class Registry { Customers, Suppliers };
-
 // What tells the registries' windows apart.
 struct RegistryCase
 {
-    const RecordLayout &layout;
-    QString archive;
     QString searchCaption, recontactCaption, exportCaption;
     QString searchTitle, recontactTitle;
     QString exportFile;
     int exportedColumns;
+    QString nameField;    // the field the lines start with
     QStringList criteria; // the criterion edits in the Enter ring's order
 };
 
-const RegistryCase &Case(Registry r)
+const RegistryCase &Case(CardKind kind)
 {
     static const RegistryCase customers{
-        CustomerLayout(), QStringLiteral("Clienti.pro"), QStringLiteral(" Trova clienti in archivio"),
-        QStringLiteral(" Riepilogo clienti da ricontattare"), QStringLiteral(" Esporta archivio clienti in Microsoft Excel"),
-        QStringLiteral("Riepilogo clienti"), QStringLiteral("Riepilogo clienti da ricontattare"), QStringLiteral("Clienti.xls"), 25,
+        QStringLiteral(" Trova clienti in archivio"), QStringLiteral(" Riepilogo clienti da ricontattare"),
+        QStringLiteral(" Esporta archivio clienti in Microsoft Excel"), QStringLiteral("Riepilogo clienti"),
+        QStringLiteral("Riepilogo clienti da ricontattare"), QStringLiteral("Clienti.xls"), 25, QStringLiteral("Cognome"),
         QStringList{"txtCognome", "txtDitta", "txtPartitaIva", "txtCodFisc", "txtComuneRes", "txtTelCel", "txtConducente",
                     "txtCodiceDest", "txtQuestioni", "txtNote"}};
     static const RegistryCase suppliers{
-        SupplierLayout(), QStringLiteral("Fornitori.pro"), QStringLiteral(" Trova fornitori in archivio"),
-        QStringLiteral(" Riepilogo fornitori da ricontattare"), QStringLiteral(" Esporta archivio fornitori in Microsoft Excel"),
-        QStringLiteral("Riepilogo fornitori"), QStringLiteral("Riepilogo fornitori da ricontattare"), QStringLiteral("Fornitori.xls"),
-        22,
+        QStringLiteral(" Trova fornitori in archivio"), QStringLiteral(" Riepilogo fornitori da ricontattare"),
+        QStringLiteral(" Esporta archivio fornitori in Microsoft Excel"), QStringLiteral("Riepilogo fornitori"),
+        QStringLiteral("Riepilogo fornitori da ricontattare"), QStringLiteral("Fornitori.xls"), 22, QStringLiteral("Ditta"),
         QStringList{"txtDitta", "txtTitolare", "txtPartitaIva", "txtCodFisc", "txtIndirizzoRes", "txtComuneRes", "txtArticoli",
                     "txtOfferte", "txtQuestioni", "txtNote"}};
-    return r == Registry::Customers ? customers : suppliers;
+    return kind == CardKind::Customer ? customers : suppliers;
 }
 
-// A fresh program folder, scripted dialogs and the window set (the windows a pick writes into).
-struct RegistryFixture
+// The card's search, re-contact list and export, opened from its command column and worked
+// while shown; act may close the window.
+void RunSearch(CardFixture &f, const std::function<void(TSearchWindow *)> &act) { Open<TSearchWindow>(f.find("cmdTrova"), act); }
+void RunRecontact(CardFixture &f, const std::function<void(TListWindow *)> &act)
 {
-    RegistryFixture()
-    {
-        CreateWindowSet();
-        dialogs.clear();
-    }
-    ~RegistryFixture()
-    {
-        SetModalHook({});
-        DestroyWindowSet();
-    }
-    QString archive(Registry r) const { return folder.path(Case(r).archive); }
-
-    TempProgramFolder folder;
-    ScriptedDialogs dialogs;
-};
-
-// Opens a window as its caller does (owned by owner; a search handed key) and works it while it
-// is shown; act may close it.
-template <class Window> void Run(QWidget *owner, const std::function<void(Window *)> &act, const QString &key = QString())
-{
-    SetModalHook([&](QDialog *d) {
-        d->show();
-        d->activateWindow();
-        QTRY_VERIFY(d->isActiveWindow());
-        act(static_cast<Window *>(d));
-    });
-    Window window(owner);
-    if constexpr (std::is_base_of_v<TSearchWindow, Window>)
-        window.lblMemory->setText(key);
-    ShowModal(&window);
-    SetModalHook({});
+    Open<TListWindow>(f.find("cmdRicontatta"), act);
 }
-
-// The registry's windows opened directly, so one case serves both registries.
-void RunSearch(Registry r, const std::function<void(TSearchWindow *)> &act, const QString &key = QString())
+void RunExport(CardFixture &f, const std::function<void(TExportWindow *)> &act)
 {
-    if (r == Registry::Customers)
-        Run<TfrmTrovaClienti>(nullptr, [&](TfrmTrovaClienti *w) { act(w); }, key);
-    else
-        Run<TfrmTrovaFornitori>(nullptr, [&](TfrmTrovaFornitori *w) { act(w); }, key);
-}
-void RunRecontact(Registry r, const std::function<void(TListWindow *)> &act)
-{
-    if (r == Registry::Customers)
-        Run<TfrmRicontatta>(nullptr, [&](TfrmRicontatta *w) { act(w); });
-    else
-        Run<TfrmRicontattaFor>(nullptr, [&](TfrmRicontattaFor *w) { act(w); });
-}
-void RunExport(Registry r, const std::function<void(TExportWindow *)> &act)
-{
-    if (r == Registry::Customers)
-        Run<TfrmExpClienti>(nullptr, [&](TfrmExpClienti *w) { act(w); });
-    else
-        Run<TfrmExpFornitori>(nullptr, [&](TfrmExpFornitori *w) { act(w); });
+    Open<TExportWindow>(f.find("cmdEsporta"), act);
 }
 
 // The cards of a registry, each from its "Field=value|..." text.
-QList<Record> Cards(Registry r, const QStringList &texts)
+QList<Record> Cards(CardKind kind, const QStringList &texts)
 {
     QList<Record> cards;
     for (const QString &t : texts)
-        cards << MakeRecord(Case(r).layout, t);
+        cards << MakeRecord(kind == CardKind::Customer ? CustomerLayout() : SupplierLayout(), t);
     return cards;
 }
 
-QString Line(Registry r, const Record &card) { return r == Registry::Customers ? CustomerListLine(card) : SupplierListLine(card); }
-QString RecontactLine(Registry r, const Record &card)
+QString Line(CardKind kind, const Record &card)
 {
-    return r == Registry::Customers ? CustomerRecontactLine(card) : SupplierRecontactLine(card);
+    return kind == CardKind::Customer ? CustomerListLine(card) : SupplierListLine(card);
+}
+QString RecontactLine(CardKind kind, const Record &card)
+{
+    return kind == CardKind::Customer ? CustomerRecontactLine(card) : SupplierRecontactLine(card);
 }
 
 QStringList ItemTexts(const QListWidget *list)
@@ -145,27 +97,35 @@ QStringList ItemTexts(const QListWidget *list)
 
 void AddRegistryRows()
 {
-    QTest::addColumn<Registry>("registry");
-    QTest::newRow("customers") << Registry::Customers;
-    QTest::newRow("suppliers") << Registry::Suppliers;
+    QTest::addColumn<CardKind>("kind");
+    QTest::newRow("customers") << CardKind::Customer;
+    QTest::newRow("suppliers") << CardKind::Supplier;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Registry)
 
 class TestRegistryWindows : public QObject
 {
     Q_OBJECT
 private slots:
-    // Captions, the criteria in their Enter ring, and the design texts of the count labels.
+    // The card's buttons open its windows, owned by the card, the search handed the card's key;
+    // captions, the criteria in their Enter ring, and the design texts of the count labels.
     void windowsAsDesigned_data() { AddRegistryRows(); }
     void windowsAsDesigned()
     {
-        QFETCH(Registry, registry);
-        const RegistryCase &c = Case(registry);
-        RegistryFixture f;
-        RunSearch(registry, [&](TSearchWindow *w) {
+        QFETCH(CardKind, kind);
+        const RegistryCase &c = Case(kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        QStringList opened;
+        QList<QWidget *> owners;
+        const auto seen = [&](QDialog *w) {
+            opened << w->objectName();
+            owners << w->parentWidget();
+        };
+        RunSearch(f, [&](TSearchWindow *w) {
+            seen(w);
+            QCOMPARE(w->lblMemory->text(), QString(kind == CardKind::Customer ? "clienti" : "fornitori"));
             QCOMPARE(w->windowTitle(), c.searchCaption);
             QVERIFY(w->panAvvio->isVisible());
             QVERIFY(!w->panContainer->isVisible());
@@ -181,26 +141,33 @@ private slots:
             QCOMPARE(w->lblConta->text(), QString("0"));
             w->closeForm();
         });
-        RunRecontact(registry, [&](TListWindow *w) {
+        RunRecontact(f, [&](TListWindow *w) {
+            seen(w);
             QCOMPARE(w->windowTitle(), c.recontactCaption);
             QCOMPARE(FocusName(), QString("txtTrova"));
             QVERIFY(!w->findChild<QWidget *>("panAvvio"));
             w->closeForm();
         });
-        RunExport(registry, [&](TExportWindow *w) {
+        RunExport(f, [&](TExportWindow *w) {
+            seen(w);
             QCOMPARE(w->windowTitle(), c.exportCaption);
             QCOMPARE(w->exportPath(), f.folder.path(c.exportFile));
             w->closeForm();
         });
+        const bool customers = kind == CardKind::Customer;
+        QCOMPARE(opened, (QStringList{customers ? "frmTrovaClienti" : "frmTrovaFornitori",
+                                      customers ? "frmRicontatta" : "frmRicontattaFor",
+                                      customers ? "frmExpClienti" : "frmExpFornitori"}));
+        QCOMPARE(owners, (QList<QWidget *>(3, f.card)));
         QCOMPARE(f.dialogs.calls.size(), 0);
-        QVERIFY(QFileInfo(f.archive(registry)).isFile()); // looking at a missing archive creates it
+        QVERIFY(QFileInfo(f.archive).isFile()); // looking at a missing archive creates it
     }
 
     // Any mix of criteria: a card is listed when every filled criterion occurs in its field; a
     // blank criterion neither counts nor scores. The lines stand sorted, each the card's line.
     void search_data()
     {
-        QTest::addColumn<Registry>("registry");
+        QTest::addColumn<CardKind>("kind");
         QTest::addColumn<QStringList>("cards");
         QTest::addColumn<QStringList>("criteria"); // "txtName=text"
         QTest::addColumn<QList<int>>("listed");     // records, in list order
@@ -213,12 +180,12 @@ private slots:
             "Cognome=bianchi rossi|ComuneRes=roma",
         };
         QTest::newRow("customers, two criteria and a blank one")
-            << Registry::Customers << customers << QStringList{"txtCognome=rossi", "txtComuneRes=ROMA", "txtNote= "}
+            << CardKind::Customer << customers << QStringList{"txtCognome=rossi", "txtComuneRes=ROMA", "txtNote= "}
             << QList<int>{5, 1, 2} << 2;
         QTest::newRow("customers, none filled lists every card")
-            << Registry::Customers << customers << QStringList{"txtNote=  "} << QList<int>{5, 3, 1, 2, 4} << 0;
+            << CardKind::Customer << customers << QStringList{"txtNote=  "} << QList<int>{5, 3, 1, 2, 4} << 0;
         QTest::newRow("customers, a trailing blank must match")
-            << Registry::Customers << customers << QStringList{"txtCognome=rossi "} << QList<int>{} << 1;
+            << CardKind::Customer << customers << QStringList{"txtCognome=rossi "} << QList<int>{} << 1;
         const QStringList suppliers{
             "Ditta=Gomme Nord|Articoli=cerchi in lega",
             "Ditta=gomme sud|Articoli=CERCHI",
@@ -226,24 +193,25 @@ private slots:
             "Ditta=Cerchi & Co|Titolare=Gomme",
         };
         QTest::newRow("suppliers, two criteria")
-            << Registry::Suppliers << suppliers << QStringList{"txtDitta=gomme", "txtArticoli=cerchi"} << QList<int>{1, 2} << 2;
+            << CardKind::Supplier << suppliers << QStringList{"txtDitta=gomme", "txtArticoli=cerchi"} << QList<int>{1, 2} << 2;
         QTest::newRow("suppliers, one criterion")
-            << Registry::Suppliers << suppliers << QStringList{"txtDitta=GOMM"} << QList<int>{1, 2, 3} << 1;
+            << CardKind::Supplier << suppliers << QStringList{"txtDitta=GOMM"} << QList<int>{1, 2, 3} << 1;
     }
     void search()
     {
-        QFETCH(Registry, registry);
+        QFETCH(CardKind, kind);
         QFETCH(QStringList, cards);
         QFETCH(QStringList, criteria);
         QFETCH(QList<int>, listed);
         QFETCH(int, counted);
-        RegistryFixture f;
-        const QList<Record> records = Cards(registry, cards);
-        WriteArchive(f.archive(registry), records);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        const QList<Record> records = Cards(kind, cards);
+        WriteArchive(f.archive, records);
         QStringList lines, expected;
         for (int k : listed)
-            expected << Line(registry, records.at(k - 1));
-        RunSearch(registry, [&](TSearchWindow *w) {
+            expected << Line(kind, records.at(k - 1));
+        RunSearch(f, [&](TSearchWindow *w) {
             for (const QString &c : criteria)
                 Criterion(w, c.section('=', 0, 0).toLatin1().constData())->setText(c.section('=', 1));
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
@@ -278,7 +246,7 @@ private slots:
         QVERIFY(f.ok);
         const QString same = "Cognome=Bianchi|Nome=Anna|Recapito=333|CodFisc=BNCNNA80A41F205X|ComuneRes=Milano|Note=n";
         WriteArchive(f.folder.path("Clienti.pro"),
-                     Cards(Registry::Customers,
+                     Cards(CardKind::Customer,
                            {same + "|Ditta= Gomme Srl |IndirizzoRes=Via Po 3|CapRes=20121|ProvRes=MI",
                             "Cognome=Verdi",
                             same + "|IndirizzoRes=Corso Italia 1|CapRes=20122|PartitaIva=01234567890|ProvRes=mi"}));
@@ -318,32 +286,82 @@ private slots:
         QCOMPARE(f.editor->txtCliente->text(), QString("Gomme Srl Bianchi Anna"));
     }
 
+    // A pick from the card's search or re-contact list brings exactly the picked card onto the
+    // card (every field, the box, the attachments) with its record number, never a later card
+    // with the same line, nor from the re-contact list a card that is not flagged; the card
+    // then saves it in place.
+    void pickShowsTheCard_data() { AddRegistryRows(); }
+    void pickShowsTheCard()
+    {
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        const QString same = (kind == CardKind::Customer ? "Cognome=Bianchi|Nome=Anna" : "Ditta=Bianchi|Titolare=Anna")
+                             + QString("|Recapito=333|Note=uguale|Questioni=richiamare");
+        WriteArchive(f.archive, Cards(kind, {"Ditta=Altro|Recapito=1",
+                                             same + "|Ricontatta=" + Si + "|Email=primo|TelCasa= 0612 |File01=a.pdf|Desc01=ordine",
+                                             same + "|Ricontatta=No|Email=secondo|TelCasa=0699"}));
+        RunSearch(f, [&](TSearchWindow *w) {
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 3);
+            QCOMPARE(w->lstRecords->item(RowOfRecord(w->lstRecords, 2))->text(),
+                     w->lstRecords->item(RowOfRecord(w->lstRecords, 3))->text());
+            DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 2));
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(f.card->lblPosizione->text(), QString("2"));
+        QCOMPARE(f.card->fieldText("Email"), QString("primo"));
+        QCOMPARE(f.card->fieldText("TelCasa"), QString("0612"));
+        QVERIFY(f.card->chkRicontatta->isChecked());
+        QCOMPARE(f.card->lblFile[0]->text(), QString("a.pdf"));
+        QCOMPARE(f.card->lblDesc[0]->text(), QString("ordine"));
+
+        f.card->cmdUltimoClick();
+        QCOMPARE(f.card->fieldText("Email"), QString("secondo"));
+        RunRecontact(f, [&](TListWindow *w) {
+            QCOMPARE(ListedRecords(w->lstRecords), QList<int>{2});
+            DoubleClickRow(w->lstRecords, 0);
+        });
+        QCOMPARE(f.card->lblPosizione->text(), QString("2"));
+        QCOMPARE(f.card->fieldText("Email"), QString("primo"));
+        QVERIFY(f.card->chkRicontatta->isChecked());
+
+        f.set("Note=cambiata");
+        QVERIFY(f.card->cmdSalvaClick());
+        QCOMPARE(f.count(), 3);
+        QCOMPARE(f.record(2).text("Note"), QString("cambiata"));
+        QCOMPARE(f.record(3).text("Note"), QString("uguale"));
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList());
+    }
+
     // A key the search does not serve, or no line selected: the double-click writes nothing
-    // and closes the window.
+    // (into no editor, no card) and closes the window.
     void pickThatWritesNothing_data()
     {
-        QTest::addColumn<Registry>("registry");
+        QTest::addColumn<CardKind>("kind");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("select");
-        QTest::newRow("customers, supplier card's key") << Registry::Customers << "fornitori" << true;
-        QTest::newRow("customers, product card's key") << Registry::Customers << "magazzino" << true;
-        QTest::newRow("customers, an item row's key") << Registry::Customers << "pre_art_01" << true;
-        QTest::newRow("customers, other letter case") << Registry::Customers << "Preventivi" << true;
-        QTest::newRow("customers, no key") << Registry::Customers << "" << true;
-        QTest::newRow("customers, no line") << Registry::Customers << "preventivi" << false;
-        QTest::newRow("suppliers, an editor's key") << Registry::Suppliers << "preventivi" << true;
-        QTest::newRow("suppliers, customer card's key") << Registry::Suppliers << "clienti" << true;
+        QTest::newRow("customers, supplier card's key") << CardKind::Customer << "fornitori" << true;
+        QTest::newRow("customers, product card's key") << CardKind::Customer << "magazzino" << true;
+        QTest::newRow("customers, an item row's key") << CardKind::Customer << "pre_art_01" << true;
+        QTest::newRow("customers, other letter case") << CardKind::Customer << "Preventivi" << true;
+        QTest::newRow("customers, no key") << CardKind::Customer << "" << true;
+        QTest::newRow("customers, no line") << CardKind::Customer << "clienti" << false;
+        QTest::newRow("suppliers, an editor's key") << CardKind::Supplier << "preventivi" << true;
+        QTest::newRow("suppliers, customer card's key") << CardKind::Supplier << "clienti" << true;
+        QTest::newRow("suppliers, no line") << CardKind::Supplier << "fornitori" << false;
     }
     void pickThatWritesNothing()
     {
-        QFETCH(Registry, registry);
+        QFETCH(CardKind, kind);
         QFETCH(QString, key);
         QFETCH(bool, select);
-        EditorFixture f(DocumentKind::Quote);
-        WriteArchive(f.folder.path(Case(registry).archive),
-                     Cards(registry, {"Ditta=Rossi|IndirizzoRes=Via Roma 1|ComuneRes=Roma"}));
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        WriteArchive(f.archive, Cards(kind, {Case(kind).nameField + "=Rossi|IndirizzoRes=Via Roma 1|ComuneRes=Roma"}));
         bool closed = false;
-        RunSearch(registry, [&](TSearchWindow *w) {
+        RunSearch(f, [&](TSearchWindow *w) {
+            w->lblMemory->setText(key);
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 1);
             if (select)
@@ -351,10 +369,13 @@ private slots:
             else
                 DoubleClickNowhere(w->lstRecords);
             closed = !w->isVisible();
-        }, key);
+        });
         QVERIFY(closed);
-        QCOMPARE(f.editor->txtCliente->text(), QString());
-        QCOMPARE(f.editor->txtViaCliente->text(), QString());
+        QCOMPARE(frmPreventivi->txtCliente->text(), QString());
+        for (TCardWindow *card : {static_cast<TCardWindow *>(frmClienti), static_cast<TCardWindow *>(frmFornitori)}) {
+            QCOMPARE(card->fieldText("Ditta"), QString());
+            QCOMPARE(card->lblPosizione->text(), QString());
+        }
         QCOMPARE(f.dialogs.calls.size(), 0);
     }
 
@@ -363,19 +384,20 @@ private slots:
     void recontactList_data() { AddRegistryRows(); }
     void recontactList()
     {
-        QFETCH(Registry, registry);
-        RegistryFixture f;
-        const QString name = registry == Registry::Customers ? "Cognome" : "Ditta";
-        const QList<Record> cards = Cards(registry, {name + "=Rossi|Questioni=richiamare|Ricontatta=" + Si,
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        const QString name = Case(kind).nameField;
+        const QList<Record> cards = Cards(kind, {name + "=Rossi|Questioni=richiamare|Ricontatta=" + Si,
                                                      name + "=Bianchi|Questioni=preventivo|Ricontatta=" + Si,
                                                      name + "=Verdi|Ricontatta=No",
                                                      name + "=Neri|Ricontatta=s\u00EC",
                                                      name + "=Gialli",
                                                      name + "=rossini|Ricontatta=" + Si});
-        WriteArchive(f.archive(registry), cards);
+        WriteArchive(f.archive, cards);
         QStringList lines;
         QList<int> found;
-        RunRecontact(registry, [&](TListWindow *w) {
+        RunRecontact(f, [&](TListWindow *w) {
             QCOMPARE(FocusName(), QString("txtTrova"));
             QCOMPARE(ListedRecords(w->lstRecords), (QList<int>{2, 1, 6}));
             QCOMPARE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -392,15 +414,15 @@ private slots:
             found << w->lstRecords->currentRow();
             w->closeForm();
         });
-        QCOMPARE(lines, (QStringList{RecontactLine(registry, cards[1]), RecontactLine(registry, cards[0]),
-                                     RecontactLine(registry, cards[5])}));
+        QCOMPARE(lines, (QStringList{RecontactLine(kind, cards[1]), RecontactLine(kind, cards[0]),
+                                     RecontactLine(kind, cards[5])}));
         QVERIFY(lines[1].endsWith("  richiamare"));
         QCOMPARE(found, (QList<int>{1, 2, 1, 0})); // same text goes on and wraps; a new text starts over
         QCOMPARE(f.dialogs.calls.size(), 0);
 
         // No flagged card: an empty list, and "Trova" says there is nothing to look in.
-        WriteArchive(f.archive(registry), Cards(registry, {name + "=Verdi|Ricontatta=No"}));
-        RunRecontact(registry, [&](TListWindow *w) {
+        WriteArchive(f.archive, Cards(kind, {name + "=Verdi|Ricontatta=No"}));
+        RunRecontact(f, [&](TListWindow *w) {
             QCOMPARE(w->lstRecords->count(), 0);
             QTest::mouseClick(w->btnTrova, Qt::LeftButton);
             DoubleClickNowhere(w->lstRecords);
@@ -413,10 +435,11 @@ private slots:
     void unreadableArchive_data() { AddRegistryRows(); }
     void unreadableArchive()
     {
-        QFETCH(Registry, registry);
-        RegistryFixture f;
-        QVERIFY(QDir().mkpath(f.archive(registry))); // a folder where the archive should be
-        RunSearch(registry, [&](TSearchWindow *w) {
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        QVERIFY(QDir().mkpath(f.archive)); // a folder where the archive should be
+        RunSearch(f, [&](TSearchWindow *w) {
             w->criteria[0]->setText("rossi");
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QVERIFY(w->panAvvio->isVisible());
@@ -424,40 +447,41 @@ private slots:
             QCOMPARE(w->criteria[0]->text(), QString("rossi"));
             w->closeForm();
         });
-        RunRecontact(registry, [&](TListWindow *w) { w->closeForm(); });
-        RunExport(registry, [&](TExportWindow *w) {
+        RunRecontact(f, [&](TListWindow *w) { w->closeForm(); });
+        RunExport(f, [&](TExportWindow *w) {
             QCOMPARE(w->gridModel()->rowCount(), EmptyGridRows);
             QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
             w->closeForm();
         });
         QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList(4, ArchiveAccessError));
         QCOMPARE(f.dialogs.count(DialogCall::Question), 0);
-        QVERIFY(!QFile::exists(f.folder.path(Case(registry).exportFile)));
+        QVERIFY(!QFile::exists(f.folder.path(Case(kind).exportFile)));
     }
 
     // The printed lists: the window's title and every line, after the print dialog.
     void printedLists_data() { AddRegistryRows(); }
     void printedLists()
     {
-        QFETCH(Registry, registry);
-        RegistryFixture f;
-        const QString name = registry == Registry::Customers ? "Cognome" : "Ditta";
-        WriteArchive(f.archive(registry), Cards(registry, {name + "=Gialli Stampati|Ricontatta=" + Si}));
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        const QString name = Case(kind).nameField;
+        WriteArchive(f.archive, Cards(kind, {name + "=Gialli Stampati|Ricontatta=" + Si}));
         f.dialogs.printToFile = f.folder.path("ricerca.pdf");
-        RunSearch(registry, [&](TSearchWindow *w) {
+        RunSearch(f, [&](TSearchWindow *w) {
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QTest::mouseClick(w->btnStampa, Qt::LeftButton);
             w->closeForm();
         });
         f.dialogs.printToFile = f.folder.path("ricontatti.pdf");
-        RunRecontact(registry, [&](TListWindow *w) {
+        RunRecontact(f, [&](TListWindow *w) {
             QTest::mouseClick(w->btnStampa, Qt::LeftButton);
             w->closeForm();
         });
         QCOMPARE(f.dialogs.count(DialogCall::Print), 2);
         const QString search = PdfText(f.folder.path("ricerca.pdf")), recontact = PdfText(f.folder.path("ricontatti.pdf"));
-        QVERIFY2(search.contains(Case(registry).searchTitle + "\n"), qPrintable(search));
-        QVERIFY2(recontact.contains(Case(registry).recontactTitle), qPrintable(recontact));
+        QVERIFY2(search.contains(Case(kind).searchTitle + "\n"), qPrintable(search));
+        QVERIFY2(recontact.contains(Case(kind).recontactTitle), qPrintable(recontact));
         for (const QString &text : {search, recontact})
             QVERIFY(text.contains("Gialli Stampati"));
     }
@@ -467,15 +491,16 @@ private slots:
     // its rows, and a cell edited in the grid is what the file holds.
     void customerExportBytes()
     {
-        RegistryFixture f;
-        WriteArchive(f.archive(Registry::Customers),
-                     Cards(Registry::Customers,
+        CardFixture f(CardKind::Customer);
+        QVERIFY(f.ok);
+        WriteArchive(f.archive,
+                     Cards(CardKind::Customer,
                            {QString::fromUtf8("Cognome= Rossi |Ditta=Gomme & Cerchi <Srl>|Sesso=M|ComuneRes=Forlì|ProvRes=FC"
                                               "|Note=sconto 5 €|DataNasc=01/01/1980|Ricontatta=Sì|File01=a.pdf"),
                             "Cognome=Verdi|Nome=Anna|Questioni=vecchia"}));
         QByteArray file;
         QString path;
-        RunExport(Registry::Customers, [&](TExportWindow *w) {
+        RunExport(f, [&](TExportWindow *w) {
             ExportGridModel *m = w->gridModel();
             QCOMPARE(m->rowCount(), 2);
             QCOMPARE(m->columnCount(), 26);
@@ -519,12 +544,13 @@ private slots:
     void emptyArchiveAndAnswers_data() { AddRegistryRows(); }
     void emptyArchiveAndAnswers()
     {
-        QFETCH(Registry, registry);
-        RegistryFixture f;
-        const QString path = f.folder.path(Case(registry).exportFile);
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        const QString path = f.folder.path(Case(kind).exportFile);
         QVERIFY(WriteFile(path, "precedente"));
         QByteArray file;
-        RunExport(registry, [&](TExportWindow *w) {
+        RunExport(f, [&](TExportWindow *w) {
             QCOMPARE(w->gridModel()->rowCount(), EmptyGridRows);
             f.dialogs.questionAnswers = {false};
             w->cmdEsportaClick();
@@ -535,9 +561,9 @@ private slots:
             w->closeForm();
         });
         QCOMPARE(f.dialogs.count(DialogCall::Shell), 0);
-        QCOMPARE(int(file.count("font-weight: bold;")), Case(registry).exportedColumns);
+        QCOMPARE(int(file.count("font-weight: bold;")), Case(kind).exportedColumns);
         QCOMPARE(int(file.count("<tr>")), 1 + EmptyGridRows);
-        QCOMPARE(int(file.count("\"></td>")), Case(registry).exportedColumns * EmptyGridRows);
+        QCOMPARE(int(file.count("\"></td>")), Case(kind).exportedColumns * EmptyGridRows);
         QVERIFY(file.startsWith(Head));
         QVERIFY(file.endsWith("</tr></table></body></html>"));
     }
@@ -547,16 +573,17 @@ private slots:
     void failedWriteKeepsTheEarlierFile_data() { AddRegistryRows(); }
     void failedWriteKeepsTheEarlierFile()
     {
-        QFETCH(Registry, registry);
-        RegistryFixture f;
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
         QStringList cards;
         for (int i = 1; i <= 40; ++i)
             cards << QStringLiteral("Ditta=Ditta numero %1|Note=%2").arg(i).arg(QString(200, QLatin1Char('n')));
-        WriteArchive(f.archive(registry), Cards(registry, cards));
+        WriteArchive(f.archive, Cards(kind, cards));
         const QByteArray earlier("un'esportazione precedente");
-        const QString path = f.folder.path(Case(registry).exportFile);
+        const QString path = f.folder.path(Case(kind).exportFile);
         QVERIFY(WriteFile(path, earlier));
-        RunExport(registry, [&](TExportWindow *w) {
+        RunExport(f, [&](TExportWindow *w) {
             FileSizeLimit full(4096);
             QVERIFY(full.ok());
             w->cmdEsportaClick();
