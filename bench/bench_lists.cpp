@@ -1,18 +1,23 @@
 // The list windows' work over a whole archive of 10,000 records, each beside a raw read of the
 // same file in the same binary: search (two criteria, lines built and sorted), the re-contact,
 // pending, unpaid and low-stock lists, the inventory, the export grid and file, the yearly
-// summary and the chart's month sums. Every measurement reads the file through the one-pass
-// archive scan; each iteration also times a raw read of the same file (1 MiB reads, nothing
-// looked at): "raw_ms" is that time and "ratio" the work's time over it.
+// summary and the chart's month sums; the quote and invoice searches, flagged lists and exports
+// through the functions their windows call. Every measurement reads the file through the
+// one-pass archive scan; each iteration also times a raw read of the same file (1 MiB reads,
+// nothing looked at): "raw_ms" is that time and "ratio" the work's time over it.
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/ListDesigns.h"
+#include "common/ListScan.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "common/SpreadsheetExport.h"
+#include "common/WholeFile.h"
 #include "invoice_services/Summaries.h"
+#include "quote_services/Sospesi.h"
 #include "warehouse/Inventory.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -243,14 +248,32 @@ void BM_RawRead_Invoices(benchmark::State &state)
     Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
+// The searches and flagged lists as their windows read them (ReadArchiveList: the one-pass scan
+// into the list's builder).
 void BM_QuoteSearch_TwoCriteria(benchmark::State &state)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ListBuilder b(QuoteSearchList(), {"", "", "rossi", "", "roma"});
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
+        ArchiveList l = ReadArchiveList(QuoteSearchList(), path, {"", "", "rossi", "", "roma"});
+        benchmark::DoNotOptimize(l.entries.data());
+    });
+}
+
+void BM_InvoiceSearch_TwoCriteria(benchmark::State &state)
+{
+    const QString path = Invoices();
+    Measure(state, path, [&] {
+        ArchiveList l = ReadArchiveList(InvoiceSearchList(), path, {"", "", "rossi", "", "roma"});
+        benchmark::DoNotOptimize(l.entries.data());
+    });
+}
+
+void BM_PendingQuoteList(benchmark::State &state)
+{
+    const QString path = Invoices();
+    Measure(state, path, [&] {
+        ArchiveList l = ReadArchiveList(PendingQuoteList(), path);
+        benchmark::DoNotOptimize(l.entries.data());
     });
 }
 
@@ -258,11 +281,46 @@ void BM_UnpaidInvoiceList(benchmark::State &state)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ListBuilder b(UnpaidInvoiceList());
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
+        ArchiveList l = ReadArchiveList(UnpaidInvoiceList(), path);
+        benchmark::DoNotOptimize(l.entries.data());
     });
+}
+
+// The pending-quote window as the user waits for it: the list read and its items put into the
+// list box (two thirds of the year are pending).
+void BM_PendingQuoteList_Window(benchmark::State &state)
+{
+    const QString path = Invoices();
+    TfrmSospesi window(nullptr);
+    Measure(state, path, [&] {
+        window.setEntries(ReadArchiveList(PendingQuoteList(), path).entries);
+        benchmark::DoNotOptimize(window.lstRecords->count());
+    });
+}
+
+// The quote export: the grid as the window fills it, and the file written whole.
+void BM_QuoteExport_Grid(benchmark::State &state)
+{
+    const QString path = Invoices();
+    Measure(state, path, [&] {
+        ArchiveGrid g = ReadExportGrid(QuoteExport(), path);
+        benchmark::DoNotOptimize(g.grid.rowCount());
+    });
+}
+
+void BM_QuoteExport_File(benchmark::State &state)
+{
+    const QString path = Invoices();
+    const ArchiveGrid g = ReadExportGrid(QuoteExport(), path);
+    const QString out = Dir().path() + QStringLiteral("/Preventivi.xls");
+    qsizetype bytes = 0;
+    Measure(state, path, [&] {
+        const QByteArray file = SpreadsheetExport(g.grid);
+        bytes = file.size();
+        if (!WriteWholeFile(out, file))
+            qFatal("cannot write %s", qPrintable(out));
+    });
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 // The export window's grid filled from the archive.
@@ -270,9 +328,8 @@ void BM_InvoiceExport_Grid(benchmark::State &state)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ExportGrid grid(InvoiceExport());
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { grid.addRecord(r); });
-        benchmark::DoNotOptimize(grid.rowCount());
+        ArchiveGrid g = ReadExportGrid(InvoiceExport(), path);
+        benchmark::DoNotOptimize(g.grid.rowCount());
     });
 }
 
@@ -326,10 +383,27 @@ BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingQuoteList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingQuoteList_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteExport_Grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteExport_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvoiceExport_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevenueChartMonths)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The window benchmarks need the application object; the platform is offscreen unless set.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
