@@ -236,7 +236,7 @@ void TSearchWindow::btnCercaClick()
     lblConta->setText(QString::number(filledCriteria()));
     if (!complete)
         return; // the criteria page stays, the criteria keep their texts
-    lblTrovate->setText(ListCountText(lstRecords->count()));
+    lblTrovate->setText(countText(lstRecords->count()));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();
