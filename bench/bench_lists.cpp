@@ -352,9 +352,7 @@ void BM_YearlySummary(benchmark::State &state)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        SummaryBuilder b(SummaryPeriod::Year, QStringLiteral("2026"));
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
-        SummaryResult r = b.take();
+        SummaryResult r = SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026"));
         benchmark::DoNotOptimize(r.entries.data());
     });
 }
@@ -363,9 +361,7 @@ void BM_RevenueChartMonths(benchmark::State &state)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        RevenueChartBuilder b(QStringLiteral("2026"));
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
-        auto months = b.take();
+        auto months = RevenueChartMonths(path, QStringLiteral("2026"));
         benchmark::DoNotOptimize(months.data());
     });
 }

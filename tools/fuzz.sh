@@ -8,9 +8,10 @@
 #   tools/fuzz.sh runs=1000000     every target for a million inputs
 #   tools/fuzz.sh 60 ini cipher    only the targets named
 #
-# The targets run side by side, VELMORA_FUZZ_JOBS at a time (all processors by default). The
-# inputs each target finds worth keeping stay in <build>/fuzz-corpus for the next run; a finding
-# is written to <build>/fuzz-findings and its log to <build>/fuzz-logs.
+# The targets run side by side, VELMORA_FUZZ_JOBS at a time (all processors by default). A target
+# may have its own libFuzzer options, one a line, in tests/fuzz/fuzz_<name>.options. The inputs
+# each target finds worth keeping stay in <build>/fuzz-corpus for the next run; a finding is
+# written to <build>/fuzz-findings and its log to <build>/fuzz-logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LIMIT=${1:-10}
@@ -32,16 +33,22 @@ else
   done
 fi
 
-cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}" >/dev/null
+mkdir -p "$BUILD"
+if ! { cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON &&
+       cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}"; } >"$BUILD/fuzz-build.log" 2>&1; then
+  cat "$BUILD/fuzz-build.log"
+  echo "fuzz: the targets do not build"
+  exit 1
+fi
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$BUILD/fuzz-logs" "$BUILD/fuzz-findings"
 # Each run leaves its exit status beside its log.
 run_one() {
-  local name=$1 work="$BUILD/fuzz-corpus/$1" status=0
+  local name=$1 work="$BUILD/fuzz-corpus/$1" status=0 options=()
   mkdir -p "$work"
-  "$BUILD/tests/fuzz/fuzz_$name" "${BUDGET[@]}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+  [ -f "tests/fuzz/fuzz_$name.options" ] && mapfile -t options < "tests/fuzz/fuzz_$name.options"
+  "$BUILD/tests/fuzz/fuzz_$name" "${BUDGET[@]}" "${options[@]}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$BUILD/fuzz-findings/$name-" "$work" "tests/fuzz/corpus/$name" \
     >"$BUILD/fuzz-logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$BUILD/fuzz-logs/$name.status"

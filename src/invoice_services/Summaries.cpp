@@ -165,6 +165,13 @@ SummaryResult SummaryBuilder::take()
     return r;
 }
 
+SummaryResult SummariseArchive(const QString &path, SummaryPeriod period, const QString &year, int entry)
+{
+    SummaryBuilder builder(period, year, entry);
+    ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { builder.add(r); });
+    return builder.take();
+}
+
 RevenueChartBuilder::RevenueChartBuilder(const QString &year) : m_year(Trim(year)), m_yearBytes(YearBytes(m_year)) {}
 
 void RevenueChartBuilder::add(const RecordView &record)
@@ -193,6 +200,13 @@ std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
         out[i] = RevenueMonth{month.left(1) + LowerCase(month.mid(1)), colours[i], RoundDecimals(shown, 0)};
     }
     return out;
+}
+
+std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QString &year)
+{
+    RevenueChartBuilder builder(year);
+    ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { builder.add(r); });
+    return builder.take();
 }
 
 QString RevenueChartTitle(const QString &year)

@@ -66,6 +66,10 @@ private:
     SummaryResult m_result;
 };
 
+// The summary of the invoice archive at path, read in one pass (a missing archive is created
+// empty). Throws ArchiveError when the archive cannot be opened or read.
+SummaryResult SummariseArchive(const QString &path, SummaryPeriod period, const QString &year, int entry = 0);
+
 // A sum as the summaries show it: rounded to four decimals, at least two, after "€ ".
 QString SummaryTotalText(double sum);
 
@@ -94,6 +98,10 @@ private:
     std::array<double, 12> m_sums{};
     int m_unreadable = 0;
 };
+
+// The chart's twelve months of the invoice archive at path, read in one pass (a missing archive
+// is created empty). Throws ArchiveError when the archive cannot be opened or read.
+std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QString &year);
 
 // "Rappresentazione grafica delle fatture emesse nell'anno Y."
 QString RevenueChartTitle(const QString &year);

@@ -766,7 +766,6 @@ void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCli
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
 
-void TDocumentEditor::impOggiClick()
-{
-    // The date link fills txtData here once the pick links are in place.
-}
+// The date link: today in the short date format, over whatever the field held; the focus stays
+// where it is and the date is checked only when the document is saved.
+void TDocumentEditor::impOggiClick() { txtData->setText(DateToStr(Today())); }

@@ -99,33 +99,12 @@ void TDocumentOutputForm::explain(Action action, const QColor &bar)
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TDocumentOutputForm::reportFailure(const QString &failure, const QString &why)
-{
-    NoticeDialog(NoticeKind::Error, QStringLiteral("Attenzione: ") + failure + QStringLiteral("\n\n") + why);
-}
-
-namespace {
-
-// Runs one output step; false (with the reason in *why) when it failed.
-template <class Step> bool Attempt(Step step, QString *why)
-{
-    try {
-        step();
-        return true;
-    } catch (const ReportError &e) {
-        *why = e.message();
-    } catch (const std::exception &e) {
-        *why = QString::fromLocal8Bit(e.what());
-    }
-    return false;
-}
-
-} // namespace
+void TDocumentOutputForm::reportFailure(const QString &failure, const QString &why) { ReportOutputFailure(failure, why); }
 
 void TDocumentOutputForm::outputAndClose(const QString &failure, const std::function<void()> &output)
 {
     QString why;
-    if (!Attempt([&] {
+    if (!AttemptOutput([&] {
             fillPage();
             output();
         }, &why)) {
@@ -149,7 +128,7 @@ void TDocumentOutputForm::exportPage(const QString &path, const QString &title, 
 {
     QString why;
     bool exported = false;
-    Attempt([&] {
+    AttemptOutput([&] {
         fillPage();
         m_report->prepare();
         PdfExportSettings settings;

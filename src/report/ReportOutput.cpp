@@ -55,6 +55,55 @@ void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer)
     painter.end();
 }
 
+bool AttemptOutput(const std::function<void()> &step, QString *why)
+{
+    try {
+        step();
+        return true;
+    } catch (const ReportError &e) {
+        *why = e.message();
+    } catch (const std::exception &e) {
+        *why = QString::fromLocal8Bit(e.what());
+    }
+    return false;
+}
+
+void ReportOutputFailure(const QString &failure, const QString &why)
+{
+    NoticeDialog(NoticeKind::Error, QStringLiteral("Attenzione: ") + failure + QStringLiteral("\n\n") + why);
+}
+
+bool OutputOrReportFailure(const QString &failure, const std::function<void()> &step)
+{
+    QString why;
+    if (AttemptOutput(step, &why))
+        return true;
+    ReportOutputFailure(failure, why);
+    return false;
+}
+
+void PaintCopiesOnPrinter(QPrinter &printer, int copies, const std::function<void(QPainter &, const QRectF &)> &paint)
+{
+    if (copies <= 0)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
+    // Without full-page mode the painter's origin is the top left of the printable area.
+    const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    for (int i = 0; i < copies; ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            throw ReportError(QStringLiteral("La stampante non accetta altre pagine."));
+        }
+        painter.save();
+        paint(painter, area);
+        painter.restore();
+    }
+    if (!painter.end())
+        throw ReportError(QStringLiteral("La stampa non è stata completata."));
+}
+
 bool PrintPreparedReport(const PreparedReport &report)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -121,11 +170,7 @@ ReportPreviewDialog::ReportPreviewDialog(const PreparedReport &report, QWidget *
 
 void ReportPreviewDialog::printFromPreview()
 {
-    try {
-        PrintPreparedReport(m_report);
-    } catch (const ReportError &e) {
-        NoticeDialog(NoticeKind::Error, QStringLiteral("Attenzione: la stampa non è riuscita.\n\n") + e.message());
-    }
+    OutputOrReportFailure(QStringLiteral("la stampa non è riuscita."), [this] { PrintPreparedReport(m_report); });
 }
 
 void ReportPreviewDialog::toggleFullScreen()

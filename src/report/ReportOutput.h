@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <functional>
 
 class QPrintPreviewWidget;
 class QPushButton;
@@ -16,6 +17,18 @@ bool PrintPreparedReport(const PreparedReport &report);
 bool PrintReport(Report &report);
 // Draws prepared pages on a printer that is already set up (page range honoured).
 void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer);
+
+// Runs one output step (print, preview, PDF); false, with the reason in *why, when it threw.
+bool AttemptOutput(const std::function<void()> &step, QString *why);
+// The error notice of a failed output: "Attenzione: " + failure, an empty line, the reason.
+void ReportOutputFailure(const QString &failure, const QString &why);
+// AttemptOutput, and on failure its notice; false when it failed.
+bool OutputOrReportFailure(const QString &failure, const std::function<void()> &step);
+
+// Prints one page per copy on a printer that is already set up (after the print dialog), each
+// drawn by paint into the page's printable rectangle in device units; 0 copies print nothing.
+// Throws ReportError when the printer cannot be started.
+void PaintCopiesOnPrinter(QPrinter &printer, int copies, const std::function<void(QPainter &, const QRectF &)> &paint);
 
 // The modal preview: the prepared pages at 100 %, with print, zoom, full screen and close.
 class ReportPreviewDialog : public QDialog

@@ -263,14 +263,23 @@ GuideTopic GuideRiepiloghi()
 {
     return {QStringLiteral("Riepiloghi fatture proforma emesse."),
             GuideParagraphs({
-                QStringLiteral("I riepiloghi sommano le fatture proforma dell'anno aperto nell'editor delle fatture: il "
-                               "riepilogo mensile mese per mese, quello trimestrale per ciascun trimestre e quello annuale per "
-                               "l'intero anno."),
-                QStringLiteral("Per ogni periodo vengono mostrati imponibile, IVA, totale esente e totale fatturato. Le fatture "
-                               "sono attribuite al periodo in base alla loro data, quindi è importante che ogni fattura abbia una "
-                               "data corretta."),
-                QStringLiteral("Per ottenere i riepiloghi di un altro anno chiudere l'editor, aprire l'anno desiderato dal menu "
-                               "delle fatture proforma e premere di nuovo il pulsante del riepilogo."),
+                QStringLiteral("Velmora consente di ottenere i riepiloghi mensili, trimestrali e annuali delle fatture proforma "
+                               "emesse utilizzando i pulsanti contraddistinti, rispettivamente, dalle lettere M, T e A."),
+                QStringLiteral("Dopo aver premuto il pulsante relativo alla tipologia di riepilogo prescelta, bisogna selezionare un "
+                               "mese o un trimestre all'interno dell'archivio annuale aperto dall'utente. Ovviamente, se si vuole "
+                               "ottenere il riepilogo di tutte le fatture proforma emesse nell'anno solare non bisognerà effettuare "
+                               "nessuna selezione. A questo punto, facendo clic sul pulsante Visualizza, si ottiene l'elenco "
+                               "completo di tutti i documenti emessi nell'intervallo di tempo selezionato con in calce il totale "
+                               "dell'imponibile, dell'imposta, delle operazioni esenti da IVA e della somma incassata o spesa al "
+                               "lordo dell'IVA."),
+                QStringLiteral("Per rintracciare una certa fattura proforma nell'elenco del riepilogo si può utilizzare la funzione "
+                               "di ricerca presente in cima alla schermata di lavoro. A tal fine, si può, ad esempio, indicare il "
+                               "nome del cliente e premere il pulsante Trova. Così facendo, la prima fattura proforma in elenco "
+                               "riferita al cliente indicato apparirà selezionata nella parte visibile dell'elenco. Per spostarsi "
+                               "sulla fattura proforma successiva intestata allo stesso cliente, basterà fare nuovamente clic sul "
+                               "pulsante Trova."),
+                QStringLiteral("Il pulsante Stampa riepilogo permette di ottenere su carta il riepilogo visualizzato in quel "
+                               "momento."),
             })};
 }
 
@@ -278,10 +287,20 @@ GuideTopic GuideStatistiche()
 {
     return {QStringLiteral("Grafici statistici incassi mensili."),
             GuideParagraphs({
-                QStringLiteral("Il grafico mostra, mese per mese, il totale delle fatture proforma emesse in un anno."),
-                QStringLiteral("Scrivere l'anno con quattro cifre e premere il pulsante per disegnare il grafico; si può scegliere "
-                               "la rappresentazione a barre o a torta e stampare il grafico ottenuto."),
-                QStringLiteral("I valori provengono dall'archivio delle fatture proforma di quell'anno: un anno senza fatture "
-                               "mostra un grafico vuoto."),
+                QStringLiteral("L'applicazione Statistiche fatturato consente di visualizzare e stampare grafici statistici sulle "
+                               "entrate mensili in base alle fatture proforma emesse nell'anno solare selezionato. L'utente può "
+                               "scegliere se visualizzare i dati sotto forma di grafico a torta oppure di grafico a barre "
+                               "tridimensionali. Il grafico mostra le entrate al lordo dell'IVA relative a ciascun mese dell'anno "
+                               "arrotondando i totali all'euro."),
+                QStringLiteral("La prima operazione da eseguire per visualizzare i grafici statistici è quella di indicare l'anno "
+                               "solare di interesse. A questo punto, facendo clic sul pulsante Apri, si avrà accesso ad una nuova "
+                               "finestra in cui compare il grafico statistico degli incassi."),
+                QStringLiteral("Il grafico che appare è costituito da dodici barre tridimensionali, ognuna corrispondente a un mese "
+                               "dell'anno solare. Più la barra è alta, più le entrate sono maggiori. L'utente ha la possibilità di "
+                               "visualizzare le stesse statistiche sotto forma di grafico a torta facendo clic sull'apposito "
+                               "pulsante posizionato in basso. Per tornare a visualizzare il grafico a barre, basta premere il "
+                               "pulsante corrispondente."),
+                QStringLiteral("Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato in quel momento "
+                               "unitamente ai dati relativi alle entrate mensili."),
             })};
 }

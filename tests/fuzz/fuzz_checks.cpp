@@ -7,14 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "common/Text.h"
-#if __has_include("shell/Checks.h")
 #include "shell/Checks.h"
-#else
-#include "shell/Carta.h"
-#include "shell/CodFisc.h"
-#include "shell/Iban.h"
-#include "shell/PartitaIVA.h"
-#endif
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // included), then reads, writes, appends and reopenings in any order. Every read gives the
 // model's record, a write inside the file or just past its last whole record changes exactly
 // that record's bytes, any other position or a buffer of the wrong size throws and writes
-// nothing, and the file on disk always equals the model; a scan at the end hands the model's
-// whole records.
+// nothing, and the file on disk always equals the model. A scan of the whole file hands every
+// whole record in order with the model's bytes, and stops where its caller says.
 //
 // Input: the record size and the starting bytes, then the operations.
 #include "FuzzSupport.h"
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto count = [&] { return int(model.size() / recordSize); };
     for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
         REQUIRE(file->count() == count(), QStringLiteral("count %1, model %2").arg(file->count()).arg(count()));
-        const int op = in.ConsumeIntegralInRange<int>(0, 3);
+        const int op = in.ConsumeIntegralInRange<int>(0, 4);
         const int k = in.ConsumeIntegralInRange<int>(-1, count() + 2);
         if (op == 0) {
             QByteArray buffer;
@@ -77,23 +77,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 model.replace(at, std::min<qsizetype>(recordSize, model.size() - at), buffer);
             }
             REQUIRE(FileBytes(path) == model, QStringLiteral("file after write %1").arg(target));
-        } else {
+        } else if (op == 3) {
             file->close();
             file = std::make_unique<RecordFile>(RecordFile::OpenOrCreate(path, recordSize));
+        } else {
+            const int stopAt = k; // the record after which the caller stops; past the end: none
+            int seen = 0;
+            const int handed = ScanRecords(*file, [&](const RecordView &r) {
+                ++seen;
+                REQUIRE(r.number() == seen && r.position() == qint64(seen - 1) * recordSize, QStringLiteral("record %1").arg(seen));
+                REQUIRE(r.bytes().toByteArray() == model.mid(qsizetype(seen - 1) * recordSize, recordSize),
+                        QStringLiteral("scanned record %1").arg(seen));
+                return seen != stopAt;
+            });
+            const int expected = stopAt >= 1 && stopAt <= count() ? stopAt : count();
+            REQUIRE(handed == expected && seen == expected, QStringLiteral("scan handed %1 of %2").arg(handed).arg(expected));
         }
     }
-    // The one-pass scan hands exactly the model's whole records, in order, and stops when asked.
-    const int stopAfter = in.ConsumeIntegralInRange<int>(0, count() + 1);
-    int scanned = 0;
-    const int handed = ScanRecords(*file, [&](const RecordView &r) {
-        ++scanned;
-        REQUIRE(r.number() == scanned && r.position() == qint64(scanned - 1) * recordSize
-                    && r.bytes() == QByteArrayView(model).sliced(qsizetype(scanned - 1) * recordSize, recordSize),
-                QStringLiteral("scanned record %1").arg(scanned));
-        return scanned != stopAfter;
-    });
-    const int expected = stopAfter >= 1 && stopAfter <= count() ? stopAfter : count();
-    REQUIRE(handed == expected && scanned == expected, QStringLiteral("scan handed %1 of %2").arg(handed).arg(count()));
     file->close();
     REQUIRE(FileBytes(path) == model, path);
     return 0;

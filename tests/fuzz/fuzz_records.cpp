@@ -1,7 +1,8 @@
 // The four record layouts (customer, supplier, product, document) over any bytes: every field
 // decodes within its capacity and trimmed, a decoded text stored again reads back unchanged and
 // touches nothing outside its field's used bytes, and a text stored by a window reads back as
-// the trimmed text wherever the field can hold it.
+// the trimmed text wherever the field can hold it. The archive readers' own decoding (the record
+// view's readings and the search's text finder) gives exactly what the record gives.
 //
 // Input: one byte choosing the layout (and the document row read and written again), the record's bytes (cut or padded with zeros to its
 // size), then the texts to store.
@@ -9,6 +10,7 @@
 
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
+#include "common/RecordScan.h"
 #include "common/Text.h"
 
 #include <cstring>
@@ -36,6 +38,41 @@ bool SameOutside(const QByteArray &a, const QByteArray &b, int from, int to)
            && std::memcmp(a.constData() + to, b.constData() + to, std::size_t(a.size() - to)) == 0;
 }
 
+// What the archive readers decode from the record's bytes without a Record: the same texts.
+void CheckFastReaders(const Record &record, int i, const QString &t)
+{
+    const FieldDef &f = record.layout().fields()[std::size_t(i)];
+    const RecordView view(record);
+    const FieldSlot slot = SlotOf(record.layout(), i);
+    static QString buffer; // reused from field to field, as the readers reuse theirs
+    view.text(slot, buffer);
+    REQUIRE(buffer == t, f.name + QStringLiteral(" view ") + Shown(buffer) + QStringLiteral(" record ") + Shown(t));
+    REQUIRE(view.text(slot) == t, f.name);
+    REQUIRE(FromCp1252(view.trimmed(slot).toByteArray()) == t, f.name);
+    const QString raw = ReadStoredText(record.bytes().constData() + f.offset, f.capacity);
+    REQUIRE(FromCp1252(view.stored(slot).toByteArray()) == raw, f.name);
+    static FieldTextBuffer chars; // the allocation-free reading, into one buffer for every field
+    REQUIRE(view.text(slot, chars) == t, f.name);
+    for (bool current : {false, true}) {
+        bool expected = current;
+        ApplySiNo(t, expected);
+        REQUIRE(view.siNo(slot, current) == expected, f.name);
+    }
+}
+
+// The search's finder against a plain reading of its rule: ASCII letters without regard to
+// case, every other character as it is; the empty text and a text outside Windows-1252 are
+// never found.
+void CheckFinder(const Record &record, int i, const QString &needle)
+{
+    const FieldDef &f = record.layout().fields()[std::size_t(i)];
+    const QString raw = ReadStoredText(record.bytes().constData() + f.offset, f.capacity);
+    const bool expected = !needle.isEmpty() && IsCp1252(needle) && LowerCase(raw).contains(LowerCase(needle));
+    const StoredTextFinder finder(needle);
+    REQUIRE(finder.foundIn(RecordView(record).stored(SlotOf(record.layout(), i))) == expected,
+            f.name + QStringLiteral(" ") + Shown(raw) + QStringLiteral(" looking for ") + Shown(needle));
+}
+
 void CheckDecodedFields(const Record &record)
 {
     const RecordLayout &layout = record.layout();
@@ -43,6 +80,7 @@ void CheckDecodedFields(const Record &record)
     for (int i = 0; i < layout.fieldCount(); ++i) {
         const FieldDef &f = layout.fields()[std::size_t(i)];
         const QString t = record.text(i);
+        CheckFastReaders(record, i, t);
         REQUIRE(t.size() <= f.capacity, f.name + QStringLiteral(" ") + Shown(t));
         REQUIRE(Trim(t) == t, f.name + QStringLiteral(" ") + Shown(t));
         // Stored again: the same text, and only the length byte and the used bytes may change.
@@ -110,7 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzedDataProvider in(data + 1 + stored, size - 1 - stored);
     while (in.remaining_bytes() > 0) {
         const int index = in.ConsumeIntegralInRange<int>(0, layout.fieldCount() - 1);
-        CheckStoredText(record, index, ConsumeText(in, 300));
+        if (in.ConsumeBool())
+            CheckStoredText(record, index, ConsumeText(in, 300));
+        else
+            CheckFinder(record, index, ConsumeText(in, 12));
     }
     CheckDecodedFields(record);
     return 0;

@@ -1,7 +1,9 @@
 // The invoice summaries and the revenue chart's month values.
 #include "common/DocumentRecord.h"
 #include "invoice_services/Summaries.h"
+#include "support/InvoiceFixture.h"
 #include "support/RecordFixtures.h"
+#include "support/TempProgramFolder.h"
 
 #include <QtTest>
 
@@ -179,6 +181,55 @@ private slots:
         QCOMPARE(months[11].label, QString("Dicembre"));
         QCOMPARE(months[11].argb, 0xFF008000u);
         QCOMPARE(RevenueChartTitle(" 2023"), QString("Rappresentazione grafica delle fatture emesse nell'anno 2023."));
+    }
+
+    // A year of invoices in several months, some paid and some not, one of another year, one
+    // with a short date and one with empty totals, read from its archive.
+    void archiveSummaries_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("year") << int(SummaryPeriod::Year) << 0 << "1 2 3 4 7 8 9 10"
+                              << QStringList{"1455,96", "320,33", "14,50", "1790,79"};
+        QTest::newRow("march") << int(SummaryPeriod::Month) << 2 << "3 4" << QStringList{"82,36", "18,13", "0,00", "100,49"};
+        QTest::newRow("may, below zero") << int(SummaryPeriod::Month) << 4 << "7 8" << QStringList{"-8,77", "-1,93", "0,00", "-10,70"};
+        QTest::newRow("december") << int(SummaryPeriod::Month) << 11 << "10" << QStringList{"300,00", "66,00", "0,00", "366,00"};
+        QTest::newRow("first quarter") << int(SummaryPeriod::Quarter) << 0 << "1 2 3 4"
+                                       << QStringList{"164,73", "36,26", "0,00", "200,99"};
+        QTest::newRow("fourth quarter") << int(SummaryPeriod::Quarter) << 3 << "10" << QStringList{"300,00", "66,00", "0,00", "366,00"};
+    }
+    void archiveSummaries()
+    {
+        QFETCH(int, period);
+        QFETCH(int, entry);
+        QFETCH(QString, records);
+        QFETCH(QStringList, texts);
+        TempProgramFolder folder;
+        WriteInvoiceFixture(folder.path("2026.fat"), InvoiceFixtureYear2026());
+        const SummaryResult r = SummariseArchive(folder.path("2026.fat"), SummaryPeriod(period), "2026", entry);
+        QCOMPARE(Records(r), records);
+        for (int i = 0; i < SummaryTotalCount; ++i)
+            QCOMPARE(r.totalTexts[std::size_t(i)], Euro + texts[i]);
+        QVERIFY(r.entries.front().line.startsWith("Fatt. n. " + records.section(' ', 0, 0) + "/2026 del "));
+        const auto months = RevenueChartMonths(folder.path("2026.fat"), "2026");
+        QList<double> values;
+        for (const RevenueMonth &m : months)
+            values << m.value;
+        QCOMPARE(values, (QList<double>{101, 0, 100, 0, -11, 0, 1235, 0, 0, 0, 0, 366}));
+    }
+
+    void missingArchiveIsCreatedEmpty()
+    {
+        TempProgramFolder folder;
+        const SummaryResult r = SummariseArchive(folder.path("2030.fat"), SummaryPeriod::Year, "2030");
+        QVERIFY(r.entries.empty());
+        QCOMPARE(r.totalTexts[TotFattura], Euro + "0,00");
+        QCOMPARE(r.title, QString("Fatture proforma emesse nell'anno solare."));
+        QCOMPARE(QFileInfo(folder.path("2030.fat")).size(), 0);
+        QVERIFY(QFileInfo::exists(folder.path("2030.fat")));
+        QCOMPARE(RevenueChartMonths(folder.path("2030.fat"), "2030")[0].value, 0.0);
     }
 
     void copies_data()

@@ -99,6 +99,7 @@ private slots:
     void clearCompanyBlock();
     void transportDialog();
     void dialogsFillTheirBlocks();
+    void dateLinkWritesToday();
     void statusHints();
     void totals_data();
     void totals();
@@ -874,6 +875,27 @@ void TestDocumentEditor::dialogsFillTheirBlocks()
     QCOMPARE(E()->memVeicolo->text(), QStringLiteral(" Sede "));
     QCOMPARE(E()->TransportData().targa, QStringLiteral("3"));
     QCOMPARE(E()->TransportData().colore, QString());
+}
+
+// The date link writes today in the short date format over what the field held; the focus and
+// every other field stay.
+void TestDocumentEditor::dateLinkWritesToday()
+{
+    QVERIFY(E()->txtCliente->hasFocus());
+    E()->txtData->setText(QStringLiteral("31/12/1999"));
+    QTest::mouseClick(E()->impOggi, Qt::LeftButton);
+    QCOMPARE(E()->txtData->text(), K().todayText);
+    QVERIFY(E()->txtCliente->hasFocus());
+    QCOMPARE(E()->txtNumFatt->text(), QString());
+    E()->impOggiClick();
+    QCOMPARE(E()->txtData->text(), K().todayText);
+
+    // The system's date separator stands in place of the slashes.
+    const QChar separator = DateSeparator();
+    SetDateSeparator(QLatin1Char('-'));
+    E()->impOggiClick();
+    SetDateSeparator(separator);
+    QCOMPARE(E()->txtData->text(), QString(K().todayText).replace(QLatin1Char('/'), QLatin1Char('-')));
 }
 
 void TestDocumentEditor::statusHints()

@@ -1,0 +1,97 @@
+// Pictures of the revenue chart (bars and pie) and of a summary window over a small fixture
+// folder, drawn off screen at the size of a maximised window. The pictures are saved in the
+// folder named by VELMORA_SCREENSHOT_DIR when it is set (tools/screenshot-summaries.sh),
+// otherwise in a temporary folder; either way each must show the months' colours.
+#include "invoice_services/Statistiche.h"
+#include "shell/Startup.h"
+#include "support/InvoiceFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+bool HasColour(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestSummaryPictures : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    QTemporaryDir m_scratch;
+    QString m_out;
+
+    // Saves the window as it is drawn now.
+    QImage save(QWidget *w, const QString &name)
+    {
+        w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
+        w->resize(1366, 768);
+        QTest::qWait(100);
+        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString path = QDir(m_out).filePath(name);
+        if (!picture.save(path))
+            qWarning("cannot save %s", qPrintable(path));
+        else
+            qInfo("saved %s", qPrintable(path));
+        return picture;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_out = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+        if (m_out.isEmpty())
+            m_out = m_scratch.path();
+        QDir().mkpath(m_out);
+    }
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        WriteInvoiceFixture(m_folder->path("2026.fat"), InvoiceFixtureYear2026());
+        CreateWindowSet();
+    }
+    void cleanup()
+    {
+        DestroyWindowSet();
+        m_dialogs.reset();
+        m_folder.reset();
+    }
+
+    void chart()
+    {
+        ShowForm(frmStatistiche);
+        frmStatistiche->txtAnno->setText(QStringLiteral("2026"));
+        frmStatistiche->btnApriClick();
+        QVERIFY(frmStatistiche->panContainer->isVisible());
+        const QImage bars = save(frmStatistiche, QStringLiteral("chart-bars.png"));
+        frmStatistiche->btnTortaClick();
+        const QImage pie = save(frmStatistiche, QStringLiteral("chart-pie.png"));
+        frmStatistiche->btnBarreClick();
+        for (const QImage &picture : {bars, pie}) {
+            QVERIFY(HasColour(picture, 0xFF0000)); // January
+            QVERIFY(HasColour(picture, 0x00FF00)); // July
+            QVERIFY(HasColour(picture, 0x008000)); // December
+        }
+    }
+};
+
+QTEST_MAIN(TestSummaryPictures)
+#include "tst_summarypictures.moc"
