@@ -259,6 +259,16 @@ void BM_QuoteSearch_TwoCriteria(benchmark::State &state)
     });
 }
 
+// No criterion: every document listed, 10,000 lines built and sorted.
+void BM_QuoteSearch_AllDocuments(benchmark::State &state)
+{
+    const QString path = Invoices();
+    Measure(state, path, [&] {
+        ArchiveList l = ReadArchiveList(QuoteSearchList(), path);
+        benchmark::DoNotOptimize(l.entries.data());
+    });
+}
+
 void BM_InvoiceSearch_TwoCriteria(benchmark::State &state)
 {
     const QString path = Invoices();
@@ -379,6 +389,7 @@ BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteSearch_AllDocuments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvoiceSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PendingQuoteList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond);
