@@ -249,52 +249,24 @@ void BM_RawRead_Invoices(benchmark::State &state)
 }
 
 // The searches and flagged lists as their windows read them (ReadArchiveList: the one-pass scan
-// into the list's builder).
-void BM_QuoteSearch_TwoCriteria(benchmark::State &state)
+// into the list's builder), over the year of documents.
+void MeasureDocumentList(benchmark::State &state, const ListDesign &design, const QStringList &criteria = {})
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ArchiveList l = ReadArchiveList(QuoteSearchList(), path, {"", "", "rossi", "", "roma"});
+        ArchiveList l = ReadArchiveList(design, path, criteria);
         benchmark::DoNotOptimize(l.entries.data());
     });
 }
 
+const QStringList TwoCriteria{"", "", "rossi", "", "roma"};
+
+void BM_QuoteSearch_TwoCriteria(benchmark::State &state) { MeasureDocumentList(state, QuoteSearchList(), TwoCriteria); }
 // No criterion: every document listed, 10,000 lines built and sorted.
-void BM_QuoteSearch_AllDocuments(benchmark::State &state)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveList l = ReadArchiveList(QuoteSearchList(), path);
-        benchmark::DoNotOptimize(l.entries.data());
-    });
-}
-
-void BM_InvoiceSearch_TwoCriteria(benchmark::State &state)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveList l = ReadArchiveList(InvoiceSearchList(), path, {"", "", "rossi", "", "roma"});
-        benchmark::DoNotOptimize(l.entries.data());
-    });
-}
-
-void BM_PendingQuoteList(benchmark::State &state)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveList l = ReadArchiveList(PendingQuoteList(), path);
-        benchmark::DoNotOptimize(l.entries.data());
-    });
-}
-
-void BM_UnpaidInvoiceList(benchmark::State &state)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveList l = ReadArchiveList(UnpaidInvoiceList(), path);
-        benchmark::DoNotOptimize(l.entries.data());
-    });
-}
+void BM_QuoteSearch_AllDocuments(benchmark::State &state) { MeasureDocumentList(state, QuoteSearchList()); }
+void BM_InvoiceSearch_TwoCriteria(benchmark::State &state) { MeasureDocumentList(state, InvoiceSearchList(), TwoCriteria); }
+void BM_PendingQuoteList(benchmark::State &state) { MeasureDocumentList(state, PendingQuoteList()); }
+void BM_UnpaidInvoiceList(benchmark::State &state) { MeasureDocumentList(state, UnpaidInvoiceList()); }
 
 // The pending-quote window as the user waits for it: the list read and its items put into the
 // list box (two thirds of the year are pending).
@@ -308,15 +280,18 @@ void BM_PendingQuoteList_Window(benchmark::State &state)
     });
 }
 
-// The quote export: the grid as the window fills it, and the file written whole.
-void BM_QuoteExport_Grid(benchmark::State &state)
+// An export window's grid filled from the year of documents (ReadExportGrid).
+void MeasureExportGrid(benchmark::State &state, const ExportDesign &design)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ArchiveGrid g = ReadExportGrid(QuoteExport(), path);
+        ArchiveGrid g = ReadExportGrid(design, path);
         benchmark::DoNotOptimize(g.grid.rowCount());
     });
 }
+
+// The quote export: the grid as the window fills it, and the file written whole.
+void BM_QuoteExport_Grid(benchmark::State &state) { MeasureExportGrid(state, QuoteExport()); }
 
 void BM_QuoteExport_File(benchmark::State &state)
 {
@@ -334,14 +309,7 @@ void BM_QuoteExport_File(benchmark::State &state)
 }
 
 // The export window's grid filled from the archive.
-void BM_InvoiceExport_Grid(benchmark::State &state)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveGrid g = ReadExportGrid(InvoiceExport(), path);
-        benchmark::DoNotOptimize(g.grid.rowCount());
-    });
-}
+void BM_InvoiceExport_Grid(benchmark::State &state) { MeasureExportGrid(state, InvoiceExport()); }
 
 // The file's bytes made from the filled grid (the archive is not read again).
 void BM_InvoiceExport_File(benchmark::State &state)
