@@ -2,6 +2,9 @@
 // folder, drawn off screen at the size of a maximised window. The pictures are saved in the
 // folder named by VELMORA_SCREENSHOT_DIR when it is set (tools/screenshot-summaries.sh),
 // otherwise in a temporary folder; either way each must show the months' colours.
+#include "invoice_editor/Fatture.h"
+#include "invoice_services/RiepAnnuale.h"
+#include "invoice_services/RiepMensile.h"
 #include "invoice_services/Statistiche.h"
 #include "shell/Startup.h"
 #include "support/InvoiceFixture.h"
@@ -41,8 +44,10 @@ class TestSummaryPictures : public QObject
     // Saves the window as it is drawn now.
     QImage save(QWidget *w, const QString &name)
     {
-        w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
-        w->resize(1366, 768);
+        if (!qobject_cast<QDialog *>(w)) {
+            w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
+            w->resize(1366, 768);
+        }
         QTest::qWait(100);
         const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString path = QDir(m_out).filePath(name);
@@ -90,6 +95,26 @@ private slots:
             QVERIFY(HasColour(picture, 0x00FF00)); // July
             QVERIFY(HasColour(picture, 0x008000)); // December
         }
+    }
+
+    void summaries()
+    {
+        frmFatture->lblFile->setText(m_folder->path("2026.fat"));
+        frmFatture->lblAnno->setText(QStringLiteral("2026"));
+        TfrmRiepAnnuale year(frmFatture);
+        year.show();
+        year.lstRecords->setCurrentRow(2);
+        const QImage listed = save(&year, QStringLiteral("summary-year.png"));
+        QCOMPARE(year.lstRecords->count(), 8);
+        QVERIFY(HasColour(listed, 0x000000)); // the lines
+        TfrmRiepMensile month(frmFatture);
+        month.lblAnno->setText(QStringLiteral("2026"));
+        month.show();
+        month.cboSelezione->setCurrentIndex(2);
+        save(&month, QStringLiteral("summary-month-choice.png"));
+        month.btnVisualizzaClick();
+        save(&month, QStringLiteral("summary-month.png"));
+        QCOMPARE(month.lstRecords->count(), 2);
     }
 };
 
