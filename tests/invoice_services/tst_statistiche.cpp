@@ -252,7 +252,12 @@ private slots:
         m_dialogs->questionAnswers = {yes};
         m_dialogs->inputAnswers = {copies};
         m_dialogs->printAnswers = {printConfirmed};
-        QTest::mouseClick(frmStatistiche->btnStampa, Qt::LeftButton);
+        // Printed straight after the pie, once drawn, was replaced by bars again, before the
+        // window laid them out.
+        frmStatistiche->btnTortaClick();
+        QTest::qWait(20);
+        frmStatistiche->btnBarreClick();
+        frmStatistiche->btnStampaClick();
         QCOMPARE(m_dialogs->texts(DialogCall::Question), QStringList{"Si vuole stampare il presente grafico statistico?"});
         QCOMPARE(m_dialogs->texts(DialogCall::Input), yes ? QStringList{"Copie:"} : QStringList());
         QCOMPARE(m_dialogs->count(DialogCall::Print), dialogs);
@@ -263,7 +268,12 @@ private slots:
         }
         QCOMPARE(PdfPages(out), pages);
         QVERIFY2(PdfInfo(out).contains(QStringLiteral("842 x 595")), qPrintable(PdfInfo(out))); // A4 landscape
-        QVERIFY(PdfText(out).contains(QStringLiteral("Statistiche incassi mensili")));
+        // The whole chart, also drawn at once after the points were put in: title, axis, legend.
+        const QString text = PdfText(out);
+        for (const QString &expected : {QStringLiteral("Statistiche incassi mensili"), QStringLiteral("Gennaio"),
+                                        QStringLiteral("Dicembre"), QStringLiteral("1235"), QStringLiteral("Incassi:"),
+                                        QStringLiteral("Tutti gli importi sono arrotondati all'euro")})
+            QVERIFY2(text.count(expected) >= pages, qPrintable(expected));
     }
 
     void printingFailureIsReported()

@@ -1,7 +1,8 @@
 // Pictures of the revenue chart (bars and pie) and of a summary window over a small fixture
 // folder, drawn off screen at the size of a maximised window. The pictures are saved in the
 // folder named by VELMORA_SCREENSHOT_DIR when it is set (tools/screenshot-summaries.sh),
-// otherwise in a temporary folder; either way each must show the months' colours.
+// otherwise in a temporary folder; either way each must show the months' colours. The printed
+// chart is saved beside them as a PDF.
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/RiepAnnuale.h"
 #include "invoice_services/RiepMensile.h"
@@ -90,6 +91,13 @@ private slots:
         frmStatistiche->btnTortaClick();
         const QImage pie = save(frmStatistiche, QStringLiteral("chart-pie.png"));
         frmStatistiche->btnBarreClick();
+        // The printed page, as a PDF beside the pictures.
+        const QString printed = QDir(m_out).filePath(QStringLiteral("chart-print.pdf"));
+        QFile::remove(printed);
+        m_dialogs->printToFile = printed;
+        m_dialogs->inputAnswers = {QStringLiteral("1")};
+        frmStatistiche->btnStampaClick();
+        QVERIFY(QFileInfo(printed).size() > 0);
         for (const QImage &picture : {bars, pie}) {
             QVERIFY(HasColour(picture, 0xFF0000)); // January
             QVERIFY(HasColour(picture, 0x00FF00)); // July
