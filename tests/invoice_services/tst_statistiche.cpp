@@ -6,11 +6,9 @@
 #include "invoice_services/Statistiche.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
-#include "shell/Startup.h"
 #include "support/DocumentTestTools.h"
 #include "support/InvoiceFixture.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 
 #include <QBarSet>
 #include <QDir>
@@ -69,8 +67,9 @@ class TestStatistiche : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    TempProgramFolder *m_folder = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
 
     void openYear(const QString &year)
     {
@@ -82,19 +81,11 @@ class TestStatistiche : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        SetTodayForTesting(QDate(2026, 9, 1));
-        CreateWindowSet();
+        m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
+        m_folder = &m_set->folder;
+        m_dialogs = &m_set->dialogs;
     }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        SetTodayForTesting(QDate());
-        SetModalHook({});
-        m_dialogs.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_set.reset(); }
 
     void showingStartsOnTheYearPanel()
     {

@@ -7,10 +7,8 @@
 #include "invoice_services/RiepAnnuale.h"
 #include "invoice_services/RiepMensile.h"
 #include "invoice_services/Statistiche.h"
-#include "shell/Startup.h"
 #include "support/InvoiceFixture.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,8 +35,9 @@ class TestSummaryPictures : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    TempProgramFolder *m_folder = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
     QTemporaryDir m_scratch;
     QString m_out;
 
@@ -69,17 +68,12 @@ private slots:
     }
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
+        m_folder = &m_set->folder;
+        m_dialogs = &m_set->dialogs;
         WriteInvoiceFixture(m_folder->path("2026.fat"), InvoiceFixtureYear2026());
-        CreateWindowSet();
     }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        m_dialogs.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_set.reset(); }
 
     void chart()
     {

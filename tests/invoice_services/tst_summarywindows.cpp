@@ -13,11 +13,9 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/MenuFatture.h"
-#include "shell/Startup.h"
 #include "support/DocumentTestTools.h"
 #include "support/InvoiceFixture.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 
 #include <QDir>
 #include <QtTest>
@@ -64,8 +62,9 @@ class TestSummaryWindows : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    TempProgramFolder *m_folder = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
 
     QString archive() const { return m_folder->path(QStringLiteral("2026.fat")); }
 
@@ -87,22 +86,14 @@ class TestSummaryWindows : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        SetTodayForTesting(QDate(2026, 9, 1));
-        CreateWindowSet();
+        m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
+        m_folder = &m_set->folder;
+        m_dialogs = &m_set->dialogs;
         frmFatture->lblFile->setText(QLatin1Char(' ') + archive() + QLatin1Char(' '));
         frmFatture->lblAnno->setText(QStringLiteral(" 2026 "));
         WriteInvoiceFixture(archive(), InvoiceFixtureYear2026());
     }
-    void cleanup()
-    {
-        SetModalHook({});
-        DestroyWindowSet();
-        SetTodayForTesting(QDate());
-        m_dialogs.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_set.reset(); }
 
     // The editor's three buttons open their window with the editor as owner; the month's and
     // the quarter's are handed the editor's year.
