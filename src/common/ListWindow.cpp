@@ -119,21 +119,21 @@ void TListWindow::btnTrovaClick()
 {
     const ListFinder::Result r = m_finder.findNext(m_lines, lstRecords->currentRow(), txtTrova->text());
     if (r.outcome == ListFinder::Outcome::EmptyList) {
-        PlainMessage(ListEmptyNotice);
+        tellEmptyList();
         return;
     }
     lstRecords->setCurrentRow(r.row);
 }
 
+void TListWindow::tellEmptyList() { PlainMessage(ListEmptyNotice); }
+
 void TListWindow::btnStampaClick()
 {
-    try {
+    OutputOrReportFailure(QStringLiteral("la stampa dell'elenco non è riuscita."), [this] {
         std::unique_ptr<Report> report = MakeListReport();
-        FillListReport(*report, m_design.printTitle, m_lines);
+        FillListReport(*report, printTitle(), m_lines, printTrailingLines());
         PrintReport(*report); // a cancelled print dialog prints nothing
-    } catch (const ReportError &e) {
-        NoticeDialog(NoticeKind::Error, QString::fromStdString(e.what()));
-    }
+    });
 }
 
 void TListWindow::lstRecordsDblClick()
