@@ -2,8 +2,11 @@
 # Saves a picture of the main menu: builds what is needed, starts the program under Xvfb with
 # a fresh program folder holding the installed password store, logs in with the initial
 # password and saves the main menu as a PNG.
-# Usage: tools/screenshot-main-menu.sh [output.png] [preventivi|fatture]   (default: main-menu.png)
-# With an area, that editor is opened on the year 2026 from its year menu and saved instead.
+# Usage: tools/screenshot-main-menu.sh [output.png] [preventivi|fatture|clienti|fornitori]
+#        (default: main-menu.png)
+# With "preventivi" or "fatture", that editor is opened on the year 2026 from its year menu and
+# saved instead; with "clienti" or "fornitori", the card is opened on the first card of a small
+# fixture archive (tests/fixtures/cards) and saved instead.
 set -euo pipefail
 OUT=$(realpath -m "${1:-main-menu.png}")
 mkdir -p "$(dirname "$OUT")"
@@ -20,7 +23,7 @@ if [ -z "${2:-}" ]; then
   VELMORA_PROGRAM_DIR="$PROGRAM_DIR" VELMORA_SCREENSHOT="$OUT" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/tests/shell_tst_screenshot" -silent
 else
-  # An editor is drawn off screen at the size of a maximised window.
+  # An editor or a card is drawn off screen at the size of a maximised window.
   VELMORA_PROGRAM_DIR="$PROGRAM_DIR" VELMORA_SCREENSHOT="$OUT" VELMORA_SCREENSHOT_AREA="$2" QT_QPA_PLATFORM=offscreen \
     "$BUILD/tests/shell_tst_screenshot" -silent
 fi

@@ -15,21 +15,30 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
 
 bool IsEnterKey(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-void TrimAndUpperCaseWhileTyping(QLineEdit *edit)
+void ApplyTextStepsKeepingCursor(QLineEdit *edit, TextSteps steps)
 {
-    // textEdited fires only for the user's changes, never for text the program sets.
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &typed) {
-        const QString clean = UpperTrimmedText(typed);
-        if (clean == typed)
-            return;
-        int lead = 0;
-        while (lead < typed.size() && typed.at(lead).unicode() <= 32)
+    const QString text = edit->text();
+    const QString clean = ApplyTextSteps(text, steps);
+    if (clean == text)
+        return;
+    int lead = 0;
+    if (steps == TextSteps::Trim || steps == TextSteps::TrimUpperCase)
+        while (lead < text.size() && text.at(lead).unicode() <= 32)
             ++lead;
-        const int cursor = std::clamp(edit->cursorPosition() - lead, 0, int(clean.size()));
-        edit->setText(clean);
-        edit->setCursorPosition(cursor);
-    });
+    const int cursor = std::clamp(edit->cursorPosition() - lead, 0, int(clean.size()));
+    edit->setText(clean);
+    edit->setCursorPosition(cursor);
 }
+
+void AdjustWhileTyping(QLineEdit *edit, TextSteps steps)
+{
+    if (steps == TextSteps::None)
+        return;
+    // textEdited fires only for the user's changes, never for text the program sets.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, steps] { ApplyTextStepsKeepingCursor(edit, steps); });
+}
+
+void TrimAndUpperCaseWhileTyping(QLineEdit *edit) { AdjustWhileTyping(edit, TextSteps::TrimUpperCase); }
 
 void TEdit::insertFromUser(const QString &text)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The controls every window is built from, made in code one line each, and the screen habits
 // they share: typing limits, key filters, enter and exit rules, focus frames, status hints.
+#include "common/Text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -72,6 +74,12 @@ constexpr double kStatusLineMinPointSize = 8;
 // one line in width pixels (minPointSize when none does).
 QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize);
 bool IsEnterKey(const QKeyEvent *e);
+// Rewrites the edit's whole text through the steps; the cursor stays by the character it was
+// next to (a trim moves it back by the characters removed in front). Nothing happens when the
+// steps leave the text as it is.
+void ApplyTextStepsKeepingCursor(QLineEdit *edit, TextSteps steps);
+// After each change the user makes (never text the program sets), the text goes through the steps.
+void AdjustWhileTyping(QLineEdit *edit, TextSteps steps);
 // Fiscal codes, IBANs and the like: each change the user makes leaves the text trimmed and its
 // ASCII letters upper-cased, the cursor kept where it was; text the program sets is untouched.
 void TrimAndUpperCaseWhileTyping(QLineEdit *edit);

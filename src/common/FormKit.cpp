@@ -146,6 +146,48 @@ private:
     int m_length;
 };
 
+// The key-release and leaving steps of one field of an input table.
+class FieldStepsFilter : public QObject
+{
+public:
+    FieldStepsFilter(QWidget *field, QLineEdit *edit, const FieldInput &input)
+        : QObject(field), m_edit(edit), m_release(input.onKeyRelease), m_leave(input.onLeave), m_rule(input.leaveRule)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::KeyRelease && m_release != TextSteps::None) {
+            ApplyTextStepsKeepingCursor(m_edit, m_release);
+        } else if (ev->type() == QEvent::FocusOut && (m_leave != TextSteps::None || m_rule)) {
+            QString text = ApplyTextSteps(m_edit->text(), m_leave);
+            if (m_rule)
+                text = m_rule(text);
+            if (text != m_edit->text()) {
+                m_edit->setText(text);
+                m_edit->setCursorPosition(0);
+            }
+        }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QLineEdit *m_edit;
+    TextSteps m_release, m_leave;
+    std::function<QString(const QString &)> m_rule;
+};
+
+// The line edit a field's text is in: the field itself, or the edit of an editable combo box.
+QLineEdit *TextEditOf(QWidget *field)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(field))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(field))
+        return c->lineEdit();
+    return nullptr;
+}
+
 } // namespace
 
 QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
@@ -205,38 +247,18 @@ TEdit *MakeCaptionedEdit(QWidget *panel, const char *name, int x, int y, int w, 
 }
 
 QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w, const QString &caption,
-                           bool upperCaseOnExit)
+                           bool upperCaseOnExit, TextSteps whileTyping)
 {
     MakeCaption(panel, x, y - 19, w, caption);
     QComboBox *c = MakeCombo(panel, name, x, y, w, 22, ProvinceCodes());
     c->setStyleSheet(FieldFontStyle);
-    TrimAndUpperCaseWhileTyping(c->lineEdit());
+    AdjustWhileTyping(c->lineEdit(), whileTyping);
     AddFocusFrame(c);
     c->installEventFilter(new ProvinceFilter(c, 2, upperCaseOnExit));
     return c;
 }
 
-bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter)
-{
-    if (filter == KeyFilter::Any)
-        return true;
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        break;
-    }
-    const QString t = e->text();
-    if (t.size() != 1)
-        return false;
-    const QChar c = t.at(0);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (filter == KeyFilter::DecimalComma && c == QLatin1Char(','));
-}
+bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter) { return KeyPassesFilter(filter, e->key(), e->text()); }
 
 void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason)
 {
@@ -249,6 +271,24 @@ void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason)
     std::vector<EnterLink> links;
     for (qsizetype i = 0; i < ring.size(); ++i)
         links.push_back({ring.at(i), ring.at((i + 1) % ring.size())});
+    WireEnterKeyChain(links, reason);
+}
+
+void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason)
+{
+    std::vector<EnterLink> links;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const FieldInput &input = ring[i];
+        links.push_back({input.field, ring[(i + 1) % ring.size()].field, input.filter});
+        if (auto *t = qobject_cast<TEdit *>(input.field); t && input.maxLength > 0)
+            t->setUserMaxLength(input.maxLength);
+        QLineEdit *edit = TextEditOf(input.field);
+        if (!edit)
+            continue;
+        AdjustWhileTyping(edit, input.whileTyping);
+        if (input.onKeyRelease != TextSteps::None || input.onLeave != TextSteps::None || input.leaveRule)
+            input.field->installEventFilter(new FieldStepsFilter(input.field, edit, input));
+    }
     WireEnterKeyChain(links, reason);
 }
 

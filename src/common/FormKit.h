@@ -4,6 +4,8 @@
 // and focus frame, the province box, the Enter key chain with the key filters of the number
 // fields, the cut on key release, and the status hints wired from tables.
 #include "common/Controls.h"
+#include "common/KeyFilter.h"
+#include "common/Text.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -47,19 +49,17 @@ TEdit *MakeCaptionedEdit(QWidget *panel, const char *name, int x, int y, int w, 
 // ---- The province box
 
 // An editable box offering ProvinceCodes, with its caption and focus frame: at most two
-// characters typed, trimmed and upper-cased while typing; entering it drops the list's selection
-// and keeps the text. With upperCaseOnExit the text is also trimmed and upper-cased on leaving
-// (text the program put in included).
+// characters typed, each change the user makes going through whileTyping (trimmed and
+// upper-cased unless told otherwise); entering it drops the list's selection and keeps the text.
+// With upperCaseOnExit the text is also trimmed and upper-cased on leaving (text the program put
+// in included).
 QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w, const QString &caption,
-                           bool upperCaseOnExit);
+                           bool upperCaseOnExit, TextSteps whileTyping = TextSteps::TrimUpperCase);
 
 // ---- Keys
 
-// What a field lets through besides Backspace, Delete, the left and right arrows and Enter:
-// anything, the digits, or the digits and the decimal comma (the numeric keypad's decimal key
-// types the comma there).
-enum class KeyFilter { Any, Digits, DecimalComma };
-// True when the key passes the filter.
+// True when the key press passes the filter (the keypad's decimal key types the comma in the
+// fields that take one: WireEnterKeyChain turns it into the comma first).
 bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter);
 
 // One link of an Enter key chain: for every key pressed in field, onEveryKey runs first; Enter
@@ -79,6 +79,27 @@ void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason = Qt::Ta
 
 // A field whose text is cut to length characters after each key released in it.
 void CutOnKeyRelease(QLineEdit *edit, int length);
+
+// ---- Field input
+
+// One field of an input table: the field (a TEdit, or an editable combo box such as the province
+// box), what the user may type into it and what becomes of its text.
+struct FieldInput
+{
+    QWidget *field;
+    int maxLength = 0;                        // what the user may type into a TEdit (0: as made)
+    KeyFilter filter = KeyFilter::Any;
+    TextSteps whileTyping = TextSteps::None;  // after each change the user types
+    TextSteps onKeyRelease = TextSteps::None; // after each key released in the field, whatever the key
+    TextSteps onLeave = TextSteps::None;      // when the focus leaves the field
+    // Then, on leaving, the text becomes leaveRule(text) (a number's normalisation).
+    std::function<QString(const QString &)> leaveRule = {};
+};
+// The field input controller: the fields form one Enter ring in the table's order (Enter in the
+// last goes back to the first), and each gets its typing limit, key filter and text steps. The
+// steps of typing and of key releases run on what the user does only; the leaving steps run
+// whenever the focus leaves, on whatever text the field holds.
+void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason = Qt::TabFocusReason);
 
 // ---- Status hints
 

@@ -16,6 +16,9 @@ inline const QString DuplicateRefusedWarning = QStringLiteral(
 inline const QString DuplicateReadyNotice = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
+// Asked after a card or document page was exported to PDF; unless the answer is No the file opens.
+inline const QString PdfDoneQuestion =
+    QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 // What a command, link or area whose window is not built yet says instead of opening it.
 inline const QString NotYetAvailableNotice = QStringLiteral("Questa sezione non è ancora disponibile.");
 // A settings file that could not be written (the message names the file).

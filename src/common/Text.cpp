@@ -162,3 +162,18 @@ QString DateToStr(const QDate &d)
 QString CurrentYearText() { return QStringLiteral("%1").arg(Today().year(), 4, 10, QLatin1Char('0')); }
 
 QString UpperTrimmedText(const QString &text) { return UpperCase(Trim(text)); }
+
+QString ApplyTextSteps(const QString &text, TextSteps steps)
+{
+    switch (steps) {
+    case TextSteps::None:
+        return text;
+    case TextSteps::Trim:
+        return Trim(text);
+    case TextSteps::UpperCase:
+        return UpperCase(text);
+    case TextSteps::TrimUpperCase:
+        return UpperTrimmedText(text);
+    }
+    return text;
+}

@@ -20,6 +20,10 @@ QString LowerCase(const QString &s);
 // What the upper-casing fields (fiscal codes, IBAN, provinces) make of a typed text: trimmed,
 // ASCII letters upper-cased.
 QString UpperTrimmedText(const QString &text);
+// What a field does to its whole text at one of its moments (while typing, at a key release,
+// on leaving): trim it, upper-case its ASCII letters, both (trimmed first), or nothing.
+enum class TextSteps { None, Trim, UpperCase, TrimUpperCase };
+QString ApplyTextSteps(const QString &text, TextSteps steps);
 // ASCII case-insensitive comparison (<0, 0, >0), used to sort list lines.
 int CompareTextNoCase(const QString &a, const QString &b);
 

@@ -1,6 +1,7 @@
 #include "common/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -124,4 +125,35 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     return WriteWholeFile(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+bool CopyWholeFile(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly)) {
+        const int err = errno;
+        if (error)
+            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(source), Reason(err, in.errorString()));
+        return false;
+    }
+    QString readFailure;
+    const bool written = WriteWholeFile(target, [&](QIODevice &out) {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = in.read(block.data(), block.size());
+            if (n < 0) {
+                readFailure = in.errorString();
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (out.write(block.constData(), n) != n)
+                return false;
+        }
+    }, error);
+    if (!written && !readFailure.isEmpty() && error)
+        *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(QDir::toNativeSeparators(source), readFailure);
+    return written;
 }

@@ -19,3 +19,9 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
 // when it could not make them. A write to the device that does not take every byte fails the
 // whole file even when write() does not notice it.
 bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
+
+// A copy of the file at source, written whole to target as above: the bytes go to a temporary
+// file beside target, which is renamed over it only once they are all there. The target is never
+// removed first, so a failed copy leaves the earlier file (or none). A source that cannot be read
+// fails with "Impossibile leggere il file "<source>": <why>".
+bool CopyWholeFile(const QString &source, const QString &target, QString *error = nullptr);

@@ -3,6 +3,7 @@
 #include "common/FieldTable.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/Messages.h"
 #include "report/PdfWriter.h"
 #include "report/ReportOutput.h"
 #include "shell/LogoFile.h"
@@ -146,10 +147,7 @@ void TDocumentOutputForm::exportPage(const QString &path, const QString &title, 
     closeForm();
 }
 
-QString PdfDoneQuestionText()
-{
-    return QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
-}
+QString PdfDoneQuestionText() { return PdfDoneQuestion; }
 
 DocumentPageData ReadDocumentPageData(const QWidget *editor)
 {

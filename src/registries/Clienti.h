@@ -1,12 +1,12 @@
 #pragma once
-// Stands in for the window until its own unit is built.
-#include "shell/AreaPlaceholder.h"
+// The customer card over "Clienti.pro": a registry card with the customer's 38 fields.
+#include "registries/RegistryCard.h"
 
-class TfrmClienti : public TAreaPlaceholder
+class TfrmClienti : public TRegistryCard
 {
     Q_OBJECT
 public:
-    explicit TfrmClienti(QWidget *parent = nullptr) : TAreaPlaceholder("frmClienti", QStringLiteral(" Velmora - Archivio anagrafico clienti"), parent) {}
+    explicit TfrmClienti(QWidget *parent = nullptr);
 };
 
 extern TfrmClienti *frmClienti;

@@ -1,12 +1,12 @@
 #pragma once
-// Stands in for the window until its own unit is built.
-#include "shell/AreaPlaceholder.h"
+// The supplier card over "Fornitori.pro": a registry card with the supplier's 30 fields.
+#include "registries/RegistryCard.h"
 
-class TfrmFornitori : public TAreaPlaceholder
+class TfrmFornitori : public TRegistryCard
 {
     Q_OBJECT
 public:
-    explicit TfrmFornitori(QWidget *parent = nullptr) : TAreaPlaceholder("frmFornitori", QStringLiteral(" Velmora - Archivio anagrafico fornitori"), parent) {}
+    explicit TfrmFornitori(QWidget *parent = nullptr);
 };
 
 extern TfrmFornitori *frmFornitori;

@@ -1,7 +1,11 @@
 #include "shell/CallerWindows.h"
 
+#include "common/CardWindow.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/Preventivi.h"
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
+#include "warehouse/Magazzino.h"
 
 TDocumentEditor *CallerEditor(const CallerKey &key)
 {
@@ -10,6 +14,21 @@ TDocumentEditor *CallerEditor(const CallerKey &key)
         return frmPreventivi;
     case CallerWindow::InvoiceEditor:
         return frmFatture;
+    default:
+        return nullptr;
+    }
+}
+
+TCardWindow *CallerCard(const CallerKey &key)
+{
+    switch (key.window) {
+    case CallerWindow::Customers:
+        return frmClienti;
+    case CallerWindow::Suppliers:
+        return frmFornitori;
+    case CallerWindow::Products:
+        // The product card is a card window once its unit is built.
+        return dynamic_cast<TCardWindow *>(static_cast<QWidget *>(frmMagazzino));
     default:
         return nullptr;
     }

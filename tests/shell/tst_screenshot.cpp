@@ -2,14 +2,20 @@
 // initial password typed, the main menu shown. The main menu is saved as a PNG picture, to
 // the path in VELMORA_SCREENSHOT when it is set (tools/screenshot-main-menu.sh); with
 // VELMORA_SCREENSHOT_AREA set to "preventivi" or "fatture" the year 2026 of that editor is
-// opened from its year menu and the editor is saved instead.
+// opened from its year menu and the editor is saved instead; with "clienti" or "fornitori" the
+// card's archive is written from the small fixture in tests/fixtures/cards, the card is opened
+// from the main menu on its first record and saved instead.
+#include "common/CardRecords.h"
 #include "invoice_editor/Fatture.h"
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Avvio.h"
 #include "shell/MenuFatture.h"
 #include "shell/MenuPreventivi.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
+#include "support/CardFixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +59,14 @@ void LogInAndTakePicture()
             frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("2026"));
             frmMenuFatture->btnApriFattureClick();
             shown = frmFatture;
+        } else if (g_outcome.menuShown && area == QStringLiteral("clienti")) {
+            frmAvvio->imgClientiClick();
+            frmClienti->cmdPrimoClick();
+            shown = frmClienti;
+        } else if (g_outcome.menuShown && area == QStringLiteral("fornitori")) {
+            frmAvvio->imgFornitoriClick();
+            frmFornitori->cmdPrimoClick();
+            shown = frmFornitori;
         }
         if (g_outcome.menuShown && QTest::qWaitForWindowExposed(shown)) {
             if (shown != frmAvvio)
@@ -94,6 +108,14 @@ void TestScreenshot::programStartsAndLogsIn()
     const QString store = QDir(folder).filePath(QStringLiteral("unins000.dll"));
     if (!QFile::exists(store))
         QVERIFY(QFile::copy(QFINDTESTDATA("../../data/unins000.dll"), store));
+    // The cards are shown filled from the fixture.
+    const QString area = qEnvironmentVariable("VELMORA_SCREENSHOT_AREA");
+    if (area == QStringLiteral("clienti"))
+        QVERIFY(WriteCardFixture(QFINDTESTDATA("../fixtures/cards/Clienti.txt"), CustomerLayout(),
+                                 QDir(folder).filePath(CustomerFileName)) > 0);
+    else if (area == QStringLiteral("fornitori"))
+        QVERIFY(WriteCardFixture(QFINDTESTDATA("../fixtures/cards/Fornitori.txt"), SupplierLayout(),
+                                 QDir(folder).filePath(SupplierFileName)) > 0);
     g_picturePath = qEnvironmentVariable("VELMORA_SCREENSHOT");
     if (g_picturePath.isEmpty())
         g_picturePath = temp.filePath(QStringLiteral("menu.png"));

@@ -9,6 +9,7 @@
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/WindowTools.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,18 +107,6 @@ public:
     QString settings;
     bool ok = false;
 };
-
-inline QString FocusName()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
-inline void SendMouseMove(QWidget *w)
-{
-    QMouseEvent ev(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &ev);
-}
 
 // The control of an editor that shows a record field, found by its name alone.
 inline QWidget *ControlOf(const TDocumentEditor *editor, const QString &field)

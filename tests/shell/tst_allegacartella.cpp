@@ -1,0 +1,259 @@
+// The attachments window opened from the customer and the supplier card: what it is handed, the
+// "Sfoglia..." flows (cancel, a new file, the overwrite question answered Yes or No, a copy that
+// fails, a name the record cannot keep), "Apri", emptying a slot, "Applica e chiudi" and
+// "Annulla", and a caller key that names no card.
+#include "shell/AllegaCartella.h"
+#include "support/CardFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(NoticeKind)
+
+namespace {
+
+bool Write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The control Tab moves to from w: the next one in the focus chain that takes the Tab focus.
+QWidget *NextTab(QWidget *w)
+{
+    QWidget *n = w->nextInFocusChain();
+    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || !n->isEnabled() || !n->isVisible()))
+        n = n->nextInFocusChain();
+    return n;
+}
+
+} // namespace
+
+class TestAllegaCartella : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CardFixture> m_f;
+    QTemporaryDir m_elsewhere; // where the chosen files come from
+
+    bool open(CardKind kind)
+    {
+        m_f = std::make_unique<CardFixture>(kind);
+        return m_f->ok;
+    }
+    CardFixture &F() { return *m_f; }
+
+    // Opens the attachments window from the card's command and runs script on it, shown.
+    void withWindow(const std::function<void(TfrmAllegaCartella *)> &script)
+    {
+        bool ran = false;
+        SetModalHook([&](QDialog *d) {
+            auto *w = qobject_cast<TfrmAllegaCartella *>(d);
+            if (!w)
+                return;
+            w->show();
+            ran = true;
+            script(w);
+        });
+        QTest::mouseClick(F().find(QStringLiteral("cmdFile")), Qt::LeftButton);
+        SetModalHook({});
+        QVERIFY(ran);
+    }
+
+private slots:
+    void cleanup() { m_f.reset(); }
+
+    void opening_data()
+    {
+        QTest::addColumn<CardKind>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("customer") << CardKind::Customer << "clienti";
+        QTest::newRow("supplier") << CardKind::Supplier << "fornitori";
+    }
+    void opening()
+    {
+        QFETCH(CardKind, kind);
+        QFETCH(QString, key);
+        QVERIFY(open(kind));
+        F().card->lblFile[0]->setText(QStringLiteral(" a.pdf "));
+        F().card->lblDesc[0]->setText(QStringLiteral(" Contratto "));
+        F().card->lblDesc[2]->setText(QStringLiteral("solo descrizione"));
+        withWindow([&](TfrmAllegaCartella *w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Allega file"));
+            QCOMPARE(w->parentWidget(), F().card);
+            QCOMPARE(w->lblMemory->text(), key);
+            QCOMPARE(w->txtFile[0]->text(), QStringLiteral("a.pdf"));
+            QCOMPARE(w->txtDesc[0]->text(), QStringLiteral("Contratto"));
+            QCOMPARE(w->txtFile[2]->text(), QString());
+            QCOMPARE(w->txtDesc[2]->text(), QStringLiteral("solo descrizione"));
+            QVERIFY(w->txtFile[0]->isReadOnly());
+            // "Apri" only for a slot that names a file.
+            QVERIFY(w->btnApri[0]->isEnabled());
+            QVERIFY(!w->btnApri[1]->isEnabled());
+            QVERIFY(!w->btnApri[2]->isEnabled());
+            // Tab: name, "Sfoglia...", "Apri", description of each slot, then the two buttons.
+            QCOMPARE(NextTab(w->txtFile[0]), w->btnSfoglia[0]);
+            QCOMPARE(NextTab(w->btnSfoglia[0]), w->btnApri[0]);
+            QCOMPARE(NextTab(w->btnApri[0]), w->txtDesc[0]);
+            QCOMPARE(NextTab(w->txtDesc[0]), w->txtFile[1]);
+            QCOMPARE(NextTab(w->txtDesc[2]), w->btnApplica);
+            QCOMPARE(NextTab(w->btnApplica), w->btnAnnulla);
+            w->btnAnnulla->click();
+            QVERIFY(!w->isVisible());
+        });
+    }
+
+    void browse_data()
+    {
+        QTest::addColumn<QString>("chosen");    // the file picked in the dialog; empty: cancelled
+        QTest::addColumn<QString>("obstacle");  // what is in the attachments folder before
+        QTest::addColumn<bool>("answer");       // to the overwrite question
+        QTest::addColumn<QString>("slot");      // the slot's name afterwards
+        QTest::addColumn<QByteArray>("inFolder"); // the folder's file of the chosen name afterwards
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("warning");   // start of the warning shown; empty: none
+        const QString refused = QStringLiteral("Attenzione: il nome del file scelto non può essere memorizzato nella scheda.");
+        const QString failed = QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella");
+        QTest::newRow("cancelled") << "" << "" << true << "vecchio.pdf" << QByteArray("<missing>") << 0 << "";
+        QTest::newRow("new file") << "nuovo.pdf" << "" << true << "nuovo.pdf" << QByteArray("nuovi dati") << 0 << "";
+        QTest::newRow("name in the folder, Yes") << "nuovo.pdf" << "same name" << true << "nuovo.pdf"
+                                                 << QByteArray("nuovi dati") << 1 << "";
+        QTest::newRow("name in the folder, No") << "nuovo.pdf" << "same name" << false << "nuovo.pdf"
+                                                << QByteArray("dati precedenti") << 1 << "";
+        QTest::newRow("copy refused") << "nuovo.pdf" << "folder of that name" << true << "vecchio.pdf"
+                                      << QByteArray("<missing>") << 1 << failed;
+        QTest::newRow("folder cannot be made") << "nuovo.pdf" << "no folder" << true << "vecchio.pdf"
+                                               << QByteArray("<missing>") << 0 << failed;
+        QTest::newRow("name over 250 characters") << QString(247, QLatin1Char('n')) + ".pdf" << "" << true << "vecchio.pdf"
+                                                  << QByteArray("<missing>") << 0 << refused;
+        QTest::newRow("name outside the code page") << "\u0142\u00F3d\u017A.pdf" << "" << true << "vecchio.pdf"
+                                                    << QByteArray("<missing>") << 0 << refused;
+    }
+    void browse()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, obstacle);
+        QFETCH(bool, answer);
+        QFETCH(QString, slot);
+        QFETCH(QByteArray, inFolder);
+        QFETCH(int, questions);
+        QFETCH(QString, warning);
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[1]->setText(QStringLiteral("vecchio.pdf"));
+        const QString source = m_elsewhere.filePath(chosen.isEmpty() ? QStringLiteral("x") : chosen);
+        QVERIFY(Write(source, "nuovi dati"));
+        const QString folder = F().folder.path(QStringLiteral("Documenti_Allegati"));
+        const QString target = folder + QLatin1Char('/') + chosen;
+        if (obstacle == QStringLiteral("same name")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(Write(target, "dati precedenti"));
+        } else if (obstacle == QStringLiteral("folder of that name")) {
+            QVERIFY(QDir().mkpath(target));
+        } else if (obstacle == QStringLiteral("no folder")) {
+            QVERIFY(Write(folder, "un file al posto della cartella"));
+        }
+        F().dialogs.openFileAnswers = {chosen.isEmpty() ? QString() : source};
+        F().dialogs.questionAnswers = {answer};
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnSfoglia[1]->click();
+            QCOMPARE(w->txtFile[1]->text(), slot);
+            QVERIFY(w->btnApri[1]->isEnabled());
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(F().dialogs.texts(DialogCall::OpenFile), QStringList{QStringLiteral("Selezionare il file da allegare:")});
+        QCOMPARE(F().dialogs.count(DialogCall::Question), questions);
+        if (questions)
+            QCOMPARE(F().dialogs.texts(DialogCall::Question).first(), AttachmentOverwriteQuestion);
+        if (warning.isEmpty()) {
+            QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+        } else {
+            QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+            QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+            QVERIFY2(F().dialogs.lastNotice().text.startsWith(warning), qPrintable(F().dialogs.lastNotice().text));
+        }
+        if (!chosen.isEmpty())
+            QCOMPARE(Read(target), inFolder);
+        else
+            QVERIFY(!QFileInfo::exists(folder)); // a cancelled dialog makes no folder
+        if (QFileInfo(folder).isDir()) // never a half-written file left behind
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                QCOMPARE(name, chosen);
+        QCOMPARE(Read(source), QByteArray("nuovi dati"));
+        // "Annulla": the card keeps its labels; copied files stay in the folder.
+        QCOMPARE(F().card->lblFile[1]->text(), QStringLiteral("vecchio.pdf"));
+    }
+
+    void applyThenSave()
+    {
+        QVERIFY(open(CardKind::Supplier));
+        F().set(QStringLiteral("Ditta=Gomme Srl"));
+        F().card->SetAttachments({AttachmentSlot{QStringLiteral("vecchio.pdf"), QStringLiteral("Vecchio")},
+                                  AttachmentSlot{QStringLiteral("resta.pdf"), QStringLiteral("Resta")}});
+        QVERIFY(F().card->cmdSalvaClick());
+        const QString source = m_elsewhere.filePath(QStringLiteral("listino 2026.xls"));
+        QVERIFY(Write(source, "listino"));
+        F().dialogs.openFileAnswers = {source};
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnSfoglia[2]->click();
+            w->txtDesc[2]->setText(QStringLiteral("  Listino prezzi  "));
+            w->imgCancella[0]->setFocus(); // a picture never takes the focus
+            QTest::mouseClick(w->imgCancella[0], Qt::LeftButton);
+            QCOMPARE(w->txtFile[0]->text(), QString());
+            QVERIFY(!w->btnApri[0]->isEnabled());
+            QCOMPARE(w->txtDesc[0]->text(), QStringLiteral("Vecchio")); // the description stays
+            w->btnApplica->click();
+            QVERIFY(!w->isVisible());
+        });
+        const AttachmentSlots expected{AttachmentSlot{QString(), QStringLiteral("Vecchio")},
+                                       AttachmentSlot{QStringLiteral("resta.pdf"), QStringLiteral("Resta")},
+                                       AttachmentSlot{QStringLiteral("listino 2026.xls"), QStringLiteral("Listino prezzi")}};
+        QCOMPARE(F().card->Attachments(), expected);
+        // The record changes only at the next save.
+        QCOMPARE(F().record(1).text(QStringLiteral("File01")), QStringLiteral("vecchio.pdf"));
+        QVERIFY(F().card->cmdSalvaClick());
+        const Record r = F().record(1);
+        QCOMPARE(r.text(QStringLiteral("File01")), QString());
+        QCOMPARE(r.text(QStringLiteral("Desc01")), QStringLiteral("Vecchio"));
+        QCOMPARE(r.text(QStringLiteral("File03")), QStringLiteral("listino 2026.xls"));
+        QCOMPARE(r.text(QStringLiteral("Desc03")), QStringLiteral("Listino prezzi"));
+        QCOMPARE(Read(F().folder.path(QStringLiteral("Documenti_Allegati/listino 2026.xls"))), QByteArray("listino"));
+    }
+
+    void openButton()
+    {
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[2]->setText(QStringLiteral("contratto firmato.pdf"));
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnApri[2]->click();
+            w->btnAnnulla->click();
+        });
+        // Whether the file is there is not asked.
+        QCOMPARE(F().dialogs.texts(DialogCall::Shell),
+                 QStringList{QLatin1Char('"') + F().folder.path(QStringLiteral("Documenti_Allegati/contratto firmato.pdf"))
+                             + QLatin1Char('"')});
+    }
+
+    void keyNamingNoCard()
+    {
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[0]->setText(QStringLiteral("a.pdf"));
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->lblMemory->setText(QStringLiteral("preventivi"));
+            w->txtFile[0]->setText(QStringLiteral("b.pdf"));
+            w->btnApplica->click();
+            QVERIFY(w->isVisible()); // nothing written, the window stays
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(F().card->lblFile[0]->text(), QStringLiteral("a.pdf"));
+    }
+};
+
+QTEST_MAIN(TestAllegaCartella)
+#include "tst_allegacartella.moc"
