@@ -152,13 +152,13 @@ private slots:
         QCOMPARE(invoices.size(), 1);
         const Record &saved = invoices.first();
         const Record quote = SampleQuote();
-        for (const QString &field : {"Cliente", "ViaCliente", "CapCliente", "CittaCliente", "ProvCliente", "IvaCliente",
+        for (const QString &field : QStringList{"Cliente", "ViaCliente", "CapCliente", "CittaCliente", "ProvCliente", "IvaCliente",
                                      "CodFiscCliente", "Pagamento", "Banca", "Iban", "Note", "TotImponibile", "PercIva",
                                      "TotImposta", "TotIva", "TotEsente", "TotFattura", "Veicolo", "Marca", "Colore",
                                      "Immatricolazione", "Alimentazione", "Targa"})
             QCOMPARE(saved.text(field), quote.text(field));
         for (int row = 1; row <= DocumentRowCount; ++row)
-            for (const QString &stem : {"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"})
+            for (const QString &stem : QStringList{"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"})
                 QCOMPARE(saved.text(RowFieldName(stem, row)), quote.text(RowFieldName(stem, row)));
         QCOMPARE(saved.text("Es01"), QString("No"));
         QCOMPARE(saved.text("Es02"), Si);
