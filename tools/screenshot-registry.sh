@@ -5,12 +5,5 @@
 # Usage: tools/screenshot-registry.sh [output folder]   (default: registry-pictures)
 set -euo pipefail
 OUT=$(realpath -m "${1:-registry-pictures}")
-mkdir -p "$OUT"
-cd "$(dirname "$0")/.."
-BUILD=${VELMORA_SCREENSHOT_BUILD:-build-screenshot}
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF >/dev/null
-fi
-cmake --build "$BUILD" -j"$(nproc)" --target registries_tst_registrypictures >/dev/null
-VELMORA_SCREENSHOT_DIR="$OUT" QT_QPA_PLATFORM=offscreen "$BUILD/tests/registries_tst_registrypictures" -silent
+"$(dirname "$0")/picture-test.sh" registries_tst_registrypictures "$OUT"
 ls "$OUT"/*.png

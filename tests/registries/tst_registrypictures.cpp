@@ -8,11 +8,10 @@
 #include "support/CardFixture.h"
 #include "support/DocumentRecords.h"
 #include "support/ListWindowTools.h"
+#include "support/PictureFolder.h"
 #include "support/RecordFixtures.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -60,30 +59,9 @@ class TestRegistryPictures : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_scratch;
-    QString m_out;
-
-    QImage save(QWidget *w, const QString &name)
-    {
-        QTest::qWait(100);
-        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString path = QDir(m_out).filePath(name);
-        if (!picture.save(path))
-            qWarning("cannot save %s", qPrintable(path));
-        else
-            qInfo("saved %s", qPrintable(path));
-        return picture;
-    }
+    PictureFolder m_pictures;
 
 private slots:
-    void initTestCase()
-    {
-        m_out = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        if (m_out.isEmpty())
-            m_out = m_scratch.path();
-        QDir().mkpath(m_out);
-    }
-
     void pictures()
     {
         CardFixture f(CardKind::Customer);
@@ -95,19 +73,19 @@ private slots:
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
             w->lstRecords->setCurrentRow(1);
-            save(w, QStringLiteral("search-customers.png"));
+            m_pictures.save(w, QStringLiteral("search-customers.png"));
             search = w->lstRecords->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             w->closeForm();
         });
         Open<TListWindow>(f.find("cmdRicontatta"), [&](TListWindow *w) {
             QCOMPARE(w->lstRecords->count(), 2);
-            save(w, QStringLiteral("recontact-customers.png"));
+            m_pictures.save(w, QStringLiteral("recontact-customers.png"));
             recontact = w->lstRecords->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             w->closeForm();
         });
         Open<TExportWindow>(f.find("cmdEsporta"), [&](TExportWindow *w) {
             QCOMPARE(w->gridModel()->rowCount(), 6);
-            save(w, QStringLiteral("export-customers.png"));
+            m_pictures.save(w, QStringLiteral("export-customers.png"));
             grid = w->grdRecords->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             w->closeForm();
         });
