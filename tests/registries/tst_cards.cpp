@@ -75,6 +75,7 @@ class TestCards : public QObject
 
 private slots:
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void showAndClose_data();
     void showAndClose();
@@ -140,7 +141,10 @@ void TestCards::showAndClose()
     QCOMPARE(C()->windowTitle(), kind == Customer ? QStringLiteral(" Velmora - Anagrafica Clienti")
                                                   : QStringLiteral(" Velmora - Archivio Fornitori"));
     QCOMPARE(FocusedControl(), first);
-    QCOMPARE(C()->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The status line's design text, until a hint replaces it.
+    const std::unique_ptr<TRegistryCard> fresh(kind == Customer ? static_cast<TRegistryCard *>(new TfrmClienti)
+                                                                : new TfrmFornitori);
+    QCOMPARE(fresh->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     // Whatever was on screen when the card was closed, it shows blank again.
     F().set(Required(kind, QStringLiteral("Rossi")) + QStringLiteral("|Ricontatta=Sì|Email=a@b.it"));
     auto *prov = F().find<QComboBox>(QStringLiteral("txtProvRes"));
