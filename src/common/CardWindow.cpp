@@ -125,7 +125,7 @@ void TCardWindow::buildEdits()
     }
     for (const CardFieldButton &b : m_design.fieldButtons) {
         const QWidget *edit = control(EditName(b.besideField).constData());
-        QLabel *button = MakeCommandPicture(edit->parentWidget(), b.name, edit->x() + edit->width() + 6, edit->y(), 24, 22,
+        QLabel *button = MakeCommandPicture(edit->parentWidget(), b.name, edit->x() + edit->width() + 6, edit->y(), b.width, 22,
                                             b.caption, b.onClick);
         m_hints.emplace_back(button, b.hint);
     }

@@ -85,6 +85,8 @@ private slots:
     void storedBytes();
     void browseChangeDuplicate_data() { BothCards(); }
     void browseChangeDuplicate();
+    void showCardRecord_data() { BothCards(); }
+    void showCardRecord();
     void savePastTheEndIsRefused_data() { BothCards(); }
     void savePastTheEndIsRefused();
     void keyFilters_data();
@@ -325,6 +327,38 @@ void TestCards::browseChangeDuplicate()
         else
             QCOMPARE(copy.text(f.name), original.text(f.name));
     }
+}
+
+void TestCards::showCardRecord()
+{
+    // A record brought onto the card from a list: every field shown, trimmed, with its number;
+    // a save then rewrites that record.
+    QFETCH(CardKind, kind);
+    QVERIFY(open(kind));
+    for (const char *name : {"Uno", "Due"}) {
+        C()->cmdNuovoClick();
+        F().set(Required(kind, QString::fromLatin1(name)));
+        QVERIFY(C()->cmdSalvaClick());
+    }
+    Record picked = F().record(2);
+    picked.setText(QStringLiteral("Note"), QStringLiteral("dalla lista"));
+    picked.setText(QStringLiteral("File02"), QStringLiteral("allegato.pdf"));
+    picked.setSiNo(QStringLiteral("Ricontatta"), true);
+    C()->cmdNuovoClick();
+    C()->ShowCardRecord(picked, 2);
+    QCOMPARE(C()->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(C()->fieldText(QStringLiteral("Note")), QStringLiteral("dalla lista"));
+    QCOMPARE(C()->Attachments()[1].file, QStringLiteral("allegato.pdf"));
+    QVERIFY(C()->chkRicontatta->isChecked());
+    for (const FieldDef &f : F().layout().fields())
+        QCOMPARE(Trim(C()->fieldText(f.name)), picked.text(f.name));
+    F().dialogs.clear();
+    QVERIFY(C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.lastNotice().text, RecordUpdatedNotice);
+    QCOMPARE(F().count(), 2);
+    const Record stored = F().record(2);
+    for (const FieldDef &f : F().layout().fields())
+        QCOMPARE(stored.text(f.name), picked.text(f.name));
 }
 
 void TestCards::savePastTheEndIsRefused()
