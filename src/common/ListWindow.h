@@ -61,9 +61,10 @@ public:
     QStringList lines() const { return m_lines; }
 
     // "Trova": the next line holding the text typed, as ListFinder finds it; an empty list
-    // gives ListEmptyNotice.
+    // gives ListEmptyNotice (tellEmptyList).
     void btnTrovaClick();
-    // "Stampa": the list printed with the design's title, after the print dialog.
+    // "Stampa": the list printed with its title and trailing lines, after the print dialog; a
+    // failure is reported.
     void btnStampaClick();
     // Double-click: the record of the selected line is read and picked, then the window
     // closes; with no line selected it just closes.
@@ -83,6 +84,11 @@ protected:
     virtual bool picks() const { return true; }
     // What a pick does with the picked record (number: 1-based).
     virtual void pickRecord(const Record &record, int number) = 0;
+    // The printed title (the design's) and the lines printed after the list (none).
+    virtual QString printTitle() const { return m_design.printTitle; }
+    virtual QStringList printTrailingLines() const { return QStringList(); }
+    // What "Trova" says over an empty list (ListEmptyNotice as a plain message).
+    virtual void tellEmptyList();
     // Closing empties the list.
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,6 +137,8 @@ public:
     QLabel *lblMemory = nullptr; // the caller key
 
 protected:
+    // The count line under the results: "Il presente elenco contiene N schede." (ListCountText).
+    virtual QString countText(int lines) const { return ListCountText(lines); }
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
