@@ -2,11 +2,13 @@
 
 #include "common/CallerKey.h"
 #include "common/Ini.h"
+#include "common/ListWindow.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "quote_editor/TransportDialog.h"
+#include "registries/TrovaClienti.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
@@ -756,6 +758,8 @@ void TDocumentEditor::btnIvaDittaClick() { ShowPartitaIvaCheck(this, txtIvaDitta
 void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCliente->text()); }
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
+
+void TDocumentEditor::impClienteClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind)); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays
 // where it is and the date is checked only when the document is saved.

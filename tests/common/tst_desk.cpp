@@ -229,9 +229,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const char *c : {"impCliente", "impMag01"})
+        for (const char *c : {"impMag01"})
             QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
-        for (const char *c : {"impCliente", "impMag01"})
+        for (const char *c : {"impMag01"})
             QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
         QTest::newRow("frmMenuRiepilogo btnVisualizza") << "frmMenuRiepilogo" << "btnVisualizza";
     }

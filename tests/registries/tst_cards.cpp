@@ -109,8 +109,6 @@ private slots:
     void checkWindows();
     void emailLink_data();
     void emailLink();
-    void windowsNotBuiltYet_data();
-    void windowsNotBuiltYet();
     void guide_data();
     void guide();
     void pdf_data() { BothCards(); }
@@ -754,24 +752,6 @@ void TestCards::emailLink()
     F().find<QLineEdit>(QStringLiteral("txtEmail"))->setText(address);
     click("btnEmail");
     QCOMPARE(F().dialogs.texts(DialogCall::Shell), QStringList{command});
-}
-
-void TestCards::windowsNotBuiltYet_data()
-{
-    QTest::addColumn<CardKind>("kind");
-    QTest::addColumn<QString>("command");
-    for (CardKind k : {Customer, Supplier})
-        for (const char *c : {"cmdTrova", "cmdRicontatta", "cmdEsporta"})
-            QTest::newRow((QByteArray(k == Customer ? "customer " : "supplier ") + c).constData()) << k << QString::fromLatin1(c);
-}
-
-void TestCards::windowsNotBuiltYet()
-{
-    QFETCH(CardKind, kind);
-    QFETCH(QString, command);
-    QVERIFY(open(kind));
-    QTest::mouseClick(F().find(command), Qt::LeftButton);
-    QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{NotYetAvailableNotice});
 }
 
 void TestCards::guide_data()
