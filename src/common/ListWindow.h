@@ -141,8 +141,6 @@ public:
     QLabel *lblMemory = nullptr; // the caller key
 
 protected:
-    // The count line under the results: "Il presente elenco contiene N schede." (ListCountText).
-    virtual QString countText(int lines) const { return ListCountText(lines); }
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
