@@ -29,10 +29,10 @@ public:
                           const std::vector<SearchCriterion> &criteria, const QString &fileName,
                           RegistryPick (*route)(const CallerKey &));
     QString archivePath() const override;
-
-protected:
     // "Il presente riepilogo contiene N schede."
     QString countText(int lines) const override;
+
+protected:
     // A key the search does not serve: the double-click writes nothing and closes the window.
     bool picks() const override;
     void pickRecord(const Record &record, int number) override;
