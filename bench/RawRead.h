@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 using BenchClock = std::chrono::steady_clock;
 
@@ -27,13 +28,16 @@ inline double RawReadSeconds(const QString &path)
 }
 
 // Runs work once per iteration beside a raw read of the same file, and reports both; items is
-// the number of records the work goes through.
-template <class Work> void MeasureBesideRawRead(benchmark::State &state, const QString &path, int items, Work &&work)
+// the number of records the work goes through. prepare runs before each work, untimed (a fresh
+// window, say).
+template <class Prepare, class Work>
+void MeasureBesideRawRead(benchmark::State &state, const QString &path, int items, Prepare &&prepare, Work &&work)
 {
     double raw = 0, spent = 0;
     for (auto _ : state) {
         state.PauseTiming();
         raw += RawReadSeconds(path);
+        prepare();
         state.ResumeTiming();
         const BenchClock::time_point t0 = BenchClock::now();
         work();
@@ -42,4 +46,8 @@ template <class Work> void MeasureBesideRawRead(benchmark::State &state, const Q
     state.counters["raw_ms"] = raw / double(state.iterations()) * 1e3;
     state.counters["ratio"] = spent / raw;
     state.SetItemsProcessed(state.iterations() * items);
+}
+template <class Work> void MeasureBesideRawRead(benchmark::State &state, const QString &path, int items, Work &&work)
+{
+    MeasureBesideRawRead(state, path, items, [] {}, std::forward<Work>(work));
 }

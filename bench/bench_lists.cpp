@@ -2,23 +2,28 @@
 // same file in the same binary: search (two criteria, lines built and sorted), the re-contact,
 // pending, unpaid and low-stock lists, the inventory, the export grid and file, the yearly
 // summary and the chart's month sums; the quote and invoice searches, flagged lists and exports
-// through the functions their windows call. Every measurement reads the file through the
+// through the functions their windows call; the customer search and export windows themselves. Every measurement reads the file through the
 // one-pass archive scan; each iteration also times a raw read of the same file (1 MiB reads,
 // nothing looked at): "raw_ms" is that time and "ratio" the work's time over it.
 #include "common/CardRecords.h"
+#include "common/Dialogs.h"
 #include "common/DocumentRecord.h"
 #include "common/ListDesigns.h"
 #include "common/ListScan.h"
+#include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "common/SpreadsheetExport.h"
 #include "common/WholeFile.h"
 #include "invoice_services/Summaries.h"
 #include "quote_services/Sospesi.h"
+#include "registries/ExpClienti.h"
+#include "registries/TrovaClienti.h"
 #include "warehouse/Inventory.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -115,6 +120,12 @@ template <class Work> void Measure(benchmark::State &state, const QString &path,
 {
     MeasureBesideRawRead(state, path, kRecords, std::forward<Work>(work));
 }
+// The same with prepare run before each work, untimed (a fresh window).
+template <class Prepare, class Work>
+void MeasurePrepared(benchmark::State &state, const QString &path, Prepare &&prepare, Work &&work)
+{
+    MeasureBesideRawRead(state, path, kRecords, std::forward<Prepare>(prepare), std::forward<Work>(work));
+}
 
 // A list over the whole archive, as a list window fills it.
 template <class Add> void ScanInto(const QString &path, int recordSize, Add &&add)
@@ -186,6 +197,72 @@ void BM_CustomerExport_File(benchmark::State &state)
     });
     state.counters["MB"] = double(bytes) / 1e6;
 }
+
+// The customer search window as the user waits for it: the archive in the program folder read
+// through the window's own fill, the lines sorted and put into the empty list box of a fresh
+// window.
+void MeasureCustomerSearchWindow(benchmark::State &state, const QStringList &criteria)
+{
+    const QString path = Customers();
+    SetProgramFolder(Dir().path());
+    std::unique_ptr<TfrmTrovaClienti> window;
+    int lines = 0;
+    MeasurePrepared(
+        state, path, [&] { window = std::make_unique<TfrmTrovaClienti>(nullptr); },
+        [&] {
+            if (!window->fillList(criteria))
+                qFatal("cannot read %s", qPrintable(path));
+            lines = window->lstRecords->count();
+        });
+    state.counters["lines"] = lines;
+}
+void BM_CustomerSearch_Window_TwoCriteria(benchmark::State &state)
+{
+    MeasureCustomerSearchWindow(state, {"rossi", "", "", "", "roma"});
+}
+void BM_CustomerSearch_Window_AllCards(benchmark::State &state) { MeasureCustomerSearchWindow(state, {}); }
+
+// Yes to the export question, No to opening the file.
+class ExportAnswers : public DialogBackend
+{
+public:
+    void notice(NoticeKind, const QString &text) override { qFatal("%s", qPrintable(text)); }
+    bool question(const QString &text) override { return text == ExportQuestion; }
+    void plainMessage(const QString &text) override { qFatal("%s", qPrintable(text)); }
+    bool inputBox(const QString &, const QString &, QString &) override { return false; }
+    QString openFile(const QString &, const QString &) override { return QString(); }
+    bool printDialog(QPrinter *) override { return false; }
+    void shellOpen(const QString &) override {}
+};
+
+// The customer export window as the user waits for it: the grid of a fresh window filled when
+// it is shown; then, from that grid, "Clienti.xls" written whole (synced to the disk).
+void MeasureCustomerExportWindow(benchmark::State &state, bool file)
+{
+    const QString path = Customers();
+    SetProgramFolder(Dir().path());
+    ExportAnswers answers;
+    SetDialogBackend(&answers);
+    std::unique_ptr<TfrmExpClienti> window;
+    MeasurePrepared(
+        state, path,
+        [&] {
+            window = std::make_unique<TfrmExpClienti>(nullptr);
+            if (file)
+                window->FormShow();
+        },
+        [&] {
+            if (file)
+                window->cmdEsportaClick();
+            else
+                window->FormShow();
+        });
+    SetDialogBackend(nullptr);
+    if (file)
+        state.counters["MB"] = double(QFileInfo(window->exportPath()).size()) / 1e6;
+}
+void BM_CustomerExport_Window_Grid(benchmark::State &state) { MeasureCustomerExportWindow(state, false); }
+void BM_CustomerExport_Window_File(benchmark::State &state) { MeasureCustomerExportWindow(state, true); }
 
 void BM_RawRead_Products(benchmark::State &state)
 {
@@ -325,6 +402,10 @@ BENCHMARK(BM_CustomerSearch_AllCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerRecontactList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerExport_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerExport_File)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerSearch_Window_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerSearch_Window_AllCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerExport_Window_Grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerExport_Window_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Products)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);

@@ -8,11 +8,10 @@
 #include "invoice_services/RiepMensile.h"
 #include "invoice_services/Statistiche.h"
 #include "support/InvoiceFixture.h"
+#include "support/PictureFolder.h"
 #include "support/WindowSetFixture.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -38,34 +37,9 @@ class TestSummaryPictures : public QObject
     std::unique_ptr<WindowSetFixture> m_set;
     TempProgramFolder *m_folder = nullptr;
     ScriptedDialogs *m_dialogs = nullptr;
-    QTemporaryDir m_scratch;
-    QString m_out;
-
-    // Saves the window as it is drawn now.
-    QImage save(QWidget *w, const QString &name)
-    {
-        if (!qobject_cast<QDialog *>(w)) {
-            w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
-            w->resize(1366, 768);
-        }
-        QTest::qWait(100);
-        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString path = QDir(m_out).filePath(name);
-        if (!picture.save(path))
-            qWarning("cannot save %s", qPrintable(path));
-        else
-            qInfo("saved %s", qPrintable(path));
-        return picture;
-    }
+    PictureFolder m_pictures;
 
 private slots:
-    void initTestCase()
-    {
-        m_out = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        if (m_out.isEmpty())
-            m_out = m_scratch.path();
-        QDir().mkpath(m_out);
-    }
     void init()
     {
         m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
@@ -81,12 +55,12 @@ private slots:
         frmStatistiche->txtAnno->setText(QStringLiteral("2026"));
         frmStatistiche->btnApriClick();
         QVERIFY(frmStatistiche->panContainer->isVisible());
-        const QImage bars = save(frmStatistiche, QStringLiteral("chart-bars.png"));
+        const QImage bars = m_pictures.save(frmStatistiche, QStringLiteral("chart-bars.png"));
         frmStatistiche->btnTortaClick();
-        const QImage pie = save(frmStatistiche, QStringLiteral("chart-pie.png"));
+        const QImage pie = m_pictures.save(frmStatistiche, QStringLiteral("chart-pie.png"));
         frmStatistiche->btnBarreClick();
         // The printed page, as a PDF beside the pictures.
-        const QString printed = QDir(m_out).filePath(QStringLiteral("chart-print.pdf"));
+        const QString printed = m_pictures.path(QStringLiteral("chart-print.pdf"));
         QFile::remove(printed);
         m_dialogs->printToFile = printed;
         m_dialogs->inputAnswers = {QStringLiteral("1")};
@@ -106,16 +80,16 @@ private slots:
         TfrmRiepAnnuale year(frmFatture);
         year.show();
         year.lstRecords->setCurrentRow(2);
-        const QImage listed = save(&year, QStringLiteral("summary-year.png"));
+        const QImage listed = m_pictures.save(&year, QStringLiteral("summary-year.png"));
         QCOMPARE(year.lstRecords->count(), 8);
         QVERIFY(HasColour(listed, 0x000000)); // the lines
         TfrmRiepMensile month(frmFatture);
         month.lblAnno->setText(QStringLiteral("2026"));
         month.show();
         month.cboSelezione->setCurrentIndex(2);
-        save(&month, QStringLiteral("summary-month-choice.png"));
+        m_pictures.save(&month, QStringLiteral("summary-month-choice.png"));
         month.btnVisualizzaClick();
-        save(&month, QStringLiteral("summary-month.png"));
+        m_pictures.save(&month, QStringLiteral("summary-month.png"));
         QCOMPARE(month.lstRecords->count(), 2);
     }
 };
