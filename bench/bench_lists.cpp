@@ -4,6 +4,7 @@
 // summary and the chart's month sums. Every measurement reads the file through the one-pass
 // archive scan; each iteration also times a raw read of the same file (1 MiB reads, nothing
 // looked at): "raw_ms" is that time and "ratio" the work's time over it.
+#include "RawRead.h"
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/ListDesigns.h"
@@ -104,22 +105,6 @@ QString Invoices()
 }
 
 using Clock = std::chrono::steady_clock;
-
-// What the disk and the page cache give: the whole file in 1 MiB reads, nothing looked at.
-double RawReadSeconds(const QString &path)
-{
-    static std::unique_ptr<char[]> buffer(new char[1 << 20]);
-    const Clock::time_point t0 = Clock::now();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qFatal("cannot open %s", qPrintable(path));
-    qint64 total = 0;
-    for (qint64 got; (got = f.read(buffer.get(), 1 << 20)) > 0;)
-        total += got;
-    f.close();
-    benchmark::DoNotOptimize(total);
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
 
 // Runs work once per iteration beside a raw read of the same file, and reports both.
 template <class Work> void Measure(benchmark::State &state, const QString &path, Work &&work)

@@ -1,5 +1,5 @@
 #pragma once
-// The card window tests' fixture, for the customer or the supplier card: a fresh program folder,
+// The card window tests' fixture, for the customer, the supplier or the product card: a fresh program folder,
 // scripted dialogs, the window set created, the main menu shown and the card opened from it,
 // active. The card's controls are found by their names.
 #include "common/CardRecords.h"
@@ -7,6 +7,7 @@
 #include "registries/Clienti.h"
 #include "registries/Fornitori.h"
 #include "shell/Avvio.h"
+#include "warehouse/Magazzino.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -16,7 +17,7 @@
 #include <QtTest>
 #include <memory>
 
-enum class CardKind { Customer, Supplier };
+enum class CardKind { Customer, Supplier, Product };
 Q_DECLARE_METATYPE(CardKind)
 
 class CardFixture
@@ -29,11 +30,16 @@ public:
         if (kind == CardKind::Customer) {
             frmAvvio->imgClientiClick();
             card = frmClienti;
-        } else {
+        } else if (kind == CardKind::Supplier) {
             frmAvvio->imgFornitoriClick();
             card = frmFornitori;
+        } else {
+            frmAvvio->imgMagazzinoClick();
+            card = frmMagazzino;
         }
-        archive = folder.path(kind == CardKind::Customer ? CustomerFileName : SupplierFileName);
+        archive = folder.path(kind == CardKind::Customer ? CustomerFileName
+                              : kind == CardKind::Supplier ? SupplierFileName
+                                                           : ProductFileName);
         card->activateWindow();
         ok = QTest::qWaitForWindowActive(card);
         dialogs.clear();
@@ -44,7 +50,10 @@ public:
         DestroyWindowSet();
     }
 
-    const RecordLayout &layout() const { return kind == CardKind::Customer ? CustomerLayout() : SupplierLayout(); }
+    const RecordLayout &layout() const
+    {
+        return kind == CardKind::Customer ? CustomerLayout() : kind == CardKind::Supplier ? SupplierLayout() : ProductLayout();
+    }
     template <class T = QWidget> T *find(const QString &name) const
     {
         T *w = card->findChild<T *>(name);
@@ -72,7 +81,7 @@ public:
     CardKind kind;
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
-    TRegistryCard *card = nullptr;
+    TCardWindow *card = nullptr;
     QString archive;
     bool ok = false;
 };
