@@ -1,22 +1,28 @@
 // The list windows' work over a whole archive of 10,000 records, each beside a raw read of the
 // same file in the same binary: search (two criteria, lines built and sorted), the re-contact,
 // pending, unpaid and low-stock lists, the inventory, the export grid and file, the yearly
-// summary and the chart's month sums. Every measurement reads the file through the one-pass
-// archive scan; each iteration also times a raw read of the same file (1 MiB reads, nothing
-// looked at): "raw_ms" is that time and "ratio" the work's time over it.
-#include "RawRead.h"
+// summary and the chart's month sums; the quote and invoice searches, flagged lists and exports
+// through the functions their windows call. Every measurement reads the file through the
+// one-pass archive scan; each iteration also times a raw read of the same file (1 MiB reads,
+// nothing looked at): "raw_ms" is that time and "ratio" the work's time over it.
 #include "common/CardRecords.h"
 #include "common/DocumentRecord.h"
 #include "common/ListDesigns.h"
+#include "common/ListScan.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "common/SpreadsheetExport.h"
+#include "common/WholeFile.h"
 #include "invoice_services/Summaries.h"
+#include "quote_services/Sospesi.h"
 #include "warehouse/Inventory.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "RawRead.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,23 +110,10 @@ QString Invoices()
     });
 }
 
-using Clock = std::chrono::steady_clock;
-
 // Runs work once per iteration beside a raw read of the same file, and reports both.
 template <class Work> void Measure(benchmark::State &state, const QString &path, Work &&work)
 {
-    double raw = 0, spent = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        raw += RawReadSeconds(path);
-        state.ResumeTiming();
-        const Clock::time_point t0 = Clock::now();
-        work();
-        spent += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-    state.counters["raw_ms"] = raw / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = spent / raw;
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    MeasureBesideRawRead(state, path, kRecords, std::forward<Work>(work));
 }
 
 // A list over the whole archive, as a list window fills it.
@@ -228,38 +221,68 @@ void BM_RawRead_Invoices(benchmark::State &state)
     Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
-void BM_QuoteSearch_TwoCriteria(benchmark::State &state)
+// The searches and flagged lists as their windows read them (ReadArchiveList: the one-pass scan
+// into the list's builder), over the year of documents.
+void MeasureDocumentList(benchmark::State &state, const ListDesign &design, const QStringList &criteria = {})
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ListBuilder b(QuoteSearchList(), {"", "", "rossi", "", "roma"});
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
+        ArchiveList l = ReadArchiveList(design, path, criteria);
+        benchmark::DoNotOptimize(l.entries.data());
     });
 }
 
-void BM_UnpaidInvoiceList(benchmark::State &state)
+const QStringList TwoCriteria{"", "", "rossi", "", "roma"};
+
+void BM_QuoteSearch_TwoCriteria(benchmark::State &state) { MeasureDocumentList(state, QuoteSearchList(), TwoCriteria); }
+// No criterion: every document listed, 10,000 lines built and sorted.
+void BM_QuoteSearch_AllDocuments(benchmark::State &state) { MeasureDocumentList(state, QuoteSearchList()); }
+void BM_InvoiceSearch_TwoCriteria(benchmark::State &state) { MeasureDocumentList(state, InvoiceSearchList(), TwoCriteria); }
+void BM_PendingQuoteList(benchmark::State &state) { MeasureDocumentList(state, PendingQuoteList()); }
+void BM_UnpaidInvoiceList(benchmark::State &state) { MeasureDocumentList(state, UnpaidInvoiceList()); }
+
+// The pending-quote window as the user waits for it: the list read and its items put into the
+// list box (two thirds of the year are pending).
+void BM_PendingQuoteList_Window(benchmark::State &state)
+{
+    const QString path = Invoices();
+    TfrmSospesi window(nullptr);
+    Measure(state, path, [&] {
+        window.setEntries(ReadArchiveList(PendingQuoteList(), path).entries);
+        benchmark::DoNotOptimize(window.lstRecords->count());
+    });
+}
+
+// An export window's grid filled from the year of documents (ReadExportGrid).
+void MeasureExportGrid(benchmark::State &state, const ExportDesign &design)
 {
     const QString path = Invoices();
     Measure(state, path, [&] {
-        ListBuilder b(UnpaidInvoiceList());
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
+        ArchiveGrid g = ReadExportGrid(design, path);
+        benchmark::DoNotOptimize(g.grid.rowCount());
     });
+}
+
+// The quote export: the grid as the window fills it, and the file written whole.
+void BM_QuoteExport_Grid(benchmark::State &state) { MeasureExportGrid(state, QuoteExport()); }
+
+void BM_QuoteExport_File(benchmark::State &state)
+{
+    const QString path = Invoices();
+    const ArchiveGrid g = ReadExportGrid(QuoteExport(), path);
+    const QString out = Dir().path() + QStringLiteral("/Preventivi.xls");
+    qsizetype bytes = 0;
+    Measure(state, path, [&] {
+        const QByteArray file = SpreadsheetExport(g.grid);
+        bytes = file.size();
+        if (!WriteWholeFile(out, file))
+            qFatal("cannot write %s", qPrintable(out));
+    });
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 // The export window's grid filled from the archive.
-void BM_InvoiceExport_Grid(benchmark::State &state)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ExportGrid grid(InvoiceExport());
-        ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { grid.addRecord(r); });
-        benchmark::DoNotOptimize(grid.rowCount());
-    });
-}
+void BM_InvoiceExport_Grid(benchmark::State &state) { MeasureExportGrid(state, InvoiceExport()); }
 
 // The file's bytes made from the filled grid (the archive is not read again).
 void BM_InvoiceExport_File(benchmark::State &state)
@@ -307,10 +330,28 @@ BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteSearch_AllDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingQuoteList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PendingQuoteList_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteExport_Grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteExport_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvoiceExport_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RevenueChartMonths)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The window benchmarks need the application object; the platform is offscreen unless set.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

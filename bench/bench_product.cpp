@@ -48,48 +48,23 @@ void Fill(TfrmMagazzino &card, int k)
     set("Note", QStringLiteral("Scheda di prova %1").arg(k));
 }
 
-template <class Work> void Measure(benchmark::State &state, const QString &path, Work &&work, bool rawAfter)
-{
-    double raw = 0, spent = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!rawAfter)
-            raw += RawReadSeconds(path);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        work(state);
-        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (rawAfter) {
-            state.PauseTiming();
-            raw += RawReadSeconds(path);
-            state.ResumeTiming();
-        }
-    }
-    state.counters["raw_ms"] = raw / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = spent / raw;
-    state.SetItemsProcessed(state.iterations() * kCards);
-}
-
 void BM_SaveProductCards(benchmark::State &state)
 {
     QTemporaryDir dir;
     SetProgramFolder(dir.path());
     TfrmMagazzino card;
     const QString path = card.archivePath();
-    Measure(
-        state, path,
-        [&](benchmark::State &s) {
-            s.PauseTiming();
-            QFile::remove(path);
-            s.ResumeTiming();
-            for (int k = 1; k <= kCards; ++k) {
-                card.cmdNuovoClick();
-                Fill(card, k);
-                if (!card.cmdSalvaClick())
-                    s.SkipWithError("save failed");
-            }
-        },
-        true);
+    const auto saveAll = [&] {
+        QFile::remove(path); // each round appends its 10,000 cards to an empty archive
+        for (int k = 1; k <= kCards; ++k) {
+            card.cmdNuovoClick();
+            Fill(card, k);
+            if (!card.cmdSalvaClick())
+                state.SkipWithError("save failed");
+        }
+    };
+    saveAll(); // the archive the raw read stands beside
+    MeasureBesideRawRead(state, path, kCards, saveAll);
 }
 BENCHMARK(BM_SaveProductCards)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -103,16 +78,13 @@ void BM_BrowseProductCards(benchmark::State &state)
         Fill(card, k);
         card.cmdSalvaClick();
     }
-    Measure(
-        state, card.archivePath(),
-        [&](benchmark::State &s) {
-            card.cmdPrimoClick();
-            for (int k = 2; k <= kCards; ++k)
-                card.cmdAvantiClick();
-            if (card.lblPosizione->text() != QString::number(kCards))
-                s.SkipWithError("browse did not reach the last card");
-        },
-        false);
+    MeasureBesideRawRead(state, card.archivePath(), kCards, [&] {
+        card.cmdPrimoClick();
+        for (int k = 2; k <= kCards; ++k)
+            card.cmdAvantiClick();
+        if (card.lblPosizione->text() != QString::number(kCards))
+            state.SkipWithError("browse did not reach the last card");
+    });
 }
 BENCHMARK(BM_BrowseProductCards)->Unit(benchmark::kMillisecond)->Iterations(3);
 

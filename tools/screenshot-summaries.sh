@@ -2,7 +2,7 @@
 # Saves pictures of the revenue chart (bars and pie) and of the summary windows drawn over a
 # small fixture folder (an invoice archive of 2026 with invoices in several months, paid and
 # not, one of another year, one with a short date and one with an empty total), off screen at
-# the size of a maximised window.
+# the size of a maximised window, and the chart's printed page (chart-print.pdf and its picture).
 # Usage: tools/screenshot-summaries.sh [output folder]   (default: summaries-pictures)
 set -euo pipefail
 OUT=$(realpath -m "${1:-summaries-pictures}")
@@ -14,4 +14,8 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD" -j"$(nproc)" --target invoice_services_tst_summarypictures >/dev/null
 VELMORA_SCREENSHOT_DIR="$OUT" QT_QPA_PLATFORM=offscreen "$BUILD/tests/invoice_services_tst_summarypictures" -silent
-ls "$OUT"/*.png
+# The printed chart page, as the printer gets it, turned into a picture too.
+if command -v pdftoppm >/dev/null; then
+  pdftoppm -png -r 60 -singlefile "$OUT/chart-print.pdf" "$OUT/chart-print"
+fi
+ls "$OUT"/*.png "$OUT"/*.pdf

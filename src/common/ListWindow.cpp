@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -19,7 +18,6 @@ constexpr int WindowWidth = 862, WindowHeight = 560;
 constexpr int ListItemWidth = 1600;
 
 const QString InstructionStyle = QStringLiteral("color: #00008B; font-family: Verdana; font-size: 9pt;");
-const QString EditStyle = QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold;");
 
 QFrame *Page(QWidget *parent, const char *name)
 {
@@ -53,7 +51,7 @@ TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesig
     lblRigo02 = Instruction(panContainer, "lblRigo02", 42, ListFindLine2);
 
     txtTrova = MakeEdit(panContainer, "txtTrova", 30, 72, 690, 30);
-    txtTrova->setStyleSheet(EditStyle);
+    txtTrova->setStyleSheet(FieldFontStyle);
     btnTrova = Button(panContainer, "btnTrova", 731, 72, QStringLiteral("Trova"));
     WireEnterKeyChain({{txtTrova, btnTrova}});
 
@@ -121,21 +119,21 @@ void TListWindow::btnTrovaClick()
 {
     const ListFinder::Result r = m_finder.findNext(m_lines, lstRecords->currentRow(), txtTrova->text());
     if (r.outcome == ListFinder::Outcome::EmptyList) {
-        PlainMessage(ListEmptyNotice);
+        tellEmptyList();
         return;
     }
     lstRecords->setCurrentRow(r.row);
 }
 
+void TListWindow::tellEmptyList() { PlainMessage(ListEmptyNotice); }
+
 void TListWindow::btnStampaClick()
 {
-    try {
+    OutputOrReportFailure(QStringLiteral("la stampa dell'elenco non è riuscita."), [this] {
         std::unique_ptr<Report> report = MakeListReport();
-        FillListReport(*report, m_design.printTitle, m_lines);
+        FillListReport(*report, printTitle(), m_lines, printTrailingLines());
         PrintReport(*report); // a cancelled print dialog prints nothing
-    } catch (const ReportError &e) {
-        NoticeDialog(NoticeKind::Error, QString::fromStdString(e.what()));
-    }
+    });
 }
 
 void TListWindow::lstRecordsDblClick()
@@ -161,6 +159,10 @@ bool TListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // The line under the pointer is the one picked (the first click selected it already).
+        const QModelIndex under = lstRecords->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (under.isValid())
+            lstRecords->setCurrentRow(under.row());
         lstRecordsDblClick();
         return true;
     }
@@ -185,7 +187,7 @@ TSearchWindow::TSearchWindow(QWidget *owner, const QString &caption, const ListD
         const int x = i < 5 ? 30 : 446, y = 100 + int(i % 5) * 74;
         MakeCaption(panAvvio, x, y, 386, table[i].caption, InstructionStyle);
         TEdit *edit = MakeFramedEdit(panAvvio, table[i].name, x, y + 22, 386, 30, 0);
-        edit->setStyleSheet(EditStyle);
+        edit->setStyleSheet(FieldFontStyle);
         criteria.push_back(edit);
     }
     WireEnterRing(QList<QWidget *>(criteria.begin(), criteria.end()));
@@ -232,7 +234,7 @@ void TSearchWindow::btnCercaClick()
     lblConta->setText(QString::number(filledCriteria()));
     if (!complete)
         return; // the criteria page stays, the criteria keep their texts
-    lblTrovate->setText(ListCountText(lstRecords->count()));
+    lblTrovate->setText(countText(lstRecords->count()));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();

@@ -10,6 +10,7 @@
 // Every item of the list carries the number of the record it stands for, so a pick brings
 // exactly that record, never another one with the same line. A failure to read the archive
 // while filling shows ArchiveAccessError, and the list keeps the lines read before it.
+#include "common/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/ListDesigns.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 #include <vector>
 
 // The texts of the results page shared by every list window.
@@ -61,9 +63,10 @@ public:
     QStringList lines() const { return m_lines; }
 
     // "Trova": the next line holding the text typed, as ListFinder finds it; an empty list
-    // gives ListEmptyNotice.
+    // gives ListEmptyNotice (tellEmptyList).
     void btnTrovaClick();
-    // "Stampa": the list printed with the design's title, after the print dialog.
+    // "Stampa": the list printed with its title and trailing lines, after the print dialog; a
+    // failure is reported.
     void btnStampaClick();
     // Double-click: the record of the selected line is read and picked, then the window
     // closes; with no line selected it just closes.
@@ -83,6 +86,11 @@ protected:
     virtual bool picks() const { return true; }
     // What a pick does with the picked record (number: 1-based).
     virtual void pickRecord(const Record &record, int number) = 0;
+    // The printed title (the design's) and the lines printed after the list (none).
+    virtual QString printTitle() const { return m_design.printTitle; }
+    virtual QStringList printTrailingLines() const { return QStringList(); }
+    // What "Trova" says over an empty list (ListEmptyNotice as a plain message).
+    virtual void tellEmptyList();
     // Closing empties the list.
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +128,9 @@ public:
     void btnAnnullaClick() { closeForm(); }
     // The ten texts as typed.
     QStringList criteriaTexts() const;
+    // The count line of the results page after a search: "Il presente elenco contiene N schede."
+    // (ListCountText) unless a window says otherwise.
+    virtual QString countText(int lines) const { return ListCountText(lines); }
 
     QFrame *panAvvio = nullptr;
     std::vector<TEdit *> criteria;
@@ -134,3 +145,13 @@ protected:
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// Creates a list or export window with owner as its owner, shows it modally and destroys it; a
+// search window gets the caller key in its lblMemory first.
+template <class Window> void RunArchiveWindow(QWidget *owner, const CallerKey &key = CallerKey())
+{
+    Window window(owner);
+    if constexpr (std::is_base_of_v<TSearchWindow, Window>)
+        window.lblMemory->setText(key.text());
+    ShowModal(&window);
+}

@@ -6,6 +6,9 @@
 #include "invoice_services/Crea_PDF_Fat.h"
 #include "invoice_services/ExpFatture.h"
 #include "invoice_services/ImportaPrev.h"
+#include "invoice_services/RiepAnnuale.h"
+#include "invoice_services/RiepMensile.h"
+#include "invoice_services/RiepTrimestrale.h"
 #include "invoice_services/Sospese.h"
 #include "invoice_services/StampaFat.h"
 #include "invoice_services/TrovaFatture.h"
@@ -141,10 +144,9 @@ void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
 void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
 void TfrmFatture::cmdEsportaClick() { RunArchiveWindow<TfrmExpFatture>(this); }
 void TfrmFatture::cmdImpPreventivoClick() { RunArchiveWindow<TfrmImportaPrev>(this, CallerKey::Editor(kind())); }
-void TfrmFatture::cmdRiepMensileClick() { NotYetAvailable(); }     // monthly summary, handed Trim(lblAnno)
-void TfrmFatture::cmdRiepTrimestraleClick() { NotYetAvailable(); } // quarterly summary, handed Trim(lblAnno)
-void TfrmFatture::cmdRiepAnnualeClick() { NotYetAvailable(); }     // yearly summary, reads lblAnno itself
-void TfrmFatture::impClienteClick() { NotYetAvailable(); }         // customer search, caller key "fatture"
+void TfrmFatture::cmdRiepMensileClick() { RunSummaryWindow<TfrmRiepMensile>(this, Trim(lblAnno->text())); }
+void TfrmFatture::cmdRiepTrimestraleClick() { RunSummaryWindow<TfrmRiepTrimestrale>(this, Trim(lblAnno->text())); }
+void TfrmFatture::cmdRiepAnnualeClick() { RunSummaryWindow<TfrmRiepAnnuale>(this); } // reads lblAnno itself
 void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse import, caller key "fat_art_NN"
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.

@@ -4,6 +4,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -156,6 +157,8 @@ void TRevenueChart::placeTexts()
 
 void TRevenueChart::paintChart(QPainter &painter, const QRectF &target)
 {
+    // A series just replaced has its axes and legend laid out on the event loop's next turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRectF source = chart()->sceneBoundingRect();
     if (source.isEmpty())
         return;

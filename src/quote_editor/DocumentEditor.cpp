@@ -2,18 +2,19 @@
 
 #include "common/CallerKey.h"
 #include "common/Ini.h"
+#include "common/ListWindow.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "quote_editor/TransportDialog.h"
+#include "registries/TrovaClienti.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
 #include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
 
-#include <QLinearGradient>
 #include <QResizeEvent>
 
 namespace {
@@ -46,14 +47,7 @@ NoticeKind TDocumentEditor::archiveErrorKind(CardAction action) const
 TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &texts, QWidget *parent)
     : TMainForm(texts.designCaption, true, parent), m_kind(kind), m_texts(texts), m_site(this)
 {
-    QPalette pal = palette();
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
-    gradient.setColorAt(1, Qt::white);
-    pal.setBrush(QPalette::Window, QBrush(gradient));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetSteelBlueBackground(this);
 
     lblFile = MakeHiddenLabel(this, "lblFile", QStringLiteral("lblFile"));
     lblAnno = MakeHiddenLabel(this, "lblAnno", QStringLiteral("lblAnno"));
@@ -62,8 +56,7 @@ TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &t
 
     panContainer = MakePanel(this, "panContainer", 10, 10, 995, 692, QStringLiteral("background: transparent;"));
     shpContainer = MakePanel(panContainer, "shpContainer", 0, 0, 995, 692,
-                             QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D3D3D3, "
-                                            "stop:1 white); border: 1px solid #A0A0A0; border-radius: 8px;"));
+                             ContainerStyle);
 
     // The status line comes first: every hint writes into it.
     shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 460, 26, BoxStyle);
@@ -457,7 +450,7 @@ void TDocumentEditor::installHints()
 void TDocumentEditor::resizeEvent(QResizeEvent *e)
 {
     TMainForm::resizeEvent(e);
-    panContainer->move(std::max(0, (width() - panContainer->width()) / 2), std::max(0, (height() - panContainer->height()) / 2));
+    CentreInWindow(panContainer, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -765,6 +758,8 @@ void TDocumentEditor::btnIvaDittaClick() { ShowPartitaIvaCheck(this, txtIvaDitta
 void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCliente->text()); }
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
+
+void TDocumentEditor::impClienteClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind)); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays
 // where it is and the date is checked only when the document is saved.

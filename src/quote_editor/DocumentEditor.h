@@ -100,6 +100,8 @@ public:
     void btnCodFiscDittaClick();
     void btnCodFiscClienteClick();
     void impOggiClick();
+    // The customer search, handed the editor's caller key; a pick fills the customer block.
+    void impClienteClick();
 
     // Commands that open a kind's own windows.
     virtual void cmdTrovaClick() {}
@@ -111,7 +113,6 @@ public:
     virtual void cmdNumerazioneClick() {}
     virtual void cmdGuidaClick() {}
     virtual void cmdDatiComputerClick() {}
-    virtual void impClienteClick() {}
     virtual void impMagClick(int row) {}
 
     // The kind of the archive access notice of each action: warning for First and Save.

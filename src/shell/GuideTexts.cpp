@@ -228,16 +228,35 @@ GuideTopic GuideExpMagazzino()
             ExportText(QStringLiteral("archivio dei beni e servizi del magazzino"), QStringLiteral("Magazzino.xls"))};
 }
 
+namespace {
+
+// The export of a year's documents: "tutti i preventivi emessi", "tutte le fatture proforma emesse".
+QString DocumentExportText(const QString &documents)
+{
+    return GuideParagraphs({
+        QStringLiteral("Il pulsante Esporta archivio consente di esportare %1 in un anno solare in un foglio di lavoro di "
+                       "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato "
+                       "XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).")
+            .arg(documents),
+        QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. "
+                       "Questa operazione crea in tempo reale un file in formato .XLS contenente le schede in archivio, che "
+                       "potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare."),
+        QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi."),
+    });
+}
+
+} // namespace
+
 GuideTopic GuideExpPreventivi()
 {
     return {QStringLiteral("Esportazione archivio preventivi in Microsoft Excel."),
-            ExportText(QStringLiteral("archivio dei preventivi dell'anno aperto"), QStringLiteral("Preventivi.xls"))};
+            DocumentExportText(QStringLiteral("tutti i preventivi emessi"))};
 }
 
 GuideTopic GuideExpFatture()
 {
     return {QStringLiteral("Esportazione archivio fatture proforma in Microsoft Excel."),
-            ExportText(QStringLiteral("archivio delle fatture proforma dell'anno aperto"), QStringLiteral("Fatture.xls"))};
+            DocumentExportText(QStringLiteral("tutte le fatture proforma emesse"))};
 }
 
 GuideTopic GuideRiepiloghi()

@@ -1,9 +1,12 @@
 #include "warehouse/Magazzino.h"
 
 #include "common/CardRecords.h"
+#include "common/CallerKey.h"
 #include "common/Dialogs.h"
+#include "common/ListWindow.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "registries/TrovaFornitori.h"
 #include "shell/OpenURL.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
@@ -287,5 +290,9 @@ void TfrmMagazzino::cmdWebClick()
     TMisc::Open(QuotedPath(url.toString(QUrl::FullyEncoded)));
 }
 
-void TfrmMagazzino::impFornitoreClick() { NotYetAvailable(); }
+void TfrmMagazzino::impFornitoreClick()
+{
+    // The picked supplier's name, contact and ordering terms come back into this card's fields.
+    RunArchiveWindow<TfrmTrovaFornitori>(this, CallerKey::Parse(design().callerKey));
+}
 void TfrmMagazzino::cmdSottoscortaClick() { NotYetAvailable(); }

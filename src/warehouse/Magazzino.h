@@ -25,7 +25,7 @@ public:
     void btnPneumaticiClick();
     // The web search on the brand and the model.
     void cmdWebClick();
-    // The supplier search with the key "magazzino", which its own unit builds.
+    // The supplier search with the key "magazzino": the supplier picked fills the supplier fields.
     virtual void impFornitoreClick();
     // The low-stock list, which its own unit builds.
     virtual void cmdSottoscortaClick();

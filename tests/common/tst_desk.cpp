@@ -18,6 +18,10 @@
 #include "invoice_services/ImportaPrev.h"
 #include "invoice_services/Sospese.h"
 #include "invoice_services/TrovaFatture.h"
+#include "invoice_services/RiepAnnuale.h"
+#include "invoice_services/RiepMensile.h"
+#include "invoice_services/RiepTrimestrale.h"
+#include "invoice_services/Statistiche.h"
 #include "quote_services/ExpPreventivi.h"
 #include "quote_services/Sospesi.h"
 #include "quote_services/TrovaPreventivi.h"
@@ -225,9 +229,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const char *c : {"impCliente", "impMag01"})
+        for (const char *c : {"impMag01"})
             QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
-        for (const char *c : {"impCliente", "impMag01", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"})
+        for (const char *c : {"impMag01"})
             QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
         QTest::newRow("frmMenuRiepilogo btnVisualizza") << "frmMenuRiepilogo" << "btnVisualizza";
     }
@@ -272,7 +276,8 @@ private slots:
                               "frmMenuRiepilogo", "frmPreventivi", "frmFatture", "frmInfo", "frmSplash", "frmGuida",
                               "frmLogo", "frmNumerazione", "frmNumerazioneFat", "frmCodFisc", "frmDatiVeicolo",
                               "frmDatiFattura", "frmTrovaPreventivi", "frmTrovaFatture", "frmSospesi", "frmSospese",
-                              "frmExpPreventivi", "frmExpFatture", "frmImportaPrev"})
+                              "frmExpPreventivi", "frmExpFatture", "frmImportaPrev", "frmStatistiche", "frmRiepAnnuale",
+                              "frmRiepMensile", "frmRiepTrimestrale"})
             QTest::newRow(w) << w;
     }
     void textsShownWhole()
@@ -301,12 +306,16 @@ private slots:
             {"frmExpPreventivi", [&] { return new TfrmExpPreventivi(&owner); }},
             {"frmExpFatture", [&] { return new TfrmExpFatture(&owner); }},
             {"frmImportaPrev", [&] { return new TfrmImportaPrev(&owner); }},
+            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(&owner); }},
+            {"frmRiepMensile", [&] { return new TfrmRiepMensile(&owner); }},
+            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(&owner); }},
         };
         const std::map<QString, QWidget *> longLived{
             {"frmPassword", frmPassword},           {"frmCambiaPassword", frmCambiaPassword},
             {"frmAvvio", frmAvvio},                 {"frmMenuPreventivi", frmMenuPreventivi},
             {"frmMenuFatture", frmMenuFatture},     {"frmMenuRiepilogo", frmMenuRiepilogo},
-            {"frmPreventivi", frmPreventivi},       {"frmFatture", frmFatture}};
+            {"frmPreventivi", frmPreventivi},       {"frmFatture", frmFatture},
+            {"frmStatistiche", frmStatistiche}};
         std::unique_ptr<QWidget> made;
         QWidget *w = nullptr;
         if (auto it = make.find(window); it != make.end())

@@ -109,6 +109,18 @@ private slots:
             << InvoiceLinePrefix
             << "Fatt. n. " + QString(20, '9') + " del " + "  " + QString(35, 'c') + "  P.I. " + Blanks(11) + "  Rif. "
                    + QString(35, 'r') + QString::fromUtf8("  Tot. € 1,00");
+        QTest::newRow("each piece one past its width")
+            << "NumFatt=12345678901|Data=31/12/2026|Cliente=" + QString(36, 'c') + "|IvaCliente=IT012345678X"
+                   + "|Riferimenti=" + QString(35, 'r') + "x|TotFattura=1234567,90"
+            << QuoteLinePrefix
+            << "Prev. n. 12345678901 del 31/12/202" + QString("  ") + QString(35, 'c') + "  P.I. IT012345678"
+                   + "  Rif. " + QString(35, 'r') + QString::fromUtf8("  Tot. € 1234567,90");
+        QTest::newRow("each piece exactly its width")
+            << "NumFatt=1234567890|Data=31/12/2026|Cliente=" + QString(35, 'c') + "|IvaCliente=01234567890"
+                   + "|Riferimenti=" + QString(35, 'r') + "|TotFattura=0,00"
+            << InvoiceLinePrefix
+            << "Fatt. n. 1234567890 del 31/12/2026" + QString("  ") + QString(35, 'c') + "  P.I. 01234567890"
+                   + "  Rif. " + QString(35, 'r') + QString::fromUtf8("  Tot. € 0,00");
         QTest::newRow("empty record") << "" << InvoiceLinePrefix
                                       << "Fatt. n. " + PadText(" del ", 25) + "  " + Blanks(35) + "  P.I. " + Blanks(11) + "  Rif. "
                                              + Blanks(35) + QString::fromUtf8("  Tot. € ");

@@ -50,6 +50,34 @@ private slots:
         QCOMPARE(s.matches(MakeRecord(CustomerLayout(), card)), listed);
     }
 
+    // Criteria in the document searches' order: NumFatt Data Cliente ViaCliente CittaCliente
+    // Pagamento IvaCliente CodFiscCliente Riferimenti Note.
+    void documentRule_data()
+    {
+        QTest::addColumn<QStringList>("criteria");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("nothing filled") << QStringList() << true;
+        QTest::newRow("part of the number") << QStringList{"2/20"} << true;
+        QTest::newRow("month and year of the date") << QStringList{"", "03/2024"} << true;
+        QTest::newRow("other month") << QStringList{"", "04/2024"} << false;
+        QTest::newRow("upper case finds mixed case") << QStringList{"", "", "ROSSI"} << true;
+        QTest::newRow("surname then blank matches before the first name") << QStringList{"", "", "rossi "} << true;
+        QTest::newRow("first name then blank does not match at the end") << QStringList{"", "", "mario "} << false;
+        QTest::newRow("customer and town") << QStringList{"", "", "rossi", "", "forlì"} << true;
+        QTest::newRow("customer right, town wrong") << QStringList{"", "", "rossi", "", "roma"} << false;
+        QTest::newRow("blank note does not make up for a wrong customer")
+            << QStringList{"", "", "bianchi", "", "", "", "", "", "", " "} << false;
+        QTest::newRow("references and notes") << QStringList{"", "", "", "", "", "", "", "", "ordine", "urgente"} << true;
+    }
+    void documentRule()
+    {
+        QFETCH(QStringList, criteria);
+        QFETCH(bool, listed);
+        const Record doc = MakeRecord(DocumentLayout(), "NumFatt=12/2024|Data=05/03/2024|Cliente=Rossi Mario|CittaCliente=Forlì"
+                                                        "|Riferimenti=Ordine 7|Note=consegna urgente e veloce");
+        QCOMPARE(SearchCriteria(DocumentLayout(), DocumentSearchFields(), criteria).matches(doc), listed);
+    }
+
     // The field is matched as stored, untrimmed.
     void storedBlanksCount()
     {

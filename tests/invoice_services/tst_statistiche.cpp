@@ -6,11 +6,9 @@
 #include "invoice_services/Statistiche.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
-#include "shell/Startup.h"
 #include "support/DocumentTestTools.h"
 #include "support/InvoiceFixture.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 
 #include <QBarSet>
 #include <QDir>
@@ -69,8 +67,9 @@ class TestStatistiche : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    TempProgramFolder *m_folder = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
 
     void openYear(const QString &year)
     {
@@ -82,19 +81,11 @@ class TestStatistiche : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        SetTodayForTesting(QDate(2026, 9, 1));
-        CreateWindowSet();
+        m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
+        m_folder = &m_set->folder;
+        m_dialogs = &m_set->dialogs;
     }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        SetTodayForTesting(QDate());
-        SetModalHook({});
-        m_dialogs.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_set.reset(); }
 
     void showingStartsOnTheYearPanel()
     {
@@ -252,7 +243,12 @@ private slots:
         m_dialogs->questionAnswers = {yes};
         m_dialogs->inputAnswers = {copies};
         m_dialogs->printAnswers = {printConfirmed};
-        QTest::mouseClick(frmStatistiche->btnStampa, Qt::LeftButton);
+        // Printed straight after the pie, once drawn, was replaced by bars again, before the
+        // window laid them out.
+        frmStatistiche->btnTortaClick();
+        QTest::qWait(20);
+        frmStatistiche->btnBarreClick();
+        frmStatistiche->btnStampaClick();
         QCOMPARE(m_dialogs->texts(DialogCall::Question), QStringList{"Si vuole stampare il presente grafico statistico?"});
         QCOMPARE(m_dialogs->texts(DialogCall::Input), yes ? QStringList{"Copie:"} : QStringList());
         QCOMPARE(m_dialogs->count(DialogCall::Print), dialogs);
@@ -263,7 +259,12 @@ private slots:
         }
         QCOMPARE(PdfPages(out), pages);
         QVERIFY2(PdfInfo(out).contains(QStringLiteral("842 x 595")), qPrintable(PdfInfo(out))); // A4 landscape
-        QVERIFY(PdfText(out).contains(QStringLiteral("Statistiche incassi mensili")));
+        // The whole chart, also drawn at once after the points were put in: title, axis, legend.
+        const QString text = PdfText(out);
+        for (const QString &expected : {QStringLiteral("Statistiche incassi mensili"), QStringLiteral("Gennaio"),
+                                        QStringLiteral("Dicembre"), QStringLiteral("1235"), QStringLiteral("Incassi:"),
+                                        QStringLiteral("Tutti gli importi sono arrotondati all'euro")})
+            QVERIFY2(text.count(expected) >= pages, qPrintable(expected));
     }
 
     void printingFailureIsReported()

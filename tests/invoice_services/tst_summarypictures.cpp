@@ -1,12 +1,14 @@
 // Pictures of the revenue chart (bars and pie) and of a summary window over a small fixture
 // folder, drawn off screen at the size of a maximised window. The pictures are saved in the
 // folder named by VELMORA_SCREENSHOT_DIR when it is set (tools/screenshot-summaries.sh),
-// otherwise in a temporary folder; either way each must show the months' colours.
+// otherwise in a temporary folder; either way each must show the months' colours. The printed
+// chart is saved beside them as a PDF.
+#include "invoice_editor/Fatture.h"
+#include "invoice_services/RiepAnnuale.h"
+#include "invoice_services/RiepMensile.h"
 #include "invoice_services/Statistiche.h"
-#include "shell/Startup.h"
 #include "support/InvoiceFixture.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,16 +35,19 @@ class TestSummaryPictures : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    TempProgramFolder *m_folder = nullptr;
+    ScriptedDialogs *m_dialogs = nullptr;
     QTemporaryDir m_scratch;
     QString m_out;
 
     // Saves the window as it is drawn now.
     QImage save(QWidget *w, const QString &name)
     {
-        w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
-        w->resize(1366, 768);
+        if (!qobject_cast<QDialog *>(w)) {
+            w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
+            w->resize(1366, 768);
+        }
         QTest::qWait(100);
         const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString path = QDir(m_out).filePath(name);
@@ -63,17 +68,12 @@ private slots:
     }
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
+        m_folder = &m_set->folder;
+        m_dialogs = &m_set->dialogs;
         WriteInvoiceFixture(m_folder->path("2026.fat"), InvoiceFixtureYear2026());
-        CreateWindowSet();
     }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        m_dialogs.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_set.reset(); }
 
     void chart()
     {
@@ -85,11 +85,38 @@ private slots:
         frmStatistiche->btnTortaClick();
         const QImage pie = save(frmStatistiche, QStringLiteral("chart-pie.png"));
         frmStatistiche->btnBarreClick();
+        // The printed page, as a PDF beside the pictures.
+        const QString printed = QDir(m_out).filePath(QStringLiteral("chart-print.pdf"));
+        QFile::remove(printed);
+        m_dialogs->printToFile = printed;
+        m_dialogs->inputAnswers = {QStringLiteral("1")};
+        frmStatistiche->btnStampaClick();
+        QVERIFY(QFileInfo(printed).size() > 0);
         for (const QImage &picture : {bars, pie}) {
             QVERIFY(HasColour(picture, 0xFF0000)); // January
             QVERIFY(HasColour(picture, 0x00FF00)); // July
             QVERIFY(HasColour(picture, 0x008000)); // December
         }
+    }
+
+    void summaries()
+    {
+        frmFatture->lblFile->setText(m_folder->path("2026.fat"));
+        frmFatture->lblAnno->setText(QStringLiteral("2026"));
+        TfrmRiepAnnuale year(frmFatture);
+        year.show();
+        year.lstRecords->setCurrentRow(2);
+        const QImage listed = save(&year, QStringLiteral("summary-year.png"));
+        QCOMPARE(year.lstRecords->count(), 8);
+        QVERIFY(HasColour(listed, 0x000000)); // the lines
+        TfrmRiepMensile month(frmFatture);
+        month.lblAnno->setText(QStringLiteral("2026"));
+        month.show();
+        month.cboSelezione->setCurrentIndex(2);
+        save(&month, QStringLiteral("summary-month-choice.png"));
+        month.btnVisualizzaClick();
+        save(&month, QStringLiteral("summary-month.png"));
+        QCOMPARE(month.lstRecords->count(), 2);
     }
 };
 

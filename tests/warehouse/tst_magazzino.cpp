@@ -7,7 +7,10 @@
 #include "common/FieldTable.h"
 #include "common/Messages.h"
 #include "support/CardFixture.h"
+#include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
+#include "support/ListWindowTools.h"
+#include "support/RecordFixtures.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/ProductRules.h"
@@ -72,6 +75,7 @@ class TestMagazzino : public QObject
 
 private slots:
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void opensBlank()
     {
@@ -445,13 +449,37 @@ private slots:
         QVERIFY(!QFile::exists(F().archive));
     }
 
+    // The supplier search opened with the card's key: exactly the supplier picked (among two
+    // with the same list line) fills the three supplier fields, and nothing else changes.
+    void supplierPick()
+    {
+        QVERIFY(open());
+        const QString same = QStringLiteral("Ditta=Gomme Rinaldi|Titolare=Luca|Recapito= 0543 1 |Note=uguale");
+        WriteArchive(F().folder.path(SupplierFileName),
+                     {MakeRecord(SupplierLayout(), same + "|Ordine= per telefono "), MakeRecord(SupplierLayout(), "Ditta=Altro"),
+                      MakeRecord(SupplierLayout(), same + "|Ordine=via e-mail")});
+        F().set(QStringLiteral("Codice=A1|Fornitore=vecchio|Recapiti=x|Ordine=y|Note=n"));
+        QString key;
+        const QString opened = Open<TSearchWindow>(F().find(QStringLiteral("impFornitore")), [&](TSearchWindow *w) {
+            key = w->lblMemory->text();
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 3);
+            const int row = RowOfRecord(w->lstRecords, 1);
+            QCOMPARE(w->lstRecords->item(row)->text(), w->lstRecords->item(RowOfRecord(w->lstRecords, 3))->text());
+            DoubleClickRow(w->lstRecords, row);
+        });
+        QCOMPARE(opened, QStringLiteral("frmTrovaFornitori"));
+        QCOMPARE(key, QStringLiteral("magazzino"));
+        QCOMPARE(boxes(QStringLiteral("Codice,Fornitore,Recapiti,Ordine,Note")),
+                 QStringLiteral("A1|Gomme Rinaldi|0543 1|per telefono|n"));
+    }
+
     void windowsNotBuiltYet_data()
     {
         QTest::addColumn<QString>("control");
         QTest::newRow("search") << "cmdTrova";
         QTest::newRow("low stock") << "cmdSottoscorta";
         QTest::newRow("export") << "cmdEsporta";
-        QTest::newRow("supplier pick") << "impFornitore";
     }
     void windowsNotBuiltYet()
     {

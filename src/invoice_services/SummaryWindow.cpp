@@ -1,0 +1,185 @@
+#include "invoice_services/SummaryWindow.h"
+
+#include "common/Dialogs.h"
+#include "common/Messages.h"
+#include "common/RecordFile.h"
+#include "common/Text.h"
+#include "invoice_editor/Fatture.h"
+#include "shell/Guida.h"
+#include "shell/Pictures.h"
+
+namespace {
+
+constexpr int Width = 1016, Height = 713;
+
+QString Caption(SummaryPeriod period)
+{
+    switch (period) {
+    case SummaryPeriod::Year: return QStringLiteral(" Velmora - Riepilogo annuale fatture proforma emesse");
+    case SummaryPeriod::Month: return QStringLiteral(" Velmora - Riepilogo mensile fatture proforma emesse");
+    case SummaryPeriod::Quarter: return QStringLiteral(" Velmora - Riepilogo trimestrale fatture proforma emesse");
+    }
+    return QString();
+}
+
+// Before any summary: the design title, "0,00" four times and the count of none.
+SummaryResult DesignSummary(SummaryPeriod period)
+{
+    SummaryResult r;
+    r.title = SummaryDesignTitle(period);
+    r.totalTexts.fill(QStringLiteral("0,00"));
+    r.countText = SummaryDesignCount;
+    return r;
+}
+
+QLabel *Text(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font,
+             const QString &colour = QString())
+{
+    QLabel *l = MakeLabel(parent, name, x, y, w, h, text);
+    l->setFont(font);
+    if (!colour.isEmpty())
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    return l;
+}
+
+} // namespace
+
+TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
+    : TListWindow(owner, Caption(period), InvoiceSearchList()), m_period(period), m_summary(DesignSummary(period))
+{
+    setFixedSize(Width, Height);
+    const QFont plain(QStringLiteral("Verdana"), 10);
+    const QFont bold(QStringLiteral("Verdana"), 10, QFont::Bold);
+    const QString blue = QStringLiteral("#1B3F8B");
+
+    // The results page: the list window's controls moved to make room for the title and totals.
+    panContainer->setGeometry(0, 0, Width, Height);
+    lblTipologia = Text(panContainer, "lblTipologia", 30, 14, 200, 28, QStringLiteral("Tipologia riepilogo:"),
+                        QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    titTipologia = Text(panContainer, "titTipologia", 230, 14, 756, 28, QString(), QFont(QStringLiteral("Verdana"), 12, QFont::Bold), blue);
+    lblRigo01->setGeometry(30, 50, 956, 20);
+    lblRigo02->setGeometry(30, 72, 956, 20);
+    txtTrova->setGeometry(30, 100, 840, 30);
+    btnTrova->setGeometry(886, 100, 100, 30);
+    lstRecords->setGeometry(30, 142, 956, 400);
+    // A summary's line can be selected but opens nothing: a double-click neither picks nor closes.
+    lblRigo03->hide();
+    lstRecords->viewport()->removeEventFilter(this);
+    const struct
+    {
+        QLabel **caption, **total;
+        const char *captionName, *totalName;
+        QString text;
+    } totals[] = {
+        {&infTotImponibile, &lblTotImponibile, "infTotImponibile", "lblTotImponibile", QStringLiteral("Imponibile:")},
+        {&infTotImposta, &lblTotImposta, "infTotImposta", "lblTotImposta", QStringLiteral("Imposta:")},
+        {&infTotEsente, &lblTotEsente, "infTotEsente", "lblTotEsente", QStringLiteral("Esente:")},
+        {&infTotale, &lblTotale, "infTotale", "lblTotale", QStringLiteral("TOTALE:")},
+    };
+    int x = 30;
+    for (const auto &t : totals) {
+        *t.caption = Text(panContainer, t.captionName, x, 554, 96, 26, t.text, plain);
+        *t.total = Text(panContainer, t.totalName, x + 96, 554, 129, 26, QString(), bold);
+        (*t.total)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        x += 243;
+    }
+    panInfo = Text(panContainer, "panInfo", 30, 596, 760, 24, QString(), plain, QStringLiteral("#008B8B"));
+    imgGuida = MakePictureButton(panContainer, "imgGuida", 30, 640, 44, 44, QStringLiteral("Guida all'utilizzo del software"),
+                                 [this] { imgGuidaClick(); });
+    imgGuida->setPixmap(IconDrawing(IconPicture::Guida, 44));
+    btnStampa->setText(QStringLiteral("Stampa riepilogo"));
+    btnStampa->setGeometry(700, 648, 160, 34);
+    btnEsci = btnChiudi;
+    btnEsci->setObjectName(QStringLiteral("btnEsci"));
+    btnEsci->setText(QStringLiteral("Esci"));
+    btnEsci->setGeometry(876, 648, 110, 34);
+
+    // The choice of the month or quarter comes first.
+    if (period != SummaryPeriod::Year) {
+        const bool month = period == SummaryPeriod::Month;
+        panSelezione = new QFrame(this);
+        panSelezione->setObjectName(QStringLiteral("panSelezione"));
+        panSelezione->setGeometry(0, 0, Width, Height);
+        QLabel *picture = MakeLabel(panSelezione, "imgTitolo", 60, 60, 120, 120, QString());
+        picture->setPixmap(AreaDrawing(AreaPicture::Proforma, 120));
+        Text(panSelezione, "lblTitolo", 220, 70, 740, 40,
+             month ? QStringLiteral("Riepilogo mensile fatture proforma") : QStringLiteral("Riepilogo trimestrale fatture proforma"),
+             QFont(QStringLiteral("Arial"), 22, QFont::Bold), blue);
+        lblApri = Text(panSelezione, "lblApri", 220, 130, 740, 28,
+                       month ? QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")
+                             : QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza."),
+                       QFont(QStringLiteral("Arial"), 13));
+        cboSelezione = new QComboBox(panSelezione);
+        cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
+        cboSelezione->setGeometry(220, 180, 480, 48);
+        cboSelezione->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+        cboSelezione->addItems(month ? SummaryMonthEntries() : SummaryQuarterEntries());
+        lblAnno = Text(panSelezione, "lblAnno", 720, 176, 240, 56, QStringLiteral("ANNO"), QFont(QStringLiteral("Verdana"), 28, QFont::Bold),
+                       blue);
+        btnVisualizza = MakeButton(panSelezione, "btnVisualizza", 220, 256, 200, 44, QStringLiteral("Visualizza"));
+        btnVisualizza->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+        icoGuida = MakePictureButton(panSelezione, "icoGuida", Width - 140, Height - 80, 52, 52,
+                                     QStringLiteral("Guida all'utilizzo del software"), [this] { imgGuidaClick(); });
+        icoGuida->setPixmap(IconDrawing(IconPicture::Guida, 52));
+        icoEsci = MakePictureButton(panSelezione, "icoEsci", Width - 76, Height - 80, 52, 52, QStringLiteral("Chiudi il riepilogo"),
+                                    [this] { btnEsciClick(); });
+        icoEsci->setPixmap(IconDrawing(IconPicture::Esci, 52));
+        connect(btnVisualizza, &QPushButton::clicked, this, [this] { btnVisualizzaClick(); });
+        panContainer->hide();
+    }
+    showSummary();
+}
+
+QString TSummaryWindow::archivePath() const { return Trim(frmFatture->lblFile->text()); }
+
+void TSummaryWindow::FormShow()
+{
+    TListWindow::FormShow();
+    if (m_period == SummaryPeriod::Year) {
+        build(Trim(frmFatture->lblAnno->text()), 0);
+        txtTrova->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cboSelezione->setCurrentIndex(0);
+    panContainer->hide();
+    panSelezione->show();
+    cboSelezione->setFocus(Qt::OtherFocusReason);
+}
+
+void TSummaryWindow::btnVisualizzaClick()
+{
+    if (!build(Trim(lblAnno->text()), cboSelezione->currentIndex()))
+        return; // the choice stays on screen
+    panSelezione->hide();
+    panContainer->show();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+bool TSummaryWindow::build(const QString &year, int entry)
+{
+    try {
+        m_summary = SummariseArchive(archivePath(), m_period, year, entry);
+    } catch (const ArchiveError &) {
+        m_summary = DesignSummary(m_period);
+        setEntries(ListEntries());
+        showSummary();
+        PlainMessage(ArchiveAccessError);
+        return false;
+    }
+    setEntries(m_summary.entries);
+    showSummary();
+    return true;
+}
+
+void TSummaryWindow::showSummary()
+{
+    titTipologia->setText(m_summary.title);
+    QLabel *const labels[SummaryTotalCount] = {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale};
+    for (int i = 0; i < SummaryTotalCount; ++i)
+        labels[i]->setText(m_summary.totalTexts[std::size_t(i)]);
+    panInfo->setText(m_summary.countText);
+}
+
+void TSummaryWindow::tellEmptyList() { NoticeDialog(NoticeKind::Information, ListEmptyNotice); }
+
+void TSummaryWindow::imgGuidaClick() { ShowGuide(this, GuideRiepiloghi()); }

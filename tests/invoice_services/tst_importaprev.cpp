@@ -1,0 +1,239 @@
+// The import of a quote into the invoice editor: the year step, the search of the year's quote
+// archive, and the picked quote copied into the invoice on screen, which then saves it.
+#include "common/ListWindow.h"
+#include "common/Messages.h"
+#include "invoice_services/ImportaPrev.h"
+#include "support/DocumentRecords.h"
+#include "support/DocumentTestTools.h"
+#include "support/EditorFixture.h"
+#include "support/RecordFixtures.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <functional>
+
+namespace {
+
+// Opens the import from the editor's button; act works the window (shown, not modal).
+void RunImport(TDocumentEditor *editor, const std::function<void(TfrmImportaPrev *)> &act)
+{
+    SetModalHook([&](QDialog *d) {
+        d->show();
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        auto *w = qobject_cast<TfrmImportaPrev *>(d);
+        QVERIFY(w);
+        act(w);
+    });
+    QTest::mouseClick(editor->findChild<QWidget *>(QStringLiteral("cmdImpPreventivo")), Qt::LeftButton);
+    SetModalHook({});
+}
+
+// The year step with a year, then a search with the customer criterion.
+void OpenYearAndSearch(TfrmImportaPrev *w, const QString &year, const QString &customer)
+{
+    w->txtAnno->setText(year);
+    QTest::mouseClick(w->btnApri, Qt::LeftButton);
+    w->findChild<TEdit *>(QStringLiteral("txtCliente"))->setText(customer);
+    QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+}
+
+void DoubleClickRow(QListWidget *list, int row)
+{
+    list->doItemsLayout();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+// A quote whose stored totals are those of its rows: 2 x 10,50 taxable, 1 x 5,00 exempt, VAT 22.
+Record SampleQuote()
+{
+    return MakeRecord(DocumentLayout(),
+                      "NumFatt= 12 |Data=10/02/2026 |Ditta=Ditta del preventivo|Libero01=libero|Cliente=Rossi Mario"
+                      "|ViaCliente=Via Roma 1|CapCliente=47121|CittaCliente=Forl\u00EC|ProvCliente=FC|IvaCliente=01234567890"
+                      "|CodFiscCliente=RSSMRA80A01D704X|Riferimenti=Ordine 4|Pagamento=Bonifico|Banca=Banca Uno"
+                      "|Iban=IT60X0542811101000000123456|Veicolo=Sede|Marca=Vettore|Colore=Scatole|Immatricolazione=Franco"
+                      "|Alimentazione=Vendita|Targa=3 colli|Quant01=2|Codice01=PN-1|Desc01=Pneumatico|Prezzo01=10,50"
+                      "|Importo01=21,00|Es01=No|Es02=x|Quant03=1|Codice03=SV-3|Desc03=Servizio esente|Prezzo03=5,00"
+                      "|Importo03=5,00|Es03=S\u00EC|TotImponibile=21,00|PercIva=22|TotImposta=4,62|TotIva=25,62"
+                      "|TotEsente=5,00|TotFattura=30,62|Note=Consegna in sede|Saldata=S\u00EC");
+}
+
+} // namespace
+
+class TestImportaPrev : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The year must have four digits; a good year opens the criteria without touching a file.
+    void yearStep_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("two digits") << "23" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("five digits") << "20231" << false;
+        QTest::newRow("a path") << "../x" << false;
+        QTest::newRow("four digits") << "2023" << true;
+    }
+    void yearStep()
+    {
+        QFETCH(QString, year);
+        QFETCH(bool, opens);
+        EditorFixture f(DocumentKind::Invoice);
+        RunImport(f.editor, [&](TfrmImportaPrev *w) {
+            QCOMPARE(w->txtAnno->text(), f.k.year);
+            QCOMPARE(FocusName(), QString("txtAnno"));
+            w->txtAnno->setText(year);
+            QTest::mouseClick(w->btnApri, Qt::LeftButton);
+            QCOMPARE(w->panAvvio->isVisible(), opens);
+            QCOMPARE(w->panAnno->isVisible(), !opens);
+            QCOMPARE(FocusName(), QString(opens ? "txtNumFatt" : "txtAnno"));
+            QCOMPARE(w->lblFile->text(), opens ? f.folder.path(year + ".pre") : QString());
+            w->closeForm();
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Notice), opens ? QStringList() : QStringList{YearDigitsWarning});
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // A quote imported into a new invoice, numbered and saved: the invoice file holds the quote's
+    // customer, rows, flags, totals, transport data and the reference; the invoice keeps its own
+    // number, date, company block, free fields and paid flag; the quote file is untouched.
+    void importedQuoteIsSavedWithTheInvoice()
+    {
+        EditorFixture f(DocumentKind::Invoice);
+        const QString quotes = f.folder.path("2026.pre");
+        WriteArchive(quotes, {MakeRecord(DocumentLayout(), "NumFatt=11|Cliente=Verdi Anna"), SampleQuote()});
+        const QByteArray quoteBytes = FileBytes(quotes);
+
+        f.editor->cmdNuovoClick();
+        const QString number = f.editor->txtNumFatt->text();
+        QVERIFY(!number.isEmpty());
+        f.editor->txtDitta->setText("Mia Ditta");
+        f.editor->txtLibero02->setText("mio campo");
+        f.editor->chkSaldata->setChecked(true);
+        f.editor->chkEs[1]->setChecked(true); // row 2: the quote's flag "x" keeps it
+        f.editor->txtDesc[9]->setText("riga vecchia");
+        f.editor->txtRiferimenti->setText("da sostituire");
+
+        QStringList lines;
+        RunImport(f.editor, [&](TfrmImportaPrev *w) {
+            OpenYearAndSearch(w, "2026", "rossi");
+            QCOMPARE(w->lblTrovate->text(), QString("Il presente elenco contiene 1 schede."));
+            for (int i = 0; i < w->lstRecords->count(); ++i)
+                lines << w->lstRecords->item(i)->text();
+            DoubleClickRow(w->lstRecords, 0);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.at(0).startsWith("Prev. n. " + PadText("12 del 10/02/2026", 25) + "  Rossi Mario"));
+        QCOMPARE(f.dialogs.calls.size(), 0);
+
+        TDocumentEditor *e = f.editor;
+        QCOMPARE(e->txtRiferimenti->text(), QString("Preventivo n. 12 del 10/02/2026"));
+        QCOMPARE(e->txtCittaCliente->text(), QString::fromUtf8("Forlì"));
+        QCOMPARE(e->txtProvCliente->currentText(), QString("FC"));
+        QCOMPARE(e->txtImporto[0]->text(), QString("21,00"));
+        QCOMPARE(e->txtDesc[9]->text(), QString());
+        QVERIFY(!e->chkEs[0]->isChecked());
+        QVERIFY(e->chkEs[1]->isChecked());
+        QVERIFY(e->chkEs[2]->isChecked());
+        QCOMPARE(e->txtTotFattura->text(), QString("30,62"));
+        QCOMPARE(e->memTarga->text(), QString("3 colli"));
+        QCOMPARE(e->txtNumFatt->text(), number);
+        QCOMPARE(e->txtData->text(), f.k.todayText);
+        QCOMPARE(e->txtDitta->text(), QString("Mia Ditta"));
+        QCOMPARE(e->txtLibero01->text(), QString());
+        QCOMPARE(e->txtLibero02->text(), QString("mio campo"));
+        QVERIFY(e->chkSaldata->isChecked());
+        QCOMPARE(e->lblPosizione->text(), QString());
+
+        QVERIFY(e->cmdSalvaClick());
+        const QList<Record> invoices = ReadArchive(f.archive);
+        QCOMPARE(invoices.size(), 1);
+        const Record &saved = invoices.first();
+        const Record quote = SampleQuote();
+        for (const QString &field : QStringList{"Cliente", "ViaCliente", "CapCliente", "CittaCliente", "ProvCliente", "IvaCliente",
+                                     "CodFiscCliente", "Pagamento", "Banca", "Iban", "Note", "TotImponibile", "PercIva",
+                                     "TotImposta", "TotIva", "TotEsente", "TotFattura", "Veicolo", "Marca", "Colore",
+                                     "Immatricolazione", "Alimentazione", "Targa"})
+            QCOMPARE(saved.text(field), quote.text(field));
+        for (int row = 1; row <= DocumentRowCount; ++row)
+            for (const QString &stem : QStringList{"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"})
+                QCOMPARE(saved.text(RowFieldName(stem, row)), quote.text(RowFieldName(stem, row)));
+        QCOMPARE(saved.text("Es01"), QString("No"));
+        QCOMPARE(saved.text("Es02"), Si);
+        QCOMPARE(saved.text("Es03"), Si);
+        QCOMPARE(saved.text("Es04"), QString("No"));
+        QCOMPARE(saved.text("Riferimenti"), QString("Preventivo n. 12 del 10/02/2026"));
+        QCOMPARE(saved.text("NumFatt"), number);
+        QCOMPARE(saved.text("Ditta"), QString("Mia Ditta"));
+        QCOMPARE(saved.text("Libero01"), QString());
+        QCOMPARE(saved.text("Saldata"), Si);
+        QCOMPARE(FileBytes(quotes), quoteBytes);
+    }
+
+    // Quotes with identical lines: the picked one is imported, not the later twin.
+    void identicalQuoteLines()
+    {
+        EditorFixture f(DocumentKind::Invoice);
+        const QString same = "NumFatt=3|Data=01/02/2026|Cliente=Rossi|TotFattura=10,00|Note=";
+        WriteArchive(f.folder.path("2026.pre"), {MakeRecord(DocumentLayout(), same + "prima"),
+                                                 MakeRecord(DocumentLayout(), same + "seconda")});
+        RunImport(f.editor, [&](TfrmImportaPrev *w) {
+            OpenYearAndSearch(w, "2026", "");
+            QCOMPARE(w->lstRecords->count(), 2);
+            QCOMPARE(w->lstRecords->item(0)->text(), w->lstRecords->item(1)->text());
+            DoubleClickRow(w->lstRecords, 0);
+        });
+        QCOMPARE(f.editor->txtNote->text(), QString("prima"));
+    }
+
+    // A key other than the invoice editor's imports nothing.
+    void otherKeyImportsNothing()
+    {
+        EditorFixture f(DocumentKind::Invoice);
+        WriteArchive(f.folder.path("2026.pre"), {SampleQuote()});
+        RunImport(f.editor, [&](TfrmImportaPrev *w) {
+            w->lblMemory->setText("preventivi");
+            OpenYearAndSearch(w, "2026", "");
+            DoubleClickRow(w->lstRecords, 0);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(f.editor->txtCliente->text(), QString());
+        QCOMPARE(f.editor->txtRiferimenti->text(), QString());
+    }
+
+    // A quote archive that cannot be read: the search says so and stays on its criteria; a
+    // failure at the pick says so, closes the window and copies nothing.
+    void unreadableQuoteArchive()
+    {
+        EditorFixture f(DocumentKind::Invoice);
+        const QString quotes = f.folder.path("2026.pre");
+        QVERIFY(QDir().mkpath(quotes));
+        RunImport(f.editor, [&](TfrmImportaPrev *w) {
+            OpenYearAndSearch(w, "2026", "rossi");
+            QVERIFY(w->panAvvio->isVisible());
+            w->closeForm();
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+
+        QVERIFY(QDir(quotes).removeRecursively());
+        WriteArchive(quotes, {SampleQuote()});
+        f.dialogs.clear();
+        bool closed = false;
+        RunImport(f.editor, [&](TfrmImportaPrev *w) {
+            OpenYearAndSearch(w, "2026", "");
+            QCOMPARE(w->lstRecords->count(), 1);
+            QVERIFY(QFile::remove(quotes));
+            QVERIFY(QDir().mkpath(quotes));
+            DoubleClickRow(w->lstRecords, 0);
+            closed = !w->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        QCOMPARE(f.editor->txtCliente->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestImportaPrev)
+#include "tst_importaprev.moc"

@@ -1,0 +1,449 @@
+// The archive windows of both kinds, opened from their editor's buttons: the search, the pending
+// quotes and unpaid invoices, and the spreadsheet export. Each case runs for quotes and for
+// invoices (the kind column), since both kinds are one implementation.
+#include "common/ExportWindow.h"
+#include "common/ListWindow.h"
+#include "common/Messages.h"
+#include "common/RecordFile.h"
+#include "common/SpreadsheetExport.h"
+#include "report/ListReport.h"
+#include "support/DocumentRecords.h"
+#include "support/DocumentTestTools.h"
+#include "support/EditorFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/ListWindowTools.h"
+#include "support/RecordFixtures.h"
+#include "support/SpreadsheetFrame.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <functional>
+
+using namespace spreadsheet_frame;
+
+namespace {
+
+// What tells the kinds' windows apart.
+struct WindowKind
+{
+    const char *search, *list, *exporter;
+    QString prefix;
+    QString listed, notListed; // the flag of a listed and of an unlisted document
+    QString searchTitle, listTitle;
+};
+
+const WindowKind &Kind(DocumentKind kind)
+{
+    static const WindowKind quote{"frmTrovaPreventivi", "frmSospesi", "frmExpPreventivi", QStringLiteral("Prev. n. "),
+                                  Si, QStringLiteral("No"), QStringLiteral("Riepilogo preventivi emessi"),
+                                  QStringLiteral("Riepilogo preventivi in sospeso")};
+    static const WindowKind invoice{"frmTrovaFatture", "frmSospese", "frmExpFatture", QStringLiteral("Fatt. n. "),
+                                    QStringLiteral("No"), Si, QStringLiteral("Riepilogo fatture emesse"),
+                                    QStringLiteral("Riepilogo fatture non saldate")};
+    return kind == DocumentKind::Quote ? quote : invoice;
+}
+
+void AddKindRows()
+{
+    QTest::addColumn<DocumentKind>("kind");
+    QTest::newRow("quotes") << DocumentKind::Quote;
+    QTest::newRow("invoices") << DocumentKind::Invoice;
+}
+
+} // namespace
+
+class TestDocumentArchiveWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The editors' buttons open the windows, owned by the editor; the searches and the import
+    // are handed their editor's key.
+    void buttonsOpenTheirWindows_data()
+    {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("quote search") << DocumentKind::Quote << "cmdTrova" << "frmTrovaPreventivi" << "preventivi";
+        QTest::newRow("pending quotes") << DocumentKind::Quote << "cmdSospese" << "frmSospesi" << "";
+        QTest::newRow("quote export") << DocumentKind::Quote << "cmdEsporta" << "frmExpPreventivi" << "";
+        QTest::newRow("invoice search") << DocumentKind::Invoice << "cmdTrova" << "frmTrovaFatture" << "fatture";
+        QTest::newRow("unpaid invoices") << DocumentKind::Invoice << "cmdSospese" << "frmSospese" << "";
+        QTest::newRow("invoice export") << DocumentKind::Invoice << "cmdEsporta" << "frmExpFatture" << "";
+        QTest::newRow("quote import") << DocumentKind::Invoice << "cmdImpPreventivo" << "frmImportaPrev" << "fatture";
+    }
+    void buttonsOpenTheirWindows()
+    {
+        QFETCH(DocumentKind, kind);
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QString, key);
+        EditorFixture f(kind);
+        QWidget *owner = nullptr;
+        QString memory;
+        const QString opened = Open<QDialog>(f.editor->findChild<QWidget *>(button), [&](QDialog *d) {
+            owner = d->parentWidget();
+            if (auto *m = d->findChild<QLabel *>(QStringLiteral("lblMemory")))
+                memory = m->text();
+        });
+        QCOMPARE(opened, window);
+        QCOMPARE(owner, static_cast<QWidget *>(f.editor));
+        QCOMPARE(memory, key);
+        QCOMPARE(f.dialogs.count(DialogCall::Notice), 0);
+    }
+
+    // A mix of criteria (a blank one neither counts nor scores) finds the documents; the picked
+    // one comes onto the editor with its record number, and the editor then saves it in place.
+    void searchFindsAndBringsOntoEditor_data() { AddKindRows(); }
+    void searchFindsAndBringsOntoEditor()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Data=02/01/2026|Cliente=Rossi Mario|CittaCliente=Roma"),
+                                 MakeRecord(DocumentLayout(), "NumFatt=2|Cliente=Verdi Anna|CittaCliente=Roma|Note= "),
+                                 MakeRecord(DocumentLayout(), "NumFatt=3|Data=03/01/2026|Cliente=De Rossi Luca|CittaCliente=Roma"
+                                                              "|Ditta=Officina Tre|Note=terzo|Quant05=4|Es05=" + Si),
+                                 MakeRecord(DocumentLayout(), "NumFatt=4|Cliente=Rossi Piero|CittaCliente=Milano")});
+        QStringList lines;
+        const QString opened = Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(!w->panContainer->isVisible());
+            QCOMPARE(FocusName(), QString("txtNumFatt"));
+            Criterion(w, "txtCliente")->setText("rossi");
+            Criterion(w, "txtCittaCliente")->setText("ROMA");
+            Criterion(w, "txtNote")->setText(" ");
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lblConta->text(), QString("2"));
+            QVERIFY(w->panContainer->isVisible());
+            QVERIFY(!w->panAvvio->isVisible());
+            QCOMPARE(w->lblTrovate->text(), QString("Il presente elenco contiene 2 schede."));
+            QCOMPARE(w->lstRecords->font().family(), QString("Courier New"));
+            for (int i = 0; i < w->lstRecords->count(); ++i)
+                lines << w->lstRecords->item(i)->text();
+            DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 3));
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(opened, QString(Kind(kind).search));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).startsWith(Kind(kind).prefix + PadText("1 del 02/01/2026", 25)));
+        QVERIFY(lines.at(1).startsWith(Kind(kind).prefix + PadText("3 del 03/01/2026", 25)));
+        QCOMPARE(f.editor->lblPosizione->text(), QString("3"));
+        QCOMPARE(f.editor->txtCliente->text(), QString("De Rossi Luca"));
+        QCOMPARE(f.editor->txtDitta->text(), QString("Officina Tre"));
+        QCOMPARE(f.editor->txtQuant[4]->text(), QString("4"));
+        QVERIFY(f.editor->chkEs[4]->isChecked());
+
+        f.editor->txtNote->setText("modificato");
+        QVERIFY(f.editor->cmdSalvaClick());
+        QCOMPARE(ReadArchive(f.archive).size(), 4);
+        QCOMPARE(ReadRecord(f.archive, 3).text("Note"), QString("modificato"));
+        QCOMPARE(ReadRecord(f.archive, 1).text("Note"), QString());
+    }
+
+    // The flagged list: exactly the documents whose flag lists them, in archive order.
+    void flaggedListShowsExactlyTheFlagged_data() { AddKindRows(); }
+    void flaggedListShowsExactlyTheFlagged()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        const WindowKind &k = Kind(kind);
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=10|Saldata=" + k.listed),
+                                 MakeRecord(DocumentLayout(), "NumFatt=11|Saldata=" + k.notListed),
+                                 MakeRecord(DocumentLayout(), "NumFatt=12|Saldata="),
+                                 MakeRecord(DocumentLayout(), "NumFatt=2|Saldata=" + k.listed),
+                                 MakeRecord(DocumentLayout(), "NumFatt=13|Saldata=" + LowerCase(k.listed))});
+        QList<int> records;
+        Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) {
+            QCOMPARE(FocusName(), QString("txtTrova"));
+            for (int i = 0; i < w->lstRecords->count(); ++i)
+                records << w->lstRecords->item(i)->data(Qt::UserRole).toInt();
+            QVERIFY(w->lstRecords->item(1)->text().startsWith(k.prefix + "2 del"));
+            QCOMPARE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        });
+        QCOMPARE(records, (QList<int>{1, 4}));
+        QCOMPARE(f.dialogs.calls.size(), 0);
+    }
+
+    // Identical lines: the pick brings exactly the picked record, never a later twin; from the
+    // flagged list never a document that is not listed.
+    void pickOfIdenticalLines_data() { AddKindRows(); }
+    void pickOfIdenticalLines()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        const QString same = "NumFatt=5|Data=05/01/2026|Cliente=Bianchi|TotFattura=12,20|Note=";
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), same + "primo|Saldata=" + Kind(kind).listed),
+                                 MakeRecord(DocumentLayout(), same + "secondo|Saldata=" + Kind(kind).notListed)});
+        Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 2);
+            QCOMPARE(w->lstRecords->item(0)->text(), w->lstRecords->item(1)->text());
+            DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 1));
+        });
+        QCOMPARE(f.editor->txtNote->text(), QString("primo"));
+        QCOMPARE(f.editor->lblPosizione->text(), QString("1"));
+
+        f.editor->cmdUltimoClick();
+        QCOMPARE(f.editor->txtNote->text(), QString("secondo"));
+        Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) {
+            QCOMPARE(w->lstRecords->count(), 1);
+            DoubleClickRow(w->lstRecords, 0);
+        });
+        QCOMPARE(f.editor->txtNote->text(), QString("primo"));
+        QCOMPARE(f.editor->lblPosizione->text(), QString("1"));
+    }
+
+    // A key other than the editor's, or no line selected: the double-click loads nothing and
+    // closes the window.
+    void pickThatLoadsNothing_data()
+    {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("select");
+        QTest::newRow("quotes, other kind's key") << DocumentKind::Quote << "fatture" << true;
+        QTest::newRow("quotes, no key") << DocumentKind::Quote << "" << true;
+        QTest::newRow("quotes, no line") << DocumentKind::Quote << "preventivi" << false;
+        QTest::newRow("invoices, a row key") << DocumentKind::Invoice << "fat_art_01" << true;
+        QTest::newRow("invoices, no line") << DocumentKind::Invoice << "fatture" << false;
+    }
+    void pickThatLoadsNothing()
+    {
+        QFETCH(DocumentKind, kind);
+        QFETCH(QString, key);
+        QFETCH(bool, select);
+        EditorFixture f(kind);
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Cliente=Rossi")});
+        bool closed = false;
+        Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
+            w->lblMemory->setText(key);
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            if (select)
+                DoubleClickRow(w->lstRecords, 0);
+            else
+                DoubleClickNowhere(w->lstRecords);
+            closed = !w->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(f.editor->txtCliente->text(), QString());
+        QCOMPARE(f.editor->lblPosizione->text(), QString());
+        QCOMPARE(f.dialogs.calls.size(), 0);
+    }
+
+    // Find next in the list; on an empty list the notice.
+    void findNextAndEmptyList_data() { AddKindRows(); }
+    void findNextAndEmptyList()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Cliente=Rossi|Saldata=" + Kind(kind).listed),
+                                 MakeRecord(DocumentLayout(), "NumFatt=2|Cliente=Verdi|Saldata=" + Kind(kind).listed),
+                                 MakeRecord(DocumentLayout(), "NumFatt=3|Cliente=ROSSI|Saldata=" + Kind(kind).listed)});
+        QList<int> rows;
+        Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) {
+            QTest::keyClicks(w->txtTrova, "rossi");
+            QTest::keyClick(w->txtTrova, Qt::Key_Return);
+            QCOMPARE(FocusName(), QString("btnTrova"));
+            for (int i = 0; i < 3; ++i) {
+                QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+                rows << w->lstRecords->currentRow();
+            }
+            w->closeForm();
+        });
+        QCOMPARE(rows, (QList<int>{0, 2, 0}));
+        QCOMPARE(f.dialogs.calls.size(), 0);
+
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Saldata=" + Kind(kind).notListed)});
+        Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) {
+            QCOMPARE(w->lstRecords->count(), 0);
+            QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+            DoubleClickNowhere(w->lstRecords);
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ListEmptyNotice});
+        QCOMPARE(f.editor->lblPosizione->text(), QString());
+    }
+
+    // An archive that cannot be read: the search says so and stays on its criteria, the list
+    // and the grid say so, and such a grid is not exported.
+    void unreadableArchive_data() { AddKindRows(); }
+    void unreadableArchive()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        QVERIFY(QDir().mkpath(f.archive)); // a folder where the archive should be
+        Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
+            Criterion(w, "txtCliente")->setText("rossi");
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(!w->panContainer->isVisible());
+            QCOMPARE(Criterion(w, "txtCliente")->text(), QString("rossi"));
+            w->closeForm();
+        });
+        Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) { w->closeForm(); });
+        Open<TExportWindow>(f.editor->cmdEsporta, [&](TExportWindow *w) {
+            QCOMPARE(w->gridModel()->rowCount(), EmptyGridRows);
+            w->cmdEsportaClick();
+            w->closeForm();
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList(4, ArchiveAccessError));
+        QCOMPARE(f.dialogs.count(DialogCall::Question), 0);
+        QVERIFY(!QDir(f.folder.path()).entryList(QDir::Files).join(' ').contains(".xls"));
+    }
+
+    // The printed list: the kind's title and every line, after the print dialog.
+    void printedList_data() { AddKindRows(); }
+    void printedList()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=41|Cliente=Gialli|Saldata=" + Kind(kind).listed)});
+        const QString pdf = f.folder.path("lista.pdf");
+        f.dialogs.printToFile = pdf;
+        Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) { QTest::mouseClick(w->btnStampa, Qt::LeftButton); });
+        Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            f.dialogs.printToFile = f.folder.path("ricerca.pdf");
+            QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+        });
+        QCOMPARE(f.dialogs.count(DialogCall::Print), 2);
+        const QString list = PdfText(pdf), search = PdfText(f.folder.path("ricerca.pdf"));
+        QVERIFY2(list.contains(Kind(kind).listTitle), qPrintable(list));
+        QVERIFY2(search.contains(Kind(kind).searchTitle), qPrintable(search));
+        for (const QString &text : {list, search})
+            QVERIFY(text.contains(Kind(kind).prefix + "41 del"));
+    }
+
+    // The export of a small archive, byte for byte: the header, the right-aligned amounts, an
+    // escaped cell, the euro sign in Windows-1252; the grid numbers its rows, and a cell edited
+    // in the grid is what the file holds.
+    void exportBytes_data() { AddKindRows(); }
+    void exportBytes()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        const bool invoice = kind == DocumentKind::Invoice;
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), QString::fromUtf8(
+                                     "NumFatt= 7 |Data=05/03/2026|Ditta=Officine|CittaDitta=Forlì|Cliente=Rossi & Figli <srl>"
+                                     "|CapCliente=47121|Riferimenti=Sconto 5 €|TotImponibile=100,00|PercIva=22"
+                                     "|TotImposta=22,00|TotIva=122,00|TotEsente=0,00|TotFattura=122,00|Note=a>b|Saldata=Sì")),
+                                 MakeRecord(DocumentLayout(), "NumFatt=8|ViaDitta=non esportata|Note=vecchia")});
+        QByteArray file;
+        QStringList questions;
+        Open<TExportWindow>(f.editor->cmdEsporta, [&](TExportWindow *w) {
+            ExportGridModel *m = w->gridModel();
+            QCOMPARE(m->rowCount(), 2);
+            QCOMPARE(m->data(m->index(1, 0)).toString(), QString("2"));
+            QCOMPARE(m->headerData(7, Qt::Horizontal).toString(), QString("Cognome e nome o ragione sociale Cliente"));
+            QVERIFY(!m->setData(m->index(1, 1), "99")); // read-only up to the VAT rate
+            QVERIFY(m->setData(m->index(1, 24), "nuova nota"));
+            QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
+            file = FileBytes(w->exportPath());
+            questions = f.dialogs.texts(DialogCall::Question);
+        });
+        QCOMPARE(questions, (QStringList{ExportQuestion, ExportDoneQuestion}));
+        const QString path = f.folder.path(invoice ? "Fatture.xls" : "Preventivi.xls");
+        QCOMPARE(f.dialogs.texts(DialogCall::Shell), QStringList{'"' + path + '"'});
+
+        const std::pair<const char *, int> headers[] = {
+            {invoice ? "Fattura n." : "Preventivo n.", 160}, {"Data emissione", 120}, {"Ditta emittente", 250},
+            {"Citt\xE0", 250}, {"Partita IVA", 150}, {"Codice fiscale", 150}, {"Cognome e nome Cliente", 250},
+            {"Via e numero civico", 250}, {"CAP", 70}, {"Citt\xE0", 250}, {"Prov.", 50}, {"Partita IVA Cliente", 150},
+            {"Codice fiscale Cliente", 150}, {"Riferimenti", 250}, {"Pagamento", 250}, {"Banca d'appoggio", 250},
+            {"IBAN", 250}, {"Totale imponibile", 150}, {"% IVA", 100}, {"Totale imposta", 150}, {"Totale IVA inclusa", 150},
+            {"Totale esente", 150}, {invoice ? "TOTALE FATTURA" : "TOTALE PREVENTIVO", 150}, {"Note", 350},
+            {invoice ? "Saldata" : "In sospeso", 100}};
+        QByteArray rows = "<tr>";
+        for (const auto &[text, width] : headers)
+            rows += HeaderCell(text, width);
+        rows += "</tr><tr>" + Left("7") + Left("05/03/2026") + Left("Officine") + Left("Forl\xEC") + Left("") + Left("")
+                + Left("Rossi &amp; Figli &lt;srl&gt;") + Left("") + Left("47121") + Left("") + Left("") + Left("") + Left("")
+                + Left("Sconto 5 \x80") + Left("") + Left("") + Left("") + Right("100,00") + Right("22") + Right("22,00")
+                + Right("122,00") + Right("0,00") + Right("122,00") + Left("a&gt;b") + Left("S\xEC") + "</tr><tr>" + Left("8");
+        for (int c = 2; c <= 17; ++c)
+            rows += Left("");
+        for (int c = 18; c <= 23; ++c)
+            rows += Right("");
+        rows += Left("nuova nota") + Left("") + "</tr>";
+        QCOMPARE(file, Frame(invoice ? "Riepilogo annuale fatture" : "Riepilogo annuale preventivi", rows));
+    }
+
+    // An empty archive: ten empty grid rows, and a file of the header and ten rows of 25 empty
+    // cells. No to the first question writes nothing; No to the second opens nothing.
+    void emptyArchiveAndAnswers_data() { AddKindRows(); }
+    void emptyArchiveAndAnswers()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        QByteArray file;
+        QString path;
+        Open<TExportWindow>(f.editor->cmdEsporta, [&](TExportWindow *w) {
+            path = w->exportPath();
+            QCOMPARE(w->gridModel()->rowCount(), EmptyGridRows);
+            f.dialogs.questionAnswers = {false};
+            w->cmdEsportaClick();
+            QVERIFY(!QFile::exists(path));
+            f.dialogs.questionAnswers = {true, false};
+            w->cmdEsportaClick();
+            file = FileBytes(path);
+        });
+        QCOMPARE(f.dialogs.count(DialogCall::Shell), 0);
+        QCOMPARE(int(file.count("<tr>")), 1 + EmptyGridRows);
+        QCOMPARE(int(file.count("\"></td>")), 25 * EmptyGridRows);
+        QVERIFY(file.endsWith("</tr></table></body></html>"));
+    }
+
+    // The export window's guide page: the kind's title and the three paragraphs.
+    void exportGuide_data() { AddKindRows(); }
+    void exportGuide()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        QString title, text;
+        Open<TExportWindow>(f.editor->cmdEsporta, [&](TExportWindow *w) {
+            SetModalHook([&](QDialog *d) {
+                title = d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text();
+                text = d->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))->toPlainText();
+            });
+            QTest::mouseClick(w->cmdGuida, Qt::LeftButton);
+        });
+        const bool invoice = kind == DocumentKind::Invoice;
+        QCOMPARE(title, QString(invoice ? "Esportazione archivio fatture proforma in Microsoft Excel."
+                                        : "Esportazione archivio preventivi in Microsoft Excel."));
+        const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 3);
+        QVERIFY(paragraphs[0].startsWith(invoice ? "Il pulsante Esporta archivio consente di esportare tutte le fatture "
+                                                   "proforma emesse in un anno solare"
+                                                 : "Il pulsante Esporta archivio consente di esportare tutti i preventivi "
+                                                   "emessi in un anno solare"));
+        QVERIFY(paragraphs[1].contains("crea in tempo reale un file in formato .XLS contenente le schede in archivio"));
+        QCOMPARE(paragraphs[2], QString::fromUtf8("A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                                                  "assegnandogli un nome qualsiasi."));
+    }
+
+    // A file that cannot be written: ExportErrorMessage, no success question, the earlier file whole.
+    void failedWriteKeepsTheEarlierFile_data() { AddKindRows(); }
+    void failedWriteKeepsTheEarlierFile()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        QList<Record> records;
+        for (int i = 1; i <= 40; ++i)
+            records << SampleRecord(QStringLiteral("R%1").arg(i));
+        WriteArchive(f.archive, records);
+        const QByteArray earlier("un'esportazione precedente");
+        QString path;
+        Open<TExportWindow>(f.editor->cmdEsporta, [&](TExportWindow *w) {
+            path = w->exportPath();
+            QVERIFY(WriteFile(path, earlier));
+            FileSizeLimit full(4096);
+            QVERIFY(full.ok());
+            w->cmdEsportaClick();
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ExportErrorMessage});
+        QCOMPARE(f.dialogs.texts(DialogCall::Question), QStringList{ExportQuestion});
+        QCOMPARE(FileBytes(path), earlier);
+    }
+};
+
+QTEST_MAIN(TestDocumentArchiveWindows)
+#include "tst_document_archive_windows.moc"
