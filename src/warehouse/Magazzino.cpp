@@ -91,26 +91,14 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
         {"impFornitore", "Recapiti", QStringLiteral("…"), QStringLiteral("Importa i dati dall'archivio anagrafico dei fornitori."),
          [this] { impFornitoreClick(); }},
     };
+    const auto c = [this](const char *name) { return cardCommand(name); };
     d.commands = {
-        {"cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
-         [this] { cmdNuovoClick(); }},
-        {"cmdDuplica", QStringLiteral("Duplica"),
-         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
-         [this] { cmdDuplicaClick(); }},
-        {"cmdFile", QStringLiteral("Allegati"), QStringLiteral("Allega file alla scheda corrente."), [this] { cmdFileClick(); }},
-        {"cmdSalva", QStringLiteral("Salva"), QStringLiteral("Salva la scheda corrente in archivio."), [this] { cmdSalvaClick(); }},
-        {"cmdTrova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."), [this] { cmdTrovaClick(); }},
-        {"cmdStampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."), [this] { cmdStampaClick(); }},
-        {"cmdPDF", QStringLiteral("PDF"), QStringLiteral("Esporta la scheda in formato PDF."), [this] { cmdPDFClick(); }},
+        c("cmdNuovo"),  c("cmdDuplica"), c("cmdFile"), c("cmdSalva"), c("cmdTrova"), c("cmdStampa"), c("cmdPDF"),
         {"cmdWeb", QStringLiteral("Web"),
          QStringLiteral("Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."), [this] { cmdWebClick(); }},
         {"cmdSottoscorta", QStringLiteral("Sottoscorta"), QStringLiteral("Visualizza l'elenco dei materiali in esaurimento."),
          [this] { cmdSottoscortaClick(); }},
-        {"cmdEsporta", QStringLiteral("Esporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
-         [this] { cmdEsportaClick(); }},
-        {"cmdGuida", QStringLiteral("Guida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
-         [this] { cmdGuidaClick(); }},
-        {"cmdEsci", QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), [this] { cmdEsciClick(); }},
+        c("cmdEsporta"), c("cmdGuida"), c("cmdEsci"),
     };
     d.required = {{"Codice", ProductCodeRequiredWarning}};
     d.guide = GuideMagazzino();
