@@ -210,6 +210,33 @@ void TCardWindow::resizeEvent(QResizeEvent *e)
     CentreInWindow(panContainer, this);
 }
 
+CardCommand TCardWindow::cardCommand(const char *name)
+{
+    const std::vector<CardCommand> all{
+        {"cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
+         [this] { cmdNuovoClick(); }},
+        {"cmdDuplica", QStringLiteral("Duplica"),
+         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+         [this] { cmdDuplicaClick(); }},
+        {"cmdFile", QStringLiteral("Allegati"), QStringLiteral("Allega file alla scheda corrente."), [this] { cmdFileClick(); }},
+        {"cmdSalva", QStringLiteral("Salva"), QStringLiteral("Salva la scheda corrente in archivio."), [this] { cmdSalvaClick(); }},
+        {"cmdTrova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."), [this] { cmdTrovaClick(); }},
+        {"cmdAnteprima", QStringLiteral("Anteprima"), QStringLiteral("Visualizza l'anteprima di stampa."),
+         [this] { cmdAnteprimaClick(); }},
+        {"cmdStampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."), [this] { cmdStampaClick(); }},
+        {"cmdPDF", QStringLiteral("PDF"), QStringLiteral("Esporta la scheda in formato PDF."), [this] { cmdPDFClick(); }},
+        {"cmdEsporta", QStringLiteral("Esporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
+         [this] { cmdEsportaClick(); }},
+        {"cmdGuida", QStringLiteral("Guida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
+         [this] { cmdGuidaClick(); }},
+        {"cmdEsci", QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), [this] { cmdEsciClick(); }},
+    };
+    for (const CardCommand &c : all)
+        if (qstrcmp(c.name, name) == 0)
+            return c;
+    qFatal("no card command %s", name);
+}
+
 QWidget *TCardWindow::control(const char *name) const { return findChild<QWidget *>(QLatin1String(name)); }
 
 QWidget *TCardWindow::firstField() const

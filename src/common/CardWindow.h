@@ -183,6 +183,10 @@ protected:
     // Builds the card from its design; the derived card's constructor calls it once.
     void buildCard(CardDesign design);
     const CardDesign &design() const { return m_design; }
+    // A command of every card window by its name (cmdNuovo, cmdDuplica, cmdFile, cmdSalva,
+    // cmdTrova, cmdAnteprima, cmdStampa, cmdPDF, cmdEsporta, cmdGuida, cmdEsci): its caption, its
+    // hint and its handler. A card lists the ones it has, in its column's order.
+    CardCommand cardCommand(const char *name);
     // The control of a command, an edit, a check box or a field button by its name.
     QWidget *control(const char *name) const;
     // The first edit of the ring, where a new or duplicated card puts the focus.

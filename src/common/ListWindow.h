@@ -128,7 +128,8 @@ public:
     void btnAnnullaClick() { closeForm(); }
     // The ten texts as typed.
     QStringList criteriaTexts() const;
-    // The count line of the results page after a search.
+    // The count line of the results page after a search: "Il presente elenco contiene N schede."
+    // (ListCountText) unless a window says otherwise.
     virtual QString countText(int lines) const { return ListCountText(lines); }
 
     QFrame *panAvvio = nullptr;

@@ -16,26 +16,11 @@ TRegistryCard::TRegistryCard(const char *name, const QString &caption, const Rec
 void TRegistryCard::buildRegistryCard(CardDesign design, const QString &ricontattaHint)
 {
     design.accessErrorKind = NoticeKind::Error;
-    design.commands = {
-        {"cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
-         [this] { cmdNuovoClick(); }},
-        {"cmdDuplica", QStringLiteral("Duplica"),
-         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
-         [this] { cmdDuplicaClick(); }},
-        {"cmdFile", QStringLiteral("Allegati"), QStringLiteral("Allega file alla scheda corrente."), [this] { cmdFileClick(); }},
-        {"cmdSalva", QStringLiteral("Salva"), QStringLiteral("Salva la scheda corrente in archivio."), [this] { cmdSalvaClick(); }},
-        {"cmdTrova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."), [this] { cmdTrovaClick(); }},
-        {"cmdAnteprima", QStringLiteral("Anteprima"), QStringLiteral("Visualizza l'anteprima di stampa."),
-         [this] { cmdAnteprimaClick(); }},
-        {"cmdStampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."), [this] { cmdStampaClick(); }},
-        {"cmdPDF", QStringLiteral("PDF"), QStringLiteral("Esporta la scheda in formato PDF."), [this] { cmdPDFClick(); }},
-        {"cmdRicontatta", QStringLiteral("Ricontatta"), ricontattaHint, [this] { cmdRicontattaClick(); }},
-        {"cmdEsporta", QStringLiteral("Esporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."),
-         [this] { cmdEsportaClick(); }},
-        {"cmdGuida", QStringLiteral("Guida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
-         [this] { cmdGuidaClick(); }},
-        {"cmdEsci", QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), [this] { cmdEsciClick(); }},
-    };
+    const auto c = [this](const char *name) { return cardCommand(name); };
+    design.commands = {c("cmdNuovo"),   c("cmdDuplica"), c("cmdFile"), c("cmdSalva"),
+                       c("cmdTrova"),   c("cmdAnteprima"), c("cmdStampa"), c("cmdPDF"),
+                       {"cmdRicontatta", QStringLiteral("Ricontatta"), ricontattaHint, [this] { cmdRicontattaClick(); }},
+                       c("cmdEsporta"), c("cmdGuida"), c("cmdEsci")};
     design.fieldButtons = {
         {"btnEmail", "Email", QStringLiteral("@"), QStringLiteral("Invia una e-mail all'indirizzo indicato."),
          [this] { btnEmailClick(); }},

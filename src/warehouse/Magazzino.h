@@ -1,12 +1,68 @@
 #pragma once
-// Stands in for the window until its own unit is built.
-#include "shell/AreaPlaceholder.h"
+// The product card over "Magazzino.pro": a card window with the product's 32 fields, the stock
+// buttons and the stock dialog, the price with VAT and the net price, the stock value, the extra
+// data, the supplier pick and the web search.
+#include "common/CardWindow.h"
 
-class TfrmMagazzino : public TAreaPlaceholder
+class QPushButton;
+
+class TfrmMagazzino : public TCardWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmMagazzino(QWidget *parent = nullptr) : TAreaPlaceholder("frmMagazzino", QStringLiteral(" Velmora - Archivio magazzino"), parent) {}
+    explicit TfrmMagazzino(QWidget *parent = nullptr);
+
+    // "Calcola", "Scorpora", "Calcola valore": blank boxes count as their zero texts; the
+    // first two warn and reset the three price boxes on a text that does not convert, the
+    // third resets cost, stock and value silently.
+    void btnCalcolaClick();
+    void btnScorporaClick();
+    void btnValoreClick();
+    // The stock dialog in add or subtract mode over the card's stock.
+    void btnAggiungiClick();
+    void btnSottraiClick();
+    // The extra data dialog over the four hidden labels.
+    void btnPneumaticiClick();
+    // The web search on the brand and the model.
+    void cmdWebClick();
+    // The supplier search with the key "magazzino": the supplier picked fills the supplier fields.
+    virtual void impFornitoreClick();
+    // The low-stock list, which its own unit builds.
+    virtual void cmdSottoscortaClick();
+
+    QPushButton *btnAggiungi = nullptr, *btnSottrai = nullptr, *btnValore = nullptr, *btnCalcola = nullptr,
+                *btnScorpora = nullptr, *btnPneumatici = nullptr;
+
+protected:
+    // The defaults, the whole-number stock and threshold, the price with VAT and the stock value.
+    bool beforeStore() override;
+    // Blank, with the number boxes at their zero texts.
+    void clearCard() override;
+
+private:
+    QString boxText(const char *field) const;
+    void setBox(const char *field, const QString &text);
+    void defaultBlank(const char *field, const QString &zero);
+    void resetPrices();
+    void openStockDialog(const QString &mode);
+    void buildProductButtons();
 };
+
+// The warnings of the product card.
+inline const QString ProductCodeRequiredWarning =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+inline const QString CalcolaWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere il pulsante Calcola.");
+inline const QString ScorporaWarning =
+    QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
+                   "premere il pulsante Scorpora.");
+inline const QString StockValueSaveWarning =
+    QStringLiteral("Attenzione: non è possibile calcolare il valore della merce in magazzino: il costo indicato non è un "
+                   "numero valido.\r\n\r\nCorreggere il costo e premere di nuovo Salva: la scheda non è stata salvata.");
+inline const QString WebBrandWarning = QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web è necessario compilare "
+                                                      "il campo relativo alla marca dell'articolo.");
+inline const QString WebSearchError =
+    QStringLiteral("Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\rAccertarsi che la "
+                   "propria connessione a Internet funzioni correttamente.");
 
 extern TfrmMagazzino *frmMagazzino;

@@ -70,7 +70,7 @@ class TestCards : public QObject
         return m_f->ok;
     }
     CardFixture &F() { return *m_f; }
-    TRegistryCard *C() { return m_f->card; }
+    TRegistryCard *C() { return m_f->registry(); }
     void click(const char *name) { QTest::mouseClick(F().find(QLatin1String(name)), Qt::LeftButton); }
 
 private slots:

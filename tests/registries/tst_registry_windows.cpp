@@ -108,6 +108,9 @@ class TestRegistryWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each case starts from a fresh window set: the card fixture keeps the set between cases,
+    // and these cases look at cards they did not open.
+    void cleanup() { DestroyWindowSet(); }
     // The card's buttons open its windows, owned by the card, the search handed the card's key;
     // captions, the criteria in their Enter ring, and the design texts of the count labels.
     void windowsAsDesigned_data() { AddRegistryRows(); }
@@ -312,7 +315,7 @@ private slots:
         QCOMPARE(f.card->lblPosizione->text(), QString("2"));
         QCOMPARE(f.card->fieldText("Email"), QString("primo"));
         QCOMPARE(f.card->fieldText("TelCasa"), QString("0612"));
-        QVERIFY(f.card->chkRicontatta->isChecked());
+        QVERIFY(f.registry()->chkRicontatta->isChecked());
         QCOMPARE(f.card->lblFile[0]->text(), QString("a.pdf"));
         QCOMPARE(f.card->lblDesc[0]->text(), QString("ordine"));
 
@@ -324,7 +327,7 @@ private slots:
         });
         QCOMPARE(f.card->lblPosizione->text(), QString("2"));
         QCOMPARE(f.card->fieldText("Email"), QString("primo"));
-        QVERIFY(f.card->chkRicontatta->isChecked());
+        QVERIFY(f.registry()->chkRicontatta->isChecked());
 
         f.set("Note=cambiata");
         QVERIFY(f.card->cmdSalvaClick());

@@ -1,5 +1,5 @@
 #pragma once
-// The card window tests' fixture, for the customer or the supplier card: a fresh program folder,
+// The card window tests' fixture, for the customer, the supplier or the product card: a fresh program folder,
 // scripted dialogs, the main menu shown and the card opened from it, active. The window set is
 // created by the first fixture and kept, as the program keeps it, for the next ones (each
 // opening of a card shows it blank); the test's cleanupTestCase destroys it (DestroyWindowSet).
@@ -10,6 +10,7 @@
 #include "registries/Fornitori.h"
 #include "common/Text.h"
 #include "shell/Avvio.h"
+#include "warehouse/Magazzino.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -19,7 +20,7 @@
 #include <QtTest>
 #include <memory>
 
-enum class CardKind { Customer, Supplier };
+enum class CardKind { Customer, Supplier, Product };
 Q_DECLARE_METATYPE(CardKind)
 
 class CardFixture
@@ -32,11 +33,16 @@ public:
         if (kind == CardKind::Customer) {
             frmAvvio->imgClientiClick();
             card = frmClienti;
-        } else {
+        } else if (kind == CardKind::Supplier) {
             frmAvvio->imgFornitoriClick();
             card = frmFornitori;
+        } else {
+            frmAvvio->imgMagazzinoClick();
+            card = frmMagazzino;
         }
-        archive = folder.path(kind == CardKind::Customer ? CustomerFileName : SupplierFileName);
+        archive = folder.path(kind == CardKind::Customer ? CustomerFileName
+                              : kind == CardKind::Supplier ? SupplierFileName
+                                                           : ProductFileName);
         // Shown again after an earlier fixture hid it: made the active window, so that the focus
         // is where the card puts it.
         card->activateWindow();
@@ -51,7 +57,10 @@ public:
         ShowInstead(frmAvvio, card); // closed back to the main menu; the next opening shows it blank
     }
 
-    const RecordLayout &layout() const { return kind == CardKind::Customer ? CustomerLayout() : SupplierLayout(); }
+    const RecordLayout &layout() const
+    {
+        return kind == CardKind::Customer ? CustomerLayout() : kind == CardKind::Supplier ? SupplierLayout() : ProductLayout();
+    }
     template <class T = QWidget> T *find(const QString &name) const
     {
         T *w = card->findChild<T *>(name);
@@ -79,7 +88,9 @@ public:
     CardKind kind;
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
-    TRegistryCard *card = nullptr;
+    TCardWindow *card = nullptr;
+    // The customer or supplier card as a registry card (nullptr for the product card).
+    TRegistryCard *registry() const { return dynamic_cast<TRegistryCard *>(card); }
     QString archive;
     bool ok = false;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// The extra data of a product: height, width, length and expiry, four free texts the product
+// card carries in hidden labels until its next save.
+#include "common/Controls.h"
+#include "common/Forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class TfrmDatiPneumatici : public TDialogForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmDatiPneumatici(QWidget *owner);
+    void FormShow() override;
+
+    // "Applica e chiudi": the four trimmed texts into the product card's labels, then closed.
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    QLabel *lblIstruzioni = nullptr;
+    TEdit *txtConsumo = nullptr, *txtAderenza = nullptr, *txtRumore = nullptr, *txtOnde = nullptr;
+    QPushButton *btnApplica = nullptr, *btnAnnulla = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "warehouse/Giacenza.h"
+
+#include "common/FormKit.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/ProductRules.h"
+
+#include <QKeyEvent>
+
+namespace {
+// A box already holding more than StockBoxLength characters (not blank) is emptied by the next
+// key press other than Enter and the editing keys, whether the digit filter lets the key in or
+// not. Installed after the Enter chain, so it sees each key first.
+class StockBoxBound : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *box = static_cast<TEdit *>(watched);
+        switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            if (!Trim(box->text()).isEmpty() && box->text().size() > StockBoxLength)
+                box->clear();
+            return false;
+        }
+    }
+};
+} // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Aggiornamento giacenza"), 360, 210)
+{
+    setObjectName(QStringLiteral("frmGiacenza"));
+    lblGiacenza = MakeLabel(this, "lblGiacenza", 16, 18, 180, 22, QStringLiteral("Giacenza attuale:"));
+    txtGiacenza = MakeEdit(this, "txtGiacenza", 200, 16, 140, 24);
+    lblAggiunta = MakeLabel(this, "lblAggiunta", 16, 52, 180, 22, StockAddCaption);
+    txtAggiunta = MakeEdit(this, "txtAggiunta", 200, 50, 140, 24);
+    btnTotale = MakeButton(this, "btnTotale", 16, 90, 170, 28, QStringLiteral("Calcola totale"));
+    txtTotale = MakeEdit(this, "txtTotale", 200, 92, 140, 24);
+    txtTotale->setReadOnly(true);
+    btnAggiorna = MakeButton(this, "btnAggiorna", 16, 150, 170, 30, QStringLiteral("Applica e chiudi"));
+    btnChiudi = MakeButton(this, "btnChiudi", 200, 150, 140, 30, QStringLiteral("Annulla"));
+    for (QPushButton *b : {btnTotale, btnAggiorna, btnChiudi})
+        b->setAutoDefault(false);
+    for (TEdit *box : {txtGiacenza, txtAggiunta, txtTotale})
+        box->setText(ZeroIntegerText);
+
+    WireEnterKeyChain({{txtGiacenza, txtAggiunta, KeyFilter::Digits}, {txtAggiunta, btnTotale, KeyFilter::Digits}});
+    auto *bound = new StockBoxBound(this);
+    for (TEdit *box : {txtGiacenza, txtAggiunta}) {
+        box->installEventFilter(bound);
+        box->OnExit = [box] { box->setText(NormalizeIntegerText(box->text())); };
+    }
+
+    connect(btnTotale, &QPushButton::clicked, this, [this] { btnTotaleClick(); });
+    connect(btnAggiorna, &QPushButton::clicked, this, [this] { btnAggiornaClick(); });
+    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+bool TfrmGiacenza::btnTotaleClick()
+{
+    for (TEdit *box : {txtGiacenza, txtAggiunta})
+        box->setText(TextOrDefault(box->text(), ZeroIntegerText));
+    const QString mode = Trim(lblAggiunta->text());
+    std::optional<QString> total;
+    if (mode == StockAddCaption)
+        total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), StockChange::Add);
+    else if (mode == StockSubtractCaption)
+        total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), StockChange::Subtract);
+    else
+        return true; // no mode: the total stays as it was
+    if (!total) {
+        for (TEdit *box : {txtGiacenza, txtAggiunta, txtTotale})
+            box->setText(ZeroIntegerText);
+        return false;
+    }
+    txtTotale->setText(*total);
+    return true;
+}
+
+void TfrmGiacenza::btnAggiornaClick()
+{
+    btnTotaleClick();
+    if (frmMagazzino)
+        SetControlText(frmMagazzino->fieldControl(QStringLiteral("Giacenza")), Trim(txtTotale->text()));
+    closeForm();
+}
+
+void TfrmGiacenza::btnChiudiClick() { closeForm(); }

@@ -1,0 +1,31 @@
+#pragma once
+// The stock dialog: adds a quantity to, or subtracts it from, the stock on the product card and
+// writes the total into the card's stock box (the archive changes at the card's next save). The
+// mode is the caption of lblAggiunta.
+#include "common/Controls.h"
+#include "common/Forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class TfrmGiacenza : public TDialogForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmGiacenza(QWidget *owner);
+
+    // "Calcola totale": blank boxes count as "0"; a text that does not convert turns the three
+    // boxes to "0". False then.
+    bool btnTotaleClick();
+    // "Applica e chiudi": the total computed again, written into the product card's stock box.
+    void btnAggiornaClick();
+    void btnChiudiClick();
+
+    QLabel *lblGiacenza = nullptr, *lblAggiunta = nullptr;
+    TEdit *txtGiacenza = nullptr, *txtAggiunta = nullptr, *txtTotale = nullptr;
+    QPushButton *btnTotale = nullptr, *btnAggiorna = nullptr, *btnChiudi = nullptr;
+};
+
+// What a box of the dialog may hold while typing: a key pressed into a box holding more than this
+// many characters (not blank) empties the box first.
+inline constexpr int StockBoxLength = 15;

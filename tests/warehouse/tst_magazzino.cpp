@@ -1,0 +1,511 @@
+// The product card opened from the main menu: its zero texts, "Calcola", "Scorpora" and
+// "Calcola valore", the save with its defaults, roundings and the stock-value step, the stored
+// bytes against the layout, the stock dialog in both modes, the extra data, the key filters,
+// leaving rules and the Enter ring, the web search address, the PDF and the commands whose
+// windows are not built yet.
+#include "common/Cp1252.h"
+#include "common/FieldTable.h"
+#include "common/Messages.h"
+#include "support/CardFixture.h"
+#include "support/DocumentRecords.h"
+#include "support/DocumentTestTools.h"
+#include "support/ListWindowTools.h"
+#include "support/RecordFixtures.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/ProductRules.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// Types text key by key, each key press with the character it types.
+void Type(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(c), Qt::NoModifier);
+    }
+}
+
+const QString PriceBoxes = QStringLiteral("Prezzo,PercIva,Prezzo_con_Iva");
+
+} // namespace
+
+class TestMagazzino : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CardFixture> m_f;
+    CardFixture &F() { return *m_f; }
+    TfrmMagazzino *C() { return static_cast<TfrmMagazzino *>(m_f->card); }
+    bool open()
+    {
+        m_f = std::make_unique<CardFixture>(CardKind::Product);
+        return m_f->ok;
+    }
+    void click(const char *name) { QTest::mouseClick(F().find(QLatin1String(name)), Qt::LeftButton); }
+    QString box(const QString &field) { return ControlText(C()->fieldControl(field)); }
+    QString boxes(const QString &fields)
+    {
+        QStringList out;
+        for (const QString &f : fields.split(QLatin1Char(',')))
+            out << box(f);
+        return out.join(QLatin1Char('|'));
+    }
+    // Runs a modal dialog of type T through script instead of waiting on it.
+    template <class T> bool drive(const char *button, const std::function<void(T *)> &script)
+    {
+        bool ran = false;
+        SetModalHook([&](QDialog *d) {
+            if (auto *w = qobject_cast<T *>(d)) {
+                w->show();
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                ran = true;
+                script(w);
+            }
+        });
+        click(button);
+        SetModalHook({});
+        return ran;
+    }
+
+private slots:
+    void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
+
+    void opensBlank()
+    {
+        QVERIFY(open());
+        QCOMPARE(C()->windowTitle(), QStringLiteral(" Velmora - Magazzino Prodotti"));
+        QCOMPARE(boxes(QStringLiteral("Giacenza,Sottoscorta,PercIva,Costo,Valore,Prezzo,Prezzo_con_Iva")),
+                 QStringLiteral("0|0|0|0,00|0,00|0,00|0,00"));
+        QCOMPARE(FocusedControl(), QStringLiteral("txtCodice"));
+        QVERIFY(C()->findChild<QWidget *>(QStringLiteral("cmdAnteprima")) == nullptr); // no preview
+        for (const char *name : {"memConsumo", "memAderenza", "memRumore", "memOnde", "lblCartella", "lblCartellaDesc",
+                                 "impFornitore", "btnAggiungi", "btnSottrai", "btnValore", "btnCalcola", "btnScorpora",
+                                 "btnPneumatici", "cmdWeb", "cmdSottoscorta"})
+            QVERIFY2(F().find<QWidget>(QLatin1String(name)), name);
+        // New puts the zero texts back after a load.
+        F().set(QStringLiteral("Codice=A|Giacenza=9|Costo=1,00"));
+        click("cmdNuovo");
+        QCOMPARE(boxes(QStringLiteral("Codice,Giacenza,Costo")), QStringLiteral("|0|0,00"));
+    }
+
+    // The three buttons: the boxes before, the button, the boxes after, the warning.
+    void priceButtons_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("Calcola 10 at 22") << "Prezzo=10|PercIva=22|Prezzo_con_Iva=1" << "btnCalcola" << PriceBoxes
+                                           << "10|22|12,20" << "";
+        QTest::newRow("Calcola blanks count as zero") << "Prezzo= |PercIva=" << "btnCalcola" << PriceBoxes << "0,00|0|0,00"
+                                                      << "";
+        QTest::newRow("Calcola kept whole past 15") << "Prezzo=1234567890123|PercIva=0" << "btnCalcola" << PriceBoxes
+                                                    << "1234567890123|0|1234567890123,00" << "";
+        QTest::newRow("Calcola bad price") << "Prezzo=1,2,3|PercIva=22|Prezzo_con_Iva=5" << "btnCalcola" << PriceBoxes
+                                           << "0,00|0|0,00" << CalcolaWarning;
+        QTest::newRow("Scorpora 122 at 22") << "Prezzo=1|PercIva=022|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
+                                            << "100,00|22|122" << "";
+        QTest::newRow("Scorpora rate 0") << "PercIva=0|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
+                                         << "122,00|0|122" << "";
+        QTest::newRow("Scorpora bad rate") << "Prezzo=7|PercIva=2x|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
+                                           << "0,00|0|0,00" << ScorporaWarning;
+        QTest::newRow("Calcola valore 2,5 x 4") << "Costo=2,5|Giacenza=4|Valore=" << "btnValore" << "Costo,Giacenza,Valore"
+                                                << "2,5|4|10,00" << "";
+        QTest::newRow("Calcola valore negative stock") << "Costo=2|Giacenza=-5" << "btnValore" << "Costo,Giacenza,Valore"
+                                                       << "2|-5|-10,00" << "";
+        QTest::newRow("Calcola valore bad cost, silently") << "Costo=1,2,3|Giacenza=4|Valore=9" << "btnValore"
+                                                           << "Costo,Giacenza,Valore" << "0,00|0|0,00" << "";
+    }
+    void priceButtons()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(QString, fields);
+        QFETCH(QString, after);
+        QFETCH(QString, warning);
+        QVERIFY(open());
+        F().set(before);
+        click(button.toLatin1().constData());
+        QCOMPARE(boxes(fields), after);
+        if (warning.isEmpty()) {
+            QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+        } else {
+            QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+            QCOMPARE(F().dialogs.lastNotice().text, warning);
+            QCOMPARE(FocusedControl(), QStringLiteral("txtPrezzo_con_Iva"));
+        }
+    }
+
+    // Save: what the card holds, whether a record is written, what the boxes and the record show.
+    void save_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("warning");
+        const QString numbers = QStringLiteral("Giacenza,Sottoscorta,Costo,Valore,Prezzo,PercIva,Prezzo_con_Iva");
+        QTest::newRow("computes before storing")
+            << "Codice=A1|Giacenza=2,5|Sottoscorta=|Costo=2|Valore=|Prezzo=10|PercIva=22|Prezzo_con_Iva=122" << 1 << numbers
+            << "3|0|2|6,00|10|22|12,20" << "";
+        QTest::newRow("negative stock stays") << "Codice=A1|Giacenza=-5|Costo=2" << 1 << numbers
+                                              << "-5|0|2|-10,00|0,00|0|0,00" << "";
+        QTest::newRow("code of blanks refused") << "Codice=   |Giacenza=1" << 0 << "Giacenza" << "1"
+                                                << ProductCodeRequiredWarning;
+        QTest::newRow("bad stock: access error") << "Codice=A|Giacenza=abc" << 0 << "Giacenza" << "abc" << ArchiveAccessError;
+        QTest::newRow("bad cost: nothing written, boxes kept")
+            << "Codice=A|Giacenza=4|Costo=1,2,3|Valore=8,00" << 0 << "Giacenza,Costo,Valore" << "4|1,2,3|8,00"
+            << StockValueSaveWarning;
+        QTest::newRow("bad price: Calcola resets, save goes on")
+            << "Codice=A|Prezzo=1,2,3|PercIva=22|Prezzo_con_Iva=9" << 1 << "Prezzo,PercIva,Prezzo_con_Iva" << "0,00|0|0,00"
+            << RecordAddedNotice;
+    }
+    void save()
+    {
+        QFETCH(QString, card);
+        QFETCH(int, written);
+        QFETCH(QString, fields);
+        QFETCH(QString, shown);
+        QFETCH(QString, warning);
+        QVERIFY(open());
+        F().set(card);
+        click("cmdSalva");
+        QCOMPARE(F().count(), written);
+        QCOMPARE(boxes(fields), shown);
+        if (!warning.isEmpty())
+            QVERIFY(F().dialogs.texts(DialogCall::Notice).contains(warning));
+        if (warning == ProductCodeRequiredWarning)
+            QCOMPARE(FocusedControl(), QStringLiteral("txtCodice"));
+        if (warning == StockValueSaveWarning)
+            QCOMPARE(FocusedControl(), QStringLiteral("txtCosto"));
+        if (written) {
+            QCOMPARE(C()->lblPosizione->text(), QStringLiteral("1"));
+            const Record r = F().record(1);
+            QStringList stored;
+            for (const QString &f : fields.split(QLatin1Char(',')))
+                stored << r.text(f);
+            QCOMPARE(stored.join(QLatin1Char('|')), shown);
+            // Saved again at once: the same record, the same texts.
+            click("cmdSalva");
+            QCOMPARE(F().count(), 1);
+            QCOMPARE(boxes(fields), shown);
+        }
+    }
+
+    // Every field at its offset, cut to its capacity, as the layout of "Magazzino.pro" says.
+    void storedBytes()
+    {
+        QVERIFY(open());
+        const RecordLayout &layout = ProductLayout();
+        QCOMPARE(layout.size(), 4874);
+        QStringList assignments;
+        for (std::size_t i = 0; i < layout.fields().size(); ++i)
+            assignments << layout.fields()[i].name + QStringLiteral("=") + QString::number(i + 1);
+        F().set(assignments.join(QLatin1Char('|')));
+        F().set(QStringLiteral("Codice=Articolo è lungo oltre trenta caratteri xyz|Giacenza=7|Costo=1,5|Prezzo=10|PercIva=22"));
+        click("cmdSalva");
+        QFile file(F().archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 4874);
+        const auto at = [&](int offset) { return bytes.mid(offset + 1, quint8(bytes.at(offset))); };
+        QCOMPARE(at(0), ToCp1252(QStringLiteral("Articolo è lungo oltre trenta ")));
+        QCOMPARE(at(31), QByteArray("2"));     // Tipologia
+        QCOMPARE(at(1286), QByteArray("7"));   // Fornitore
+        QCOMPARE(at(1639), QByteArray("1,5")); // Costo
+        QCOMPARE(at(1655), QByteArray("10,50")); // Valore
+        QCOMPARE(at(2173), QByteArray("10"));  // Prezzo
+        QCOMPARE(at(2189), QByteArray("22"));  // PercIva
+        QCOMPARE(at(2192), QByteArray("12,20")); // Prezzo_con_Iva
+        QCOMPARE(at(2459), QByteArray("7"));   // Giacenza
+        QCOMPARE(at(2584), QByteArray("23"));  // Onde
+        QCOMPARE(at(2615), QByteArray("24"));  // Note
+        QCOMPARE(at(3368), QByteArray("27"));  // File03
+        QCOMPARE(at(4372), QByteArray("31"));  // Cartella
+        QCOMPARE(at(4623), QByteArray("32"));  // CartellaDesc
+    }
+
+    // A computed text longer than its box is shown whole and cut to 15 characters when stored.
+    void longComputedTextCutWhenStored()
+    {
+        QVERIFY(open());
+        F().set(QStringLiteral("Codice=A|Prezzo=1234567890123|PercIva=0"));
+        click("cmdSalva");
+        QCOMPARE(box(QStringLiteral("Prezzo_con_Iva")), QStringLiteral("1234567890123,00"));
+        QCOMPARE(F().record(1).text(QStringLiteral("Prezzo_con_Iva")), QStringLiteral("1234567890123,0"));
+    }
+
+    // The stock dialog: mode button, card stock, what is typed or pasted, the button pressed
+    // ("total" first or not), the dialog's total and the card's stock after it.
+    void stockDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("totalFirst");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("cardStock");
+        QTest::newRow("add 10 + 5") << "btnAggiungi" << "10" << "5" << true << "btnAggiorna" << "15" << "15";
+        QTest::newRow("subtract below zero") << "btnSottrai" << "10" << "15" << false << "btnAggiorna" << "-5" << "-5";
+        QTest::newRow("empty quantity") << "btnAggiungi" << "10" << "" << false << "btnAggiorna" << "10" << "10";
+        QTest::newRow("loaded 2,5 + 1") << "btnAggiungi" << "2,5" << "1" << true << "btnAggiorna" << "3,5" << "3,5";
+        QTest::newRow("empty card stock") << "btnSottrai" << "" << "3" << false << "btnAggiorna" << "-3" << "-3";
+        QTest::newRow("bad quantity: zero") << "btnAggiungi" << "10" << "1,2,3" << true << "btnAggiorna" << "0" << "0";
+        QTest::newRow("bad quantity minus sign") << "btnSottrai" << "10" << "-" << false << "btnAggiorna" << "0" << "0";
+        QTest::newRow("cancel after total") << "btnAggiungi" << "10" << "5" << true << "btnChiudi" << "15" << "10";
+    }
+    void stockDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, stock);
+        QFETCH(QString, quantity);
+        QFETCH(bool, totalFirst);
+        QFETCH(QString, end);
+        QFETCH(QString, total);
+        QFETCH(QString, cardStock);
+        QVERIFY(open());
+        F().set(QStringLiteral("Giacenza=") + stock);
+        QString mode, given;
+        QVERIFY(drive<TfrmGiacenza>(button.toLatin1().constData(), [&](TfrmGiacenza *d) {
+            mode = d->lblAggiunta->text();
+            given = d->txtGiacenza->text() + QLatin1Char('|') + d->txtAggiunta->text() + QLatin1Char('|') + d->txtTotale->text();
+            d->txtAggiunta->setText(quantity); // pasted
+            if (totalFirst)
+                QTest::mouseClick(d->btnTotale, Qt::LeftButton);
+            QPushButton *last = d->findChild<QPushButton *>(end);
+            QTest::mouseClick(last, Qt::LeftButton);
+            QCOMPARE(d->txtTotale->text(), total);
+        }));
+        QCOMPARE(mode, button == QLatin1String("btnAggiungi") ? StockAddCaption : StockSubtractCaption);
+        const QString shownStock = stock.isEmpty() ? QStringLiteral("0") : stock;
+        QCOMPARE(given, shownStock + QStringLiteral("|0|") + shownStock);
+        QCOMPARE(box(QStringLiteral("Giacenza")), cardStock);
+        QCOMPARE(F().count(), 0); // the archive changes at the next save only
+    }
+
+    // Typing in the stock dialog: digits only, a 17th key empties the box first, Enter moves on.
+    void stockDialogTyping()
+    {
+        QVERIFY(open());
+        QVERIFY(drive<TfrmGiacenza>("btnAggiungi", [&](TfrmGiacenza *d) {
+            d->txtAggiunta->setFocus();
+            d->txtAggiunta->clear();
+            Type(d->txtAggiunta, QStringLiteral("1,.-a2"));
+            QCOMPARE(d->txtAggiunta->text(), QStringLiteral("12"));
+            d->txtAggiunta->clear();
+            Type(d->txtAggiunta, QStringLiteral("1234567890123456"));
+            QCOMPARE(d->txtAggiunta->text(), QStringLiteral("1234567890123456"));
+            Type(d->txtAggiunta, QStringLiteral("7"));
+            QCOMPARE(d->txtAggiunta->text(), QStringLiteral("7"));
+            QCOMPARE(d->txtGiacenza->text(), QStringLiteral("0"));
+            // Backspace does not empty a full box.
+            d->txtGiacenza->setText(QStringLiteral("1234567890123456"));
+            QTest::keyClick(d->txtGiacenza, Qt::Key_Backspace);
+            QCOMPARE(d->txtGiacenza->text().size(), 15);
+            d->txtGiacenza->setFocus();
+            QTest::keyClick(d->txtGiacenza, Qt::Key_Return);
+            QCOMPARE(d->focusWidget(), d->txtAggiunta);
+            QTest::keyClick(d->txtAggiunta, Qt::Key_Return);
+            QCOMPARE(d->focusWidget(), d->btnTotale);
+            QTest::mouseClick(d->btnChiudi, Qt::LeftButton);
+        }));
+    }
+
+    void extraData()
+    {
+        QVERIFY(open());
+        F().set(QStringLiteral("Codice=A|Consumo= 55 |Aderenza=205|Rumore=|Onde=12/2030|Cartella=c|CartellaDesc=d"));
+        QString given;
+        QVERIFY(drive<TfrmDatiPneumatici>("btnPneumatici", [&](TfrmDatiPneumatici *d) {
+            given = QStringList{d->txtConsumo->text(), d->txtAderenza->text(), d->txtRumore->text(), d->txtOnde->text()}.join('|');
+            d->txtRumore->setText(QStringLiteral("  100  "));
+            QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+        }));
+        QCOMPARE(given, QStringLiteral("55|205||12/2030"));
+        QCOMPARE(boxes(QStringLiteral("Consumo,Rumore")), QStringLiteral(" 55 |"));
+        QVERIFY(drive<TfrmDatiPneumatici>("btnPneumatici", [&](TfrmDatiPneumatici *d) {
+            QCOMPARE(d->focusWidget(), d->txtConsumo);
+            QTest::keyClick(d->txtConsumo, Qt::Key_Return);
+            QCOMPARE(d->focusWidget(), d->txtAderenza);
+            d->txtRumore->setText(QStringLiteral("  100  "));
+            QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        }));
+        QCOMPARE(boxes(QStringLiteral("Consumo,Aderenza,Rumore,Onde")), QStringLiteral("55|205|100|12/2030"));
+        click("cmdSalva");
+        // Duplicate keeps the extra data and drops the folder fields.
+        click("cmdDuplica");
+        QCOMPARE(boxes(QStringLiteral("Consumo,Rumore,Cartella,CartellaDesc")), QStringLiteral("55|100||"));
+        click("cmdSalva");
+        QCOMPARE(F().count(), 2);
+        QCOMPARE(F().record(2).text(QStringLiteral("Rumore")), QStringLiteral("100"));
+        QCOMPARE(F().record(1).text(QStringLiteral("Cartella")), QStringLiteral("c"));
+    }
+
+    void keyFiltersAndLeaving_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("cost takes the comma") << "Costo" << "1,2" << "1,2" << "1,20";
+        QTest::newRow("cost refuses point, minus, letters") << "Costo" << "1.-a5" << "15" << "15,00";
+        QTest::newRow("cost four decimals") << "Costo" << "12,34567" << "12,34567" << "12,3457";
+        QTest::newRow("stock refuses the comma") << "Giacenza" << "1,5" << "15" << "15";
+        QTest::newRow("stock 007") << "Giacenza" << "007" << "007" << "7";
+        QTest::newRow("rate refuses the comma") << "PercIva" << "2,2" << "22" << "22";
+        QTest::newRow("price with VAT comma alone") << "Prezzo_con_Iva" << "," << "," << "0,00";
+        QTest::newRow("text box takes anything") << "Marca" << "B&B #1" << "B&B #1" << "B&B #1";
+    }
+    void keyFiltersAndLeaving()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, left);
+        QVERIFY(open());
+        QWidget *w = C()->fieldControl(field);
+        w->setFocus();
+        SetControlText(w, QString());
+        Type(w, typed);
+        QCOMPARE(box(field), shown);
+        C()->fieldControl(QStringLiteral("Codice"))->setFocus();
+        QCOMPARE(box(field), left);
+    }
+
+    void negativeStockLeftAlone()
+    {
+        // -5 written by the stock dialog stays -5 when the box is left.
+        QVERIFY(open());
+        QWidget *w = C()->fieldControl(QStringLiteral("Giacenza"));
+        w->setFocus();
+        SetControlText(w, QStringLiteral("-5"));
+        C()->fieldControl(QStringLiteral("Codice"))->setFocus();
+        QCOMPARE(box(QStringLiteral("Giacenza")), QStringLiteral("-5"));
+    }
+
+    void enterRing()
+    {
+        QVERIFY(open());
+        const QStringList ring{"txtCodice", "txtTipologia", "txtMarca", "txtModello", "txtDescrizione", "txtAccessori",
+                               "txtFornitore", "txtRecapiti", "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
+                               "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva",
+                               "txtCollocazione", "txtNote", "txtCodice"};
+        F().find(ring.first())->setFocus();
+        for (qsizetype i = 1; i < ring.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(FocusedControl(), ring.at(i));
+        }
+    }
+
+    void webSearch_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("ampersand, hash, plus") << "Marca= B&B |Modello=#1+2" << "https://www.google.com/search?q=B%26B%20%231%2B2";
+        QTest::newRow("empty model keeps the blank") << "Marca=Pirelli|Modello=" << "https://www.google.com/search?q=Pirelli%20";
+        QTest::newRow("no brand") << "Marca= |Modello=X" << "";
+    }
+    void webSearch()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, opened);
+        QVERIFY(open());
+        F().set(card);
+        click("cmdWeb");
+        if (opened.isEmpty()) {
+            QCOMPARE(F().dialogs.count(DialogCall::Shell), 0);
+            QCOMPARE(F().dialogs.lastNotice().text, WebBrandWarning);
+            QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+            QCOMPARE(FocusedControl(), QStringLiteral("txtMarca"));
+        } else {
+            QCOMPARE(F().dialogs.texts(DialogCall::Shell), QStringList{QLatin1Char('"') + opened + QLatin1Char('"')});
+            QCOMPARE(ShellTargetUrl(F().dialogs.texts(DialogCall::Shell).first()).toString(QUrl::FullyEncoded), opened);
+        }
+    }
+
+    void pdfAndPage()
+    {
+        QVERIFY(open());
+        F().set(QStringLiteral("Codice=ART-9|Marca=Pirelli|Sottoscorta=4|Onde=2030"));
+        SetTodayForTesting(QDate(2026, 4, 1));
+        F().dialogs.questionAnswers = {false};
+        click("cmdPDF");
+        SetTodayForTesting(QDate());
+        const QString path = F().folder.path(QStringLiteral("Articolo.pdf"));
+        QCOMPARE(F().dialogs.texts(DialogCall::Question), QStringList{PdfDoneQuestion});
+        const QString text = PdfText(path);
+        for (const char *expected : {"SCHEDA ARTICOLO", "ART-9", "Pirelli", "4 pezzi rimasti", "Scadenza:", "2030",
+                                     "Stampa eseguita in data 01/04/2026"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        QVERIFY(!QFile::exists(F().archive));
+    }
+
+    // The supplier search opened with the card's key: exactly the supplier picked (among two
+    // with the same list line) fills the three supplier fields, and nothing else changes.
+    void supplierPick()
+    {
+        QVERIFY(open());
+        const QString same = QStringLiteral("Ditta=Gomme Rinaldi|Titolare=Luca|Recapito= 0543 1 |Note=uguale");
+        WriteArchive(F().folder.path(SupplierFileName),
+                     {MakeRecord(SupplierLayout(), same + "|Ordine= per telefono "), MakeRecord(SupplierLayout(), "Ditta=Altro"),
+                      MakeRecord(SupplierLayout(), same + "|Ordine=via e-mail")});
+        F().set(QStringLiteral("Codice=A1|Fornitore=vecchio|Recapiti=x|Ordine=y|Note=n"));
+        QString key;
+        const QString opened = Open<TSearchWindow>(F().find(QStringLiteral("impFornitore")), [&](TSearchWindow *w) {
+            key = w->lblMemory->text();
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 3);
+            const int row = RowOfRecord(w->lstRecords, 1);
+            QCOMPARE(w->lstRecords->item(row)->text(), w->lstRecords->item(RowOfRecord(w->lstRecords, 3))->text());
+            DoubleClickRow(w->lstRecords, row);
+        });
+        QCOMPARE(opened, QStringLiteral("frmTrovaFornitori"));
+        QCOMPARE(key, QStringLiteral("magazzino"));
+        QCOMPARE(boxes(QStringLiteral("Codice,Fornitore,Recapiti,Ordine,Note")),
+                 QStringLiteral("A1|Gomme Rinaldi|0543 1|per telefono|n"));
+    }
+
+    void windowsNotBuiltYet_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("search") << "cmdTrova";
+        QTest::newRow("low stock") << "cmdSottoscorta";
+        QTest::newRow("export") << "cmdEsporta";
+    }
+    void windowsNotBuiltYet()
+    {
+        QFETCH(QString, control);
+        QVERIFY(open());
+        click(control.toLatin1().constData());
+        QCOMPARE(F().dialogs.lastNotice().text, NotYetAvailableNotice);
+    }
+
+    void guideAndClose()
+    {
+        QVERIFY(open());
+        bool shown = false;
+        SetModalHook([&](QDialog *d) {
+            shown = true;
+            QVERIFY(d->findChild<QLabel *>(QStringLiteral("lblTitolo")));
+            QCOMPARE(d->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Applicazione Magazzino Prodotti."));
+        });
+        click("cmdGuida");
+        SetModalHook({});
+        QVERIFY(shown);
+        click("cmdEsci");
+        QVERIFY(C()->isHidden());
+        QVERIFY(frmAvvio->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMagazzino)
+#include "tst_magazzino.moc"
