@@ -10,6 +10,7 @@
 // Every item of the list carries the number of the record it stands for, so a pick brings
 // exactly that record, never another one with the same line. A failure to read the archive
 // while filling shows ArchiveAccessError, and the list keeps the lines read before it.
+#include "common/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/ListDesigns.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 #include <vector>
 
 // The texts of the results page shared by every list window.
@@ -142,3 +144,13 @@ protected:
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// Creates a list or export window with owner as its owner, shows it modally and destroys it; a
+// search window gets the caller key in its lblMemory first.
+template <class Window> void RunArchiveWindow(QWidget *owner, const CallerKey &key = CallerKey())
+{
+    Window window(owner);
+    if constexpr (std::is_base_of_v<TSearchWindow, Window>)
+        window.lblMemory->setText(key.text());
+    ShowModal(&window);
+}

@@ -148,7 +148,6 @@ void TfrmFatture::cmdRiepMensileClick() { RunSummaryWindow<TfrmRiepMensile>(this
 void TfrmFatture::cmdRiepTrimestraleClick() { RunSummaryWindow<TfrmRiepTrimestrale>(this, Trim(lblAnno->text())); }
 void TfrmFatture::cmdRiepAnnualeClick() { RunSummaryWindow<TfrmRiepAnnuale>(this); } // reads lblAnno itself
 void TfrmFatture::impClienteClick() { NotYetAvailable(); }         // customer search, caller key "fatture"
-void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse import, caller key "fat_art_NN"
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }

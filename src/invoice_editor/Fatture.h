@@ -20,7 +20,6 @@ public:
     void cmdGuidaClick() override;
     void cmdDatiComputerClick() override;
     void impClienteClick() override;
-    void impMagClick(int row) override;
     void cmdImpPreventivoClick();
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();

@@ -12,6 +12,7 @@
 #include "shell/Logo.h"
 #include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
+#include "warehouse/ImportaMagazzino.h"
 
 #include <QLinearGradient>
 #include <QResizeEvent>
@@ -765,6 +766,8 @@ void TDocumentEditor::btnIvaDittaClick() { ShowPartitaIvaCheck(this, txtIvaDitta
 void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCliente->text()); }
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
+
+void TDocumentEditor::impMagClick(int row) { OpenProductImport(this, row); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays
 // where it is and the date is checked only when the document is saved.

@@ -100,6 +100,8 @@ public:
     void btnCodFiscDittaClick();
     void btnCodFiscClienteClick();
     void impOggiClick();
+    // The product link of item row 1..30: the warehouse import, handed the row's caller key.
+    void impMagClick(int row);
 
     // Commands that open a kind's own windows.
     virtual void cmdTrovaClick() {}
@@ -112,7 +114,6 @@ public:
     virtual void cmdGuidaClick() {}
     virtual void cmdDatiComputerClick() {}
     virtual void impClienteClick() {}
-    virtual void impMagClick(int row) {}
 
     // The kind of the archive access notice of each action: warning for First and Save.
     virtual NoticeKind archiveErrorKind(CardAction action) const;

@@ -20,7 +20,6 @@ public:
     void cmdGuidaClick() override;
     void cmdDatiComputerClick() override;
     void impClienteClick() override;
-    void impMagClick(int row) override;
 };
 
 // The texts of the quote editor (captions, hints, numbering section, save warnings).

@@ -9,7 +9,6 @@
 #include "common/ListWindow.h"
 #include "quote_editor/DocumentEditor.h"
 
-#include <type_traits>
 #include <vector>
 
 // The ten criteria of the document searches (the quote import's too), in the order of the
@@ -64,13 +63,3 @@ public:
 private:
     DocumentKind m_kind;
 };
-
-// Creates a window with the editor as owner, shows it modally and destroys it; a search window
-// gets the caller key in its lblMemory first.
-template <class Window> void RunArchiveWindow(QWidget *editor, const CallerKey &key = CallerKey())
-{
-    Window window(editor);
-    if constexpr (std::is_base_of_v<TSearchWindow, Window>)
-        window.lblMemory->setText(key.text());
-    ShowModal(&window);
-}

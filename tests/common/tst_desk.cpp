@@ -35,6 +35,11 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "support/TempProgramFolder.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/ImportaMagazzino.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -229,11 +234,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const char *c : {"impCliente", "impMag01"})
+        for (const char *c : {"impCliente"})
             QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
-        for (const char *c : {"impCliente", "impMag01"})
+        for (const char *c : {"impCliente"})
             QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
-        QTest::newRow("frmMenuRiepilogo btnVisualizza") << "frmMenuRiepilogo" << "btnVisualizza";
     }
     void notYetAvailable()
     {
@@ -277,7 +281,8 @@ private slots:
                               "frmLogo", "frmNumerazione", "frmNumerazioneFat", "frmCodFisc", "frmDatiVeicolo",
                               "frmDatiFattura", "frmTrovaPreventivi", "frmTrovaFatture", "frmSospesi", "frmSospese",
                               "frmExpPreventivi", "frmExpFatture", "frmImportaPrev", "frmStatistiche", "frmRiepAnnuale",
-                              "frmRiepMensile", "frmRiepTrimestrale"})
+                              "frmRiepMensile", "frmRiepTrimestrale", "frmTrovaMagazzino", "frmSottoscorta",
+                              "frmRiepilogo", "frmExpMagazzino", "frmImportaMagazzino"})
             QTest::newRow(w) << w;
     }
     void textsShownWhole()
@@ -309,6 +314,11 @@ private slots:
             {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(&owner); }},
             {"frmRiepMensile", [&] { return new TfrmRiepMensile(&owner); }},
             {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(&owner); }},
+            {"frmTrovaMagazzino", [&] { return new TfrmTrovaMagazzino(&owner); }},
+            {"frmSottoscorta", [&] { return new TfrmSottoscorta(&owner); }},
+            {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},
+            {"frmExpMagazzino", [&] { return new TfrmExpMagazzino(&owner); }},
+            {"frmImportaMagazzino", [&] { return new TfrmImportaMagazzino(&owner); }},
         };
         const std::map<QString, QWidget *> longLived{
             {"frmPassword", frmPassword},           {"frmCambiaPassword", frmCambiaPassword},

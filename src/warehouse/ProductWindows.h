@@ -1,0 +1,23 @@
+#pragma once
+// What the warehouse's list windows share: the product file, the ten criteria of the product
+// search (the search window and the import dialog), and the pick that brings a product onto
+// the product card.
+#include "common/ListWindow.h"
+#include "common/Record.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+// "Magazzino.pro" in the program folder.
+QString ProductArchivePath();
+
+// The ten criteria, in the order of ProductSearchFields.
+const std::vector<SearchCriterion> &ProductSearchCriteria();
+
+// Brings a product picked from a list onto a card window: every field loaded into its control
+// and its record number shown, when card is a card window (TCardWindow); otherwise nothing is
+// written and the user is told that the section is not available yet. True when it was shown.
+bool ShowRecordOnCard(QWidget *card, const Record &record, int number);
+// The same onto the product card frmMagazzino.
+bool ShowProductOnCard(const Record &product, int number);
