@@ -1,0 +1,63 @@
+#pragma once
+// Window test tools of the list and export windows: a window opened by a click and worked while
+// shown (never modal), and the rows of a list found and double-clicked.
+#include "common/Controls.h"
+#include "common/Forms.h"
+#include "common/ListWindow.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QtTest>
+#include <functional>
+
+// Clicks a button; act works the window that opens (shown, not modal) and may close it. Gives
+// the object name of the window that opened.
+template <class Window> QString Open(QWidget *button, const std::function<void(Window *)> &act)
+{
+    QString opened;
+    SetModalHook([&](QDialog *d) {
+        opened = d->objectName();
+        d->show();
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        if (auto *w = qobject_cast<Window *>(d))
+            act(w);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    SetModalHook({});
+    return opened;
+}
+
+// The row of the list whose item stands for a record; -1 when none does.
+inline int RowOfRecord(const QListWidget *list, int record)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == record)
+            return i;
+    return -1;
+}
+
+// The record numbers of the list's items, in list order.
+inline QList<int> ListedRecords(const QListWidget *list)
+{
+    QList<int> records;
+    for (int i = 0; i < list->count(); ++i)
+        records << list->item(i)->data(Qt::UserRole).toInt();
+    return records;
+}
+
+inline void DoubleClickRow(QListWidget *list, int row)
+{
+    list->doItemsLayout();
+    list->scrollToItem(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+inline void DoubleClickNowhere(QListWidget *list)
+{
+    list->doItemsLayout();
+    list->setCurrentRow(-1);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 5));
+}
+
+inline TEdit *Criterion(TSearchWindow *w, const char *name) { return w->findChild<TEdit *>(QString::fromLatin1(name)); }
