@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Width = 862, Height = 720;
+constexpr int Width = 862, Height = 680;
 const QString CaptionText = QStringLiteral("color: #00008B; font-family: Verdana; font-size: 9pt;");
 const QString DetailText = QStringLiteral("font-family: Verdana; font-size: 11pt; font-weight: bold; background: white; "
                                           "border: 1px solid #A0A0A0; padding-left: 4px;");
@@ -36,9 +36,9 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     setFixedSize(Width, Height);
     panAvvio->setGeometry(0, 0, Width, Height);
     panContainer->setGeometry(0, 0, Width, Height);
-    lblAttendere->move(30, 640);
-    btnAnnulla->move(620, 670);
-    btnCerca->move(731, 670);
+    lblAttendere->move(30, 600);
+    btnAnnulla->move(620, 630);
+    btnCerca->move(731, 630);
 
     lstRecords->setGeometry(30, 114, 801, 290);
     lblRigo03->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
@@ -58,8 +58,8 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     btnAggiorna = MakeButton(panContainer, "btnAggiorna", 200, 554, 300, 30, QStringLiteral("Importa articolo e aggiorna giacenza"));
     btnNonAggiornare = MakeButton(panContainer, "btnNonAggiornare", 516, 554, 315, 30,
                                   QStringLiteral("Importa articolo senza aggiornare giacenza"));
-    btnChiudi->move(620, 670);
-    btnStampa->move(731, 670);
+    btnChiudi->move(620, 630);
+    btnStampa->move(731, 630);
 
     WireEnterKeyChain({{txtQuant, btnAggiorna, KeyFilter::DecimalComma}});
     TEdit *quantity = txtQuant;
