@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "RawRead.h"
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -110,39 +112,10 @@ QString Invoices()
     });
 }
 
-using Clock = std::chrono::steady_clock;
-
-// What the disk and the page cache give: the whole file in 1 MiB reads, nothing looked at.
-double RawReadSeconds(const QString &path)
-{
-    static std::unique_ptr<char[]> buffer(new char[1 << 20]);
-    const Clock::time_point t0 = Clock::now();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qFatal("cannot open %s", qPrintable(path));
-    qint64 total = 0;
-    for (qint64 got; (got = f.read(buffer.get(), 1 << 20)) > 0;)
-        total += got;
-    f.close();
-    benchmark::DoNotOptimize(total);
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
 // Runs work once per iteration beside a raw read of the same file, and reports both.
 template <class Work> void Measure(benchmark::State &state, const QString &path, Work &&work)
 {
-    double raw = 0, spent = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        raw += RawReadSeconds(path);
-        state.ResumeTiming();
-        const Clock::time_point t0 = Clock::now();
-        work();
-        spent += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-    state.counters["raw_ms"] = raw / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = spent / raw;
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    MeasureBesideRawRead(state, path, kRecords, std::forward<Work>(work));
 }
 
 // A list over the whole archive, as a list window fills it.

@@ -11,7 +11,6 @@
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
 
-#include <QLinearGradient>
 #include <QResizeEvent>
 #include <QTime>
 
@@ -58,18 +57,10 @@ TCardWindow::TCardWindow(const char *name, const QString &caption, const RecordL
     : TMainForm(caption, true, parent), m_site(std::make_unique<Site>(this, layout)), m_page(BuildCardPage())
 {
     setObjectName(QString::fromLatin1(name));
-    QPalette pal = palette();
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
-    gradient.setColorAt(1, Qt::white);
-    pal.setBrush(QPalette::Window, QBrush(gradient));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetSteelBlueBackground(this);
 
     panContainer = MakePanel(this, "panContainer", 10, 10, kContainerWidth, kContainerHeight,
-                             QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D3D3D3, "
-                                            "stop:1 white); border: 1px solid #A0A0A0; border-radius: 8px;"));
+                             ContainerStyle);
     // The status line comes first: every hint writes into it.
     shpInfo = MakePanel(panContainer, "shpInfo", kSectionsLeft, kContainerHeight - 30, kContainerWidth - 2 * kSectionsLeft,
                         26, BoxStyle);
@@ -134,7 +125,7 @@ void TCardWindow::buildEdits()
     }
     for (const CardFieldButton &b : m_design.fieldButtons) {
         const QWidget *edit = control(EditName(b.besideField).constData());
-        QLabel *button = MakeCommandPicture(edit->parentWidget(), b.name, edit->x() + edit->width() + 6, edit->y(), 24, 22,
+        QLabel *button = MakeCommandPicture(edit->parentWidget(), b.name, edit->x() + edit->width() + 6, edit->y(), b.width, 22,
                                             b.caption, b.onClick);
         m_hints.emplace_back(button, b.hint);
     }
@@ -216,7 +207,7 @@ void TCardWindow::installHints()
 void TCardWindow::resizeEvent(QResizeEvent *e)
 {
     TMainForm::resizeEvent(e);
-    panContainer->move(std::max(0, (width() - panContainer->width()) / 2), std::max(0, (height() - panContainer->height()) / 2));
+    CentreInWindow(panContainer, this);
 }
 
 QWidget *TCardWindow::control(const char *name) const { return findChild<QWidget *>(QLatin1String(name)); }

@@ -71,7 +71,8 @@ struct CardHiddenField
     bool clearedByDuplicate = false;
 };
 
-// A small picture button right beside the edit of a field (the checks, the e-mail link).
+// A picture button right beside the edit of a field (the checks, the e-mail link; small unless
+// its caption needs a width of its own).
 struct CardFieldButton
 {
     const char *name;
@@ -79,6 +80,7 @@ struct CardFieldButton
     QString caption;
     QString hint;
     std::function<void()> onClick;
+    int width = 24;
 };
 
 // A command of the command column, top to bottom in two columns.

@@ -9,6 +9,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLinearGradient>
+
+#include <algorithm>
 
 namespace {
 
@@ -189,6 +192,23 @@ QLineEdit *TextEditOf(QWidget *field)
 }
 
 } // namespace
+
+void SetSteelBlueBackground(QWidget *window)
+{
+    QPalette pal = window->palette();
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
+    gradient.setColorAt(1, Qt::white);
+    pal.setBrush(QPalette::Window, QBrush(gradient));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+void CentreInWindow(QWidget *panel, const QWidget *window)
+{
+    panel->move(std::max(0, (window->width() - panel->width()) / 2), std::max(0, (window->height() - panel->height()) / 2));
+}
 
 QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
 {

@@ -26,6 +26,15 @@ inline const QString BoxStyle = QStringLiteral("background-color: white; border:
 // The white rounded frame of a group of command pictures.
 inline const QString CommandGroupStyle = QStringLiteral("background: white; border: 1px solid #A0A0A0; border-radius: 6px;");
 
+// The grey rounded panel that holds the controls of a long-lived window.
+inline const QString ContainerStyle = QStringLiteral(
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D3D3D3, stop:1 white); border: 1px solid #A0A0A0; "
+    "border-radius: 8px;");
+
+// The background of the document and card windows: steel blue fading to white downwards.
+void SetSteelBlueBackground(QWidget *window);
+// Puts a panel in the middle of its window (a window calls it whenever it is resized).
+void CentreInWindow(QWidget *panel, const QWidget *window);
 // A frame whose style applies to itself alone, not to the controls inside it.
 QFrame *MakePanel(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style);
 // A caption: a label without a name, one line high.

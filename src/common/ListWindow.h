@@ -128,6 +128,8 @@ public:
     void btnAnnullaClick() { closeForm(); }
     // The ten texts as typed.
     QStringList criteriaTexts() const;
+    // The count line of the results page after a search.
+    virtual QString countText(int lines) const { return ListCountText(lines); }
 
     QFrame *panAvvio = nullptr;
     std::vector<TEdit *> criteria;
@@ -139,8 +141,6 @@ public:
     QLabel *lblMemory = nullptr; // the caller key
 
 protected:
-    // The count line under the results: "Il presente elenco contiene N schede." (ListCountText).
-    virtual QString countText(int lines) const { return ListCountText(lines); }
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -19,7 +19,6 @@ public:
     void cmdNumerazioneClick() override;
     void cmdGuidaClick() override;
     void cmdDatiComputerClick() override;
-    void impClienteClick() override;
     void cmdImpPreventivoClick();
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();

@@ -2,11 +2,13 @@
 
 #include "common/CallerKey.h"
 #include "common/Ini.h"
+#include "common/ListWindow.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "quote_editor/TransportDialog.h"
+#include "registries/TrovaClienti.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
@@ -14,7 +16,6 @@
 #include "shell/PartitaIVA.h"
 #include "warehouse/ImportaMagazzino.h"
 
-#include <QLinearGradient>
 #include <QResizeEvent>
 
 namespace {
@@ -47,14 +48,7 @@ NoticeKind TDocumentEditor::archiveErrorKind(CardAction action) const
 TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &texts, QWidget *parent)
     : TMainForm(texts.designCaption, true, parent), m_kind(kind), m_texts(texts), m_site(this)
 {
-    QPalette pal = palette();
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
-    gradient.setColorAt(1, Qt::white);
-    pal.setBrush(QPalette::Window, QBrush(gradient));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetSteelBlueBackground(this);
 
     lblFile = MakeHiddenLabel(this, "lblFile", QStringLiteral("lblFile"));
     lblAnno = MakeHiddenLabel(this, "lblAnno", QStringLiteral("lblAnno"));
@@ -63,8 +57,7 @@ TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &t
 
     panContainer = MakePanel(this, "panContainer", 10, 10, 995, 692, QStringLiteral("background: transparent;"));
     shpContainer = MakePanel(panContainer, "shpContainer", 0, 0, 995, 692,
-                             QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D3D3D3, "
-                                            "stop:1 white); border: 1px solid #A0A0A0; border-radius: 8px;"));
+                             ContainerStyle);
 
     // The status line comes first: every hint writes into it.
     shpInfo = MakePanel(panContainer, "shpInfo", 24, 645, 460, 26, BoxStyle);
@@ -458,7 +451,7 @@ void TDocumentEditor::installHints()
 void TDocumentEditor::resizeEvent(QResizeEvent *e)
 {
     TMainForm::resizeEvent(e);
-    panContainer->move(std::max(0, (width() - panContainer->width()) / 2), std::max(0, (height() - panContainer->height()) / 2));
+    CentreInWindow(panContainer, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -767,6 +760,7 @@ void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCli
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
 
+void TDocumentEditor::impClienteClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind)); }
 void TDocumentEditor::impMagClick(int row) { OpenProductImport(this, row); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays

@@ -102,6 +102,8 @@ public:
     void impOggiClick();
     // The product link of item row 1..30: the warehouse import, handed the row's caller key.
     void impMagClick(int row);
+    // The customer search, handed the editor's caller key; a pick fills the customer block.
+    void impClienteClick();
 
     // Commands that open a kind's own windows.
     virtual void cmdTrovaClick() {}
@@ -113,7 +115,6 @@ public:
     virtual void cmdNumerazioneClick() {}
     virtual void cmdGuidaClick() {}
     virtual void cmdDatiComputerClick() {}
-    virtual void impClienteClick() {}
 
     // The kind of the archive access notice of each action: warning for First and Save.
     virtual NoticeKind archiveErrorKind(CardAction action) const;

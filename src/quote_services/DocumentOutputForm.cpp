@@ -3,6 +3,7 @@
 #include "common/FieldTable.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
+#include "common/FormKit.h"
 #include "common/Messages.h"
 #include "report/PdfWriter.h"
 #include "report/ReportOutput.h"
@@ -11,21 +12,13 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPushButton>
 
 TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const OutputWindowLayout &layout, std::unique_ptr<Report> page)
     : TDialogForm(owner, layout.caption, layout.width, layout.height), m_report(std::move(page)),
       m_logo(DefaultLogoImage())
 {
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
-    gradient.setColorAt(1, Qt::white);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, gradient);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    SetSteelBlueBackground(this);
 
     shpSfondo = new QFrame(this);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));

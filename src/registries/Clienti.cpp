@@ -1,7 +1,10 @@
 #include "registries/Clienti.h"
 
 #include "common/CardRecords.h"
+#include "registries/ExpClienti.h"
+#include "registries/Ricontatta.h"
 #include "registries/RegistryPages.h"
+#include "registries/TrovaClienti.h"
 
 TfrmClienti *frmClienti = nullptr;
 
@@ -71,3 +74,7 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     d.page = CustomerCardPage;
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."));
 }
+
+void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Parse(design().callerKey)); }
+void TfrmClienti::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontatta>(this); }
+void TfrmClienti::cmdEsportaClick() { RunArchiveWindow<TfrmExpClienti>(this); }

@@ -1,7 +1,10 @@
 #include "registries/Fornitori.h"
 
 #include "common/CardRecords.h"
+#include "registries/ExpFornitori.h"
+#include "registries/RicontattaFor.h"
 #include "registries/RegistryPages.h"
+#include "registries/TrovaFornitori.h"
 
 TfrmFornitori *frmFornitori = nullptr;
 
@@ -62,3 +65,7 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
     d.page = SupplierCardPage;
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare."));
 }
+
+void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, CallerKey::Parse(design().callerKey)); }
+void TfrmFornitori::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontattaFor>(this); }
+void TfrmFornitori::cmdEsportaClick() { RunArchiveWindow<TfrmExpFornitori>(this); }

@@ -7,6 +7,11 @@ class TfrmFornitori : public TRegistryCard
     Q_OBJECT
 public:
     explicit TfrmFornitori(QWidget *parent = nullptr);
+
+    // The search (handed the card's caller key), the cards to contact again and the export.
+    void cmdTrovaClick() override;
+    void cmdRicontattaClick() override;
+    void cmdEsportaClick() override;
 };
 
 extern TfrmFornitori *frmFornitori;

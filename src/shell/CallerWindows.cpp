@@ -33,3 +33,11 @@ TCardWindow *CallerCard(const CallerKey &key)
         return nullptr;
     }
 }
+
+bool ShowOnCallerCard(const CallerKey &key, const Record &record, int number)
+{
+    TCardWindow *card = CallerCard(key);
+    if (card)
+        card->ShowCardRecord(record, number);
+    return card != nullptr;
+}

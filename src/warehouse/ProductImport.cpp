@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
+#include "warehouse/ProductRules.h"
 
 namespace {
 const QString Codice = QStringLiteral("Codice");
@@ -25,13 +26,9 @@ ImportedRow ImportedRowOf(const Record &product)
     return {product.text(Codice), product.text(Descrizione), product.text(Prezzo)};
 }
 
-QString StockValueText(const QString &cost, const QString &stock)
+QString StockValueOrZero(const QString &cost, const QString &stock)
 {
-    double c = 0, s = 0;
-    if ((!Trim(cost).isEmpty() && !TryStrToFloat(cost, c)) || (!Trim(stock).isEmpty() && !TryStrToFloat(stock, s)))
-        return QStringLiteral("0,00");
-    // The product written in the general format first, then read back and rounded.
-    return NormalizeAmountText(FloatToStr(c * s), 2);
+    return StockValueText(TextOrDefault(cost, ZeroAmountText), TextOrDefault(stock, ZeroIntegerText)).value_or(ZeroAmountText);
 }
 
 QString ImportQuantityExitText(const QString &text)
@@ -51,9 +48,11 @@ StockTake TakeFromStock(Record &product, const QString &quantity)
         return StockTake::NotANumber;
     if (q > s)
         return StockTake::AboveStock;
-    const QString stock = FloatToStr(s - q);
-    product.setText(Giacenza, stock);
-    product.setText(Valore, StockValueText(product.text(Costo), stock));
+    const std::optional<QString> stock = StockTotalText(product.text(Giacenza), quantity, StockChange::Subtract);
+    if (!stock)
+        return StockTake::NotANumber;
+    product.setText(Giacenza, *stock);
+    product.setText(Valore, StockValueOrZero(product.text(Costo), *stock));
     return StockTake::Lowered;
 }
 

@@ -33,9 +33,10 @@ struct ImportedRow
 };
 ImportedRow ImportedRowOf(const Record &product);
 
-// The stock value: cost x stock, rounded to two decimals and completed ("24,00"). A blank cost
-// counts as 0,00 and a blank stock as 0; a cost or stock that is not a number gives "0,00".
-QString StockValueText(const QString &cost, const QString &stock);
+// The stock value of an imported product: the card's stock value (cost x stock, rounded to two
+// decimals and completed: "24,00"), a blank cost counting as 0,00 and a blank stock as 0, and
+// "0,00" when the cost or the stock is not a number.
+QString StockValueOrZero(const QString &cost, const QString &stock);
 
 // The quantity box when it is left: a blank text stays as it is; a number is rewritten rounded
 // to four decimals in the general format (2,50 -> 2,5); anything else becomes "0".
@@ -43,7 +44,7 @@ QString ImportQuantityExitText(const QString &text);
 
 enum class StockTake { Lowered, AboveStock, NotANumber };
 // Takes quantity from the product's stock: Giacenza becomes stock - quantity in the general
-// format (10 - 2,5 -> 7,5) and Valore the new stock value. A quantity above the stock, or a
+// format, as the stock dialog subtracts (10 - 2,5 -> 7,5), and Valore the new stock value. A quantity above the stock, or a
 // quantity or stock that is not a number (blank included), changes nothing.
 StockTake TakeFromStock(Record &product, const QString &quantity);
 

@@ -1,10 +1,9 @@
 #include "warehouse/ProductWindows.h"
 
 #include "common/CardRecords.h"
-#include "common/CardWindow.h"
 #include "common/Dialogs.h"
 #include "common/ProgramFolder.h"
-#include "warehouse/Magazzino.h"
+#include "shell/CallerWindows.h"
 
 QString ProductArchivePath() { return ProgramFolder() + ProductFileName; }
 
@@ -25,15 +24,10 @@ const std::vector<SearchCriterion> &ProductSearchCriteria()
     return criteria;
 }
 
-bool ShowRecordOnCard(QWidget *card, const Record &record, int number)
+bool ShowProductOnCard(const Record &product, int number)
 {
-    auto *window = dynamic_cast<TCardWindow *>(card);
-    if (!window) {
-        NotYetAvailable();
-        return false;
-    }
-    window->ShowCardRecord(record, number);
-    return true;
+    if (ShowOnCallerCard(CallerKey{CallerWindow::Products, 0}, product, number))
+        return true;
+    NotYetAvailable();
+    return false;
 }
-
-bool ShowProductOnCard(const Record &product, int number) { return ShowRecordOnCard(frmMagazzino, product, number); }

@@ -6,7 +6,6 @@
 #include "common/Record.h"
 
 #include <QString>
-#include <QWidget>
 #include <vector>
 
 // "Magazzino.pro" in the program folder.
@@ -15,9 +14,7 @@ QString ProductArchivePath();
 // The ten criteria, in the order of ProductSearchFields.
 const std::vector<SearchCriterion> &ProductSearchCriteria();
 
-// Brings a product picked from a list onto a card window: every field loaded into its control
-// and its record number shown, when card is a card window (TCardWindow); otherwise nothing is
+// Brings a product picked from a list onto the product card: every field loaded into its control
+// and its record number shown, once the product card is a card window; until then nothing is
 // written and the user is told that the section is not available yet. True when it was shown.
-bool ShowRecordOnCard(QWidget *card, const Record &record, int number);
-// The same onto the product card frmMagazzino.
 bool ShowProductOnCard(const Record &product, int number);

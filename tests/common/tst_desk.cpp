@@ -228,41 +228,8 @@ private slots:
         w->hide();
     }
 
-    // Every command, link and button whose window is not built yet gives the one notice the
-    // placeholder areas show, and nothing else.
-    void notYetAvailable_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        for (const char *c : {"impCliente"})
-            QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
-        for (const char *c : {"impCliente"})
-            QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
-    }
-    void notYetAvailable()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
-        QWidget *w = window == QLatin1String("frmPreventivi") ? static_cast<QWidget *>(frmPreventivi)
-                     : window == QLatin1String("frmFatture")  ? static_cast<QWidget *>(frmFatture)
-                                                              : static_cast<QWidget *>(frmMenuRiepilogo);
-        ShowForm(w);
-        auto *target = w->findChild<QWidget *>(control);
-        QVERIFY(target);
-        QVERIFY(target->isVisible());
-        dialogs.clear();
-        QTest::mouseClick(target, Qt::LeftButton);
-        QCOMPARE(dialogs.calls.size(), 1);
-        QCOMPARE(dialogs.calls.at(0).type, DialogCall::Notice);
-        QCOMPARE(int(dialogs.calls.at(0).kind), int(NoticeKind::Information));
-        QCOMPARE(dialogs.calls.at(0).text, NotYetAvailableNotice);
-        QVERIFY(w->isVisible());
-        DestroyWindowSet();
-    }
-
+    // An area whose window is not built yet says so with the one notice of the commands that
+    // are not available yet.
     void placeholderAreaShowsTheSameNotice()
     {
         TAreaPlaceholder area("frmProva", QStringLiteral(" Prova"), nullptr);

@@ -11,6 +11,7 @@
 #include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/ListWindowTools.h"
 #include "support/RecordFixtures.h"
 #include "support/SpreadsheetFrame.h"
 
@@ -42,47 +43,6 @@ const WindowKind &Kind(DocumentKind kind)
                                     QStringLiteral("Riepilogo fatture non saldate")};
     return kind == DocumentKind::Quote ? quote : invoice;
 }
-
-// Clicks an editor's button; act works the window that opens (shown, not modal) and may close it.
-template <class Window> QString Open(QWidget *button, const std::function<void(Window *)> &act)
-{
-    QString opened;
-    SetModalHook([&](QDialog *d) {
-        opened = d->objectName();
-        d->show();
-        d->activateWindow();
-        QTRY_VERIFY(d->isActiveWindow());
-        if (auto *w = qobject_cast<Window *>(d))
-            act(w);
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    SetModalHook({});
-    return opened;
-}
-
-int RowOfRecord(const QListWidget *list, int record)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->data(Qt::UserRole).toInt() == record)
-            return i;
-    return -1;
-}
-
-void DoubleClickRow(QListWidget *list, int row)
-{
-    list->doItemsLayout();
-    list->scrollToItem(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-}
-
-void DoubleClickNowhere(QListWidget *list)
-{
-    list->doItemsLayout();
-    list->setCurrentRow(-1);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 5));
-}
-
-TEdit *Criterion(TSearchWindow *w, const char *name) { return w->findChild<TEdit *>(QString::fromLatin1(name)); }
 
 void AddKindRows()
 {

@@ -101,22 +101,17 @@ private slots:
                            "Numero documento:|CA1", "Ente di rilascio:|Comune",
                            "Data di rilascio:|01/02/2020  -  Scadenza: 01/02/2030", "Prodotti e servizi:|gomme",
                            "Questioni in sospeso:|richiamare", "Note:|<b>nota</b>"};
-        QTest::newRow("customer, blank")
-            << "customer" << QString() << "SCHEDA ANAGRAFICA CLIENTE"
-            << QStringList{"Cognome e nome:| ", "Data di nascita:|", "Comune di nascita:| ", "Codice Destinatario:|",
+        const QStringList blankCustomer{"Cognome e nome:| ", "Data di nascita:|", "Comune di nascita:| ", "Codice Destinatario:|",
                            "Telefono preferenziale:|", "Indirizzo di residenza:|", "Comune di residenza:| ",
                            "Denominazione Ditta:|", "Tel. casa:|", "Tel. ufficio:|", "Tel. cellulare:|", "Indirizzo PEC:|",
                            "E-mail:|", "Codice fiscale:|", "Partita IVA:|", "Carta di credito:|N.   -  Scadenza: ",
                            "IBAN:|", "Tipo documento:|", "Numero documento:|", "Ente di rilascio:|",
                            "Data di rilascio:|  -  Scadenza: ", "Prodotti e servizi:|", "Questioni in sospeso:|", "Note:|"};
-        QTest::newRow("customer without first name")
-            << "customer" << "Cognome=Rossi" << "SCHEDA ANAGRAFICA CLIENTE"
-            << QStringList{"Cognome e nome:|Rossi ", "Data di nascita:|", "Comune di nascita:| ", "Codice Destinatario:|",
-                           "Telefono preferenziale:|", "Indirizzo di residenza:|", "Comune di residenza:| ",
-                           "Denominazione Ditta:|", "Tel. casa:|", "Tel. ufficio:|", "Tel. cellulare:|", "Indirizzo PEC:|",
-                           "E-mail:|", "Codice fiscale:|", "Partita IVA:|", "Carta di credito:|N.   -  Scadenza: ",
-                           "IBAN:|", "Tipo documento:|", "Numero documento:|", "Ente di rilascio:|",
-                           "Data di rilascio:|  -  Scadenza: ", "Prodotti e servizi:|", "Questioni in sospeso:|", "Note:|"};
+        QTest::newRow("customer, blank") << "customer" << QString() << "SCHEDA ANAGRAFICA CLIENTE" << blankCustomer;
+        // Without a first name, the surname keeps its joining blank.
+        QStringList noName = blankCustomer;
+        noName[0] = QStringLiteral("Cognome e nome:|Rossi ");
+        QTest::newRow("customer without first name") << "customer" << "Cognome=Rossi" << "SCHEDA ANAGRAFICA CLIENTE" << noName;
         QTest::newRow("supplier, filled")
             << "supplier" << kSupplier << "SCHEDA ANAGRAFICA FORNITORE"
             << QStringList{"Denominazione Ditta:|Gomme Romagna", "Titolare o responsabile:|Luca",

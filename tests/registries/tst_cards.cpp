@@ -75,6 +75,7 @@ class TestCards : public QObject
 
 private slots:
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void showAndClose_data();
     void showAndClose();
@@ -84,6 +85,8 @@ private slots:
     void storedBytes();
     void browseChangeDuplicate_data() { BothCards(); }
     void browseChangeDuplicate();
+    void showCardRecord_data() { BothCards(); }
+    void showCardRecord();
     void savePastTheEndIsRefused_data() { BothCards(); }
     void savePastTheEndIsRefused();
     void keyFilters_data();
@@ -106,8 +109,6 @@ private slots:
     void checkWindows();
     void emailLink_data();
     void emailLink();
-    void windowsNotBuiltYet_data();
-    void windowsNotBuiltYet();
     void guide_data();
     void guide();
     void pdf_data() { BothCards(); }
@@ -140,7 +141,10 @@ void TestCards::showAndClose()
     QCOMPARE(C()->windowTitle(), kind == Customer ? QStringLiteral(" Velmora - Anagrafica Clienti")
                                                   : QStringLiteral(" Velmora - Archivio Fornitori"));
     QCOMPARE(FocusedControl(), first);
-    QCOMPARE(C()->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The status line's design text, until a hint replaces it.
+    const std::unique_ptr<TRegistryCard> fresh(kind == Customer ? static_cast<TRegistryCard *>(new TfrmClienti)
+                                                                : new TfrmFornitori);
+    QCOMPARE(fresh->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     // Whatever was on screen when the card was closed, it shows blank again.
     F().set(Required(kind, QStringLiteral("Rossi")) + QStringLiteral("|Ricontatta=Sì|Email=a@b.it"));
     auto *prov = F().find<QComboBox>(QStringLiteral("txtProvRes"));
@@ -321,6 +325,38 @@ void TestCards::browseChangeDuplicate()
         else
             QCOMPARE(copy.text(f.name), original.text(f.name));
     }
+}
+
+void TestCards::showCardRecord()
+{
+    // A record brought onto the card from a list: every field shown, trimmed, with its number;
+    // a save then rewrites that record.
+    QFETCH(CardKind, kind);
+    QVERIFY(open(kind));
+    for (const char *name : {"Uno", "Due"}) {
+        C()->cmdNuovoClick();
+        F().set(Required(kind, QString::fromLatin1(name)));
+        QVERIFY(C()->cmdSalvaClick());
+    }
+    Record picked = F().record(2);
+    picked.setText(QStringLiteral("Note"), QStringLiteral("dalla lista"));
+    picked.setText(QStringLiteral("File02"), QStringLiteral("allegato.pdf"));
+    picked.setSiNo(QStringLiteral("Ricontatta"), true);
+    C()->cmdNuovoClick();
+    C()->ShowCardRecord(picked, 2);
+    QCOMPARE(C()->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(C()->fieldText(QStringLiteral("Note")), QStringLiteral("dalla lista"));
+    QCOMPARE(C()->Attachments()[1].file, QStringLiteral("allegato.pdf"));
+    QVERIFY(C()->chkRicontatta->isChecked());
+    for (const FieldDef &f : F().layout().fields())
+        QCOMPARE(Trim(C()->fieldText(f.name)), picked.text(f.name));
+    F().dialogs.clear();
+    QVERIFY(C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.lastNotice().text, RecordUpdatedNotice);
+    QCOMPARE(F().count(), 2);
+    const Record stored = F().record(2);
+    for (const FieldDef &f : F().layout().fields())
+        QCOMPARE(stored.text(f.name), picked.text(f.name));
 }
 
 void TestCards::savePastTheEndIsRefused()
@@ -716,24 +752,6 @@ void TestCards::emailLink()
     F().find<QLineEdit>(QStringLiteral("txtEmail"))->setText(address);
     click("btnEmail");
     QCOMPARE(F().dialogs.texts(DialogCall::Shell), QStringList{command});
-}
-
-void TestCards::windowsNotBuiltYet_data()
-{
-    QTest::addColumn<CardKind>("kind");
-    QTest::addColumn<QString>("command");
-    for (CardKind k : {Customer, Supplier})
-        for (const char *c : {"cmdTrova", "cmdRicontatta", "cmdEsporta"})
-            QTest::newRow((QByteArray(k == Customer ? "customer " : "supplier ") + c).constData()) << k << QString::fromLatin1(c);
-}
-
-void TestCards::windowsNotBuiltYet()
-{
-    QFETCH(CardKind, kind);
-    QFETCH(QString, command);
-    QVERIFY(open(kind));
-    QTest::mouseClick(F().find(command), Qt::LeftButton);
-    QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{NotYetAvailableNotice});
 }
 
 void TestCards::guide_data()

@@ -4,6 +4,7 @@
 // "Annulla", and a caller key that names no card.
 #include "shell/AllegaCartella.h"
 #include "support/CardFixture.h"
+#include "support/DocumentTestTools.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,18 +13,6 @@
 Q_DECLARE_METATYPE(NoticeKind)
 
 namespace {
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // The control Tab moves to from w: the next one in the focus chain that takes the Tab focus.
 QWidget *NextTab(QWidget *w)
@@ -69,6 +58,7 @@ class TestAllegaCartella : public QObject
 
 private slots:
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void opening_data()
     {
@@ -116,25 +106,25 @@ private slots:
         QTest::addColumn<QString>("obstacle");  // what is in the attachments folder before
         QTest::addColumn<bool>("answer");       // to the overwrite question
         QTest::addColumn<QString>("slot");      // the slot's name afterwards
-        QTest::addColumn<QByteArray>("inFolder"); // the folder's file of the chosen name afterwards
+        QTest::addColumn<QByteArray>("inFolder"); // the folder's file of the chosen name afterwards (empty: none)
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("warning");   // start of the warning shown; empty: none
         const QString refused = QStringLiteral("Attenzione: il nome del file scelto non può essere memorizzato nella scheda.");
         const QString failed = QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella");
-        QTest::newRow("cancelled") << "" << "" << true << "vecchio.pdf" << QByteArray("<missing>") << 0 << "";
+        QTest::newRow("cancelled") << "" << "" << true << "vecchio.pdf" << QByteArray() << 0 << "";
         QTest::newRow("new file") << "nuovo.pdf" << "" << true << "nuovo.pdf" << QByteArray("nuovi dati") << 0 << "";
         QTest::newRow("name in the folder, Yes") << "nuovo.pdf" << "same name" << true << "nuovo.pdf"
                                                  << QByteArray("nuovi dati") << 1 << "";
         QTest::newRow("name in the folder, No") << "nuovo.pdf" << "same name" << false << "nuovo.pdf"
                                                 << QByteArray("dati precedenti") << 1 << "";
         QTest::newRow("copy refused") << "nuovo.pdf" << "folder of that name" << true << "vecchio.pdf"
-                                      << QByteArray("<missing>") << 1 << failed;
+                                      << QByteArray() << 1 << failed;
         QTest::newRow("folder cannot be made") << "nuovo.pdf" << "no folder" << true << "vecchio.pdf"
-                                               << QByteArray("<missing>") << 0 << failed;
+                                               << QByteArray() << 0 << failed;
         QTest::newRow("name over 250 characters") << QString(247, QLatin1Char('n')) + ".pdf" << "" << true << "vecchio.pdf"
-                                                  << QByteArray("<missing>") << 0 << refused;
+                                                  << QByteArray() << 0 << refused;
         QTest::newRow("name outside the code page") << "\u0142\u00F3d\u017A.pdf" << "" << true << "vecchio.pdf"
-                                                    << QByteArray("<missing>") << 0 << refused;
+                                                    << QByteArray() << 0 << refused;
     }
     void browse()
     {
@@ -148,16 +138,16 @@ private slots:
         QVERIFY(open(CardKind::Customer));
         F().card->lblFile[1]->setText(QStringLiteral("vecchio.pdf"));
         const QString source = m_elsewhere.filePath(chosen.isEmpty() ? QStringLiteral("x") : chosen);
-        QVERIFY(Write(source, "nuovi dati"));
+        QVERIFY(WriteFile(source, "nuovi dati"));
         const QString folder = F().folder.path(QStringLiteral("Documenti_Allegati"));
         const QString target = folder + QLatin1Char('/') + chosen;
         if (obstacle == QStringLiteral("same name")) {
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(Write(target, "dati precedenti"));
+            QVERIFY(WriteFile(target, "dati precedenti"));
         } else if (obstacle == QStringLiteral("folder of that name")) {
             QVERIFY(QDir().mkpath(target));
         } else if (obstacle == QStringLiteral("no folder")) {
-            QVERIFY(Write(folder, "un file al posto della cartella"));
+            QVERIFY(WriteFile(folder, "un file al posto della cartella"));
         }
         F().dialogs.openFileAnswers = {chosen.isEmpty() ? QString() : source};
         F().dialogs.questionAnswers = {answer};
@@ -178,14 +168,16 @@ private slots:
             QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
             QVERIFY2(F().dialogs.lastNotice().text.startsWith(warning), qPrintable(F().dialogs.lastNotice().text));
         }
-        if (!chosen.isEmpty())
-            QCOMPARE(Read(target), inFolder);
+        if (inFolder.isEmpty())
+            QVERIFY(!QFileInfo(target).isFile());
         else
+            QCOMPARE(FileBytes(target), inFolder);
+        if (chosen.isEmpty())
             QVERIFY(!QFileInfo::exists(folder)); // a cancelled dialog makes no folder
         if (QFileInfo(folder).isDir()) // never a half-written file left behind
             for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
                 QCOMPARE(name, chosen);
-        QCOMPARE(Read(source), QByteArray("nuovi dati"));
+        QCOMPARE(FileBytes(source), QByteArray("nuovi dati"));
         // "Annulla": the card keeps its labels; copied files stay in the folder.
         QCOMPARE(F().card->lblFile[1]->text(), QStringLiteral("vecchio.pdf"));
     }
@@ -198,7 +190,7 @@ private slots:
                                   AttachmentSlot{QStringLiteral("resta.pdf"), QStringLiteral("Resta")}});
         QVERIFY(F().card->cmdSalvaClick());
         const QString source = m_elsewhere.filePath(QStringLiteral("listino 2026.xls"));
-        QVERIFY(Write(source, "listino"));
+        QVERIFY(WriteFile(source, "listino"));
         F().dialogs.openFileAnswers = {source};
         withWindow([&](TfrmAllegaCartella *w) {
             w->btnSfoglia[2]->click();
@@ -223,7 +215,7 @@ private slots:
         QCOMPARE(r.text(QStringLiteral("Desc01")), QStringLiteral("Vecchio"));
         QCOMPARE(r.text(QStringLiteral("File03")), QStringLiteral("listino 2026.xls"));
         QCOMPARE(r.text(QStringLiteral("Desc03")), QStringLiteral("Listino prezzi"));
-        QCOMPARE(Read(F().folder.path(QStringLiteral("Documenti_Allegati/listino 2026.xls"))), QByteArray("listino"));
+        QCOMPARE(FileBytes(F().folder.path(QStringLiteral("Documenti_Allegati/listino 2026.xls"))), QByteArray("listino"));
     }
 
     void openButton()

@@ -3,6 +3,7 @@
 // copies that fail (the slot then keeps what it had, and no file is lost).
 #include "common/WholeFile.h"
 #include "shell/Attachments.h"
+#include "support/DocumentTestTools.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -11,18 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // What AttachFile asked and answered.
 struct Asker
@@ -94,10 +83,10 @@ private slots:
         TempProgramFolder folder;
         QTemporaryDir elsewhere;
         const QString source = elsewhere.filePath(QStringLiteral("contratto.pdf"));
-        QVERIFY(Write(source, "nuovo"));
+        QVERIFY(WriteFile(source, "nuovo"));
         if (present) {
             QVERIFY(QDir().mkpath(AttachmentsFolder()));
-            QVERIFY(Write(AttachmentPath(QStringLiteral("contratto.pdf")), "vecchio"));
+            QVERIFY(WriteFile(AttachmentPath(QStringLiteral("contratto.pdf")), "vecchio"));
         }
         Asker ask;
         ask.answer = answer;
@@ -106,8 +95,8 @@ private slots:
         QCOMPARE(out.name, QStringLiteral("contratto.pdf"));
         QVERIFY(out.warning.isEmpty());
         QCOMPARE(ask.asked, asked);
-        QCOMPARE(Read(AttachmentPath(out.name)), after);
-        QCOMPARE(Read(source), QByteArray("nuovo"));
+        QCOMPARE(FileBytes(AttachmentPath(out.name)), after);
+        QCOMPARE(FileBytes(source), QByteArray("nuovo"));
         QCOMPARE(QDir(AttachmentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"contratto.pdf"});
     }
 
@@ -118,18 +107,18 @@ private slots:
         TempProgramFolder folder;
         QVERIFY(QDir().mkpath(AttachmentsFolder()));
         const QString own = AttachmentPath(QStringLiteral("listino.xls"));
-        QVERIFY(Write(own, "listino"));
+        QVERIFY(WriteFile(own, "listino"));
         Asker ask;
         const AttachOutcome out = AttachFile(own, ask.fn());
         QVERIFY(out.attached);
         QCOMPARE(out.name, QStringLiteral("listino.xls"));
         QCOMPARE(ask.asked, 0);
-        QCOMPARE(Read(own), QByteArray("listino"));
+        QCOMPARE(FileBytes(own), QByteArray("listino"));
         // Reached through another path to the same folder, too.
         const AttachOutcome again = AttachFile(folder.path(QStringLiteral("Documenti_Allegati/../Documenti_Allegati/listino.xls")), ask.fn());
         QVERIFY(again.attached);
         QCOMPARE(ask.asked, 0);
-        QCOMPARE(Read(own), QByteArray("listino"));
+        QCOMPARE(FileBytes(own), QByteArray("listino"));
     }
 
     void refusedAndFailedAttachments_data()
@@ -157,9 +146,9 @@ private slots:
         QTemporaryDir elsewhere;
         const QString source = elsewhere.filePath(sourceName);
         if (obstacle != QStringLiteral("source missing"))
-            QVERIFY(Write(source, "dati"));
+            QVERIFY(WriteFile(source, "dati"));
         if (obstacle == QStringLiteral("file named like the folder"))
-            QVERIFY(Write(folder.path(QStringLiteral("Documenti_Allegati")), "non una cartella"));
+            QVERIFY(WriteFile(folder.path(QStringLiteral("Documenti_Allegati")), "non una cartella"));
         if (obstacle == QStringLiteral("folder named like the file"))
             QVERIFY(QDir().mkpath(AttachmentPath(sourceName)));
         Asker ask;
@@ -177,14 +166,14 @@ private slots:
         // The copy never removes the target first: when it cannot be written, the old file stays.
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("t.txt"));
-        QVERIFY(Write(target, "vecchio"));
+        QVERIFY(WriteFile(target, "vecchio"));
         QString why;
         QVERIFY(!CopyWholeFile(dir.filePath(QStringLiteral("manca.txt")), target, &why));
         QVERIFY2(why.startsWith(QStringLiteral("Impossibile leggere il file")), qPrintable(why));
-        QCOMPARE(Read(target), QByteArray("vecchio"));
+        QCOMPARE(FileBytes(target), QByteArray("vecchio"));
         // A file copied onto itself stays whole.
         QVERIFY(CopyWholeFile(target, target, &why));
-        QCOMPARE(Read(target), QByteArray("vecchio"));
+        QCOMPARE(FileBytes(target), QByteArray("vecchio"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.txt"});
     }
 };

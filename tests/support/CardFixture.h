@@ -1,11 +1,14 @@
 #pragma once
 // The card window tests' fixture, for the customer or the supplier card: a fresh program folder,
-// scripted dialogs, the window set created, the main menu shown and the card opened from it,
-// active. The card's controls are found by their names.
+// scripted dialogs, the main menu shown and the card opened from it, active. The window set is
+// created by the first fixture and kept, as the program keeps it, for the next ones (each
+// opening of a card shows it blank); the test's cleanupTestCase destroys it (DestroyWindowSet).
+// The card's controls are found by their names.
 #include "common/CardRecords.h"
 #include "common/RecordFile.h"
 #include "registries/Clienti.h"
 #include "registries/Fornitori.h"
+#include "common/Text.h"
 #include "shell/Avvio.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
@@ -24,7 +27,7 @@ class CardFixture
 public:
     explicit CardFixture(CardKind kind) : kind(kind)
     {
-        CreateWindowSet();
+        CreateWindowSet(); // once: a set already there stays
         ShowForm(frmAvvio);
         if (kind == CardKind::Customer) {
             frmAvvio->imgClientiClick();
@@ -34,14 +37,18 @@ public:
             card = frmFornitori;
         }
         archive = folder.path(kind == CardKind::Customer ? CustomerFileName : SupplierFileName);
+        // Shown again after an earlier fixture hid it: made the active window, so that the focus
+        // is where the card puts it.
         card->activateWindow();
-        ok = QTest::qWaitForWindowActive(card);
+        QApplication::setActiveWindow(card);
+        ok = QTest::qWaitForWindowActive(card) && QApplication::activeWindow() == card;
         dialogs.clear();
     }
     ~CardFixture()
     {
         SetModalHook({});
-        DestroyWindowSet();
+        SetTodayForTesting(QDate());
+        ShowInstead(frmAvvio, card); // closed back to the main menu; the next opening shows it blank
     }
 
     const RecordLayout &layout() const { return kind == CardKind::Customer ? CustomerLayout() : SupplierLayout(); }

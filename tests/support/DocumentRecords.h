@@ -37,11 +37,11 @@ inline void AppendRecord(const QString &path, const Record &r)
     f.append(r);
 }
 
-// An archive holding these records and nothing else.
+// An archive holding these records and nothing else (documents, or cards of one layout).
 inline void WriteArchive(const QString &path, const QList<Record> &records)
 {
     QFile::remove(path);
-    RecordFile f = RecordFile::OpenOrCreate(path, DocumentRecordSize);
+    RecordFile f = RecordFile::OpenOrCreate(path, records.isEmpty() ? DocumentRecordSize : records.first().layout().size());
     for (const Record &r : records)
         f.append(r);
     f.close();

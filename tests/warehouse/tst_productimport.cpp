@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, cost);
         QFETCH(QString, stock);
         QFETCH(QString, value);
-        QCOMPARE(StockValueText(cost, stock), value);
+        QCOMPARE(StockValueOrZero(cost, stock), value);
     }
 
     void takeFromStock_data()

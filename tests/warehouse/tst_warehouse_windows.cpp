@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/SpreadsheetExport.h"
 #include "registries/Clienti.h"
+#include "shell/CallerWindows.h"
 #include "shell/MenuRiepilogo.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
@@ -46,6 +47,22 @@ QStringList RowTexts(const TDocumentEditor *e, int k)
     const std::size_t i = std::size_t(k - 1);
     return {e->txtQuant[i]->text(), e->txtCodice[i]->text(), e->txtDesc[i]->text(), e->txtPrezzo[i]->text(),
             e->txtPercSconto[i]->text(), e->txtImporto[i]->text()};
+}
+
+TCardWindow *ProductCard() { return CallerCard(CallerKey::Parse("magazzino")); }
+
+// What a pick onto the product card did: the card shows the product and its record number once
+// the card is a card window; until then the pick only says that the section is not available.
+void VerifyOnProductCard(const ScriptedDialogs &dialogs, const QString &code, int number)
+{
+    if (TCardWindow *card = ProductCard()) {
+        QCOMPARE(card->fieldText("Codice"), code);
+        QCOMPARE(card->lblPosizione->text(), QString::number(number));
+        QCOMPARE(dialogs.calls.size(), 0);
+    } else {
+        QCOMPARE(dialogs.texts(DialogCall::Notice), QStringList{NotYetAvailableNotice});
+        QCOMPARE(int(dialogs.lastNotice().kind), int(NoticeKind::Information));
+    }
 }
 
 // Shows a dialog made here as its caller would, without a modal loop.
@@ -230,15 +247,15 @@ private slots:
     void productSearch_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("notices");
-        QTest::newRow("magazzino") << "magazzino" << 1;
-        QTest::newRow("magazzino with blanks") << " magazzino " << 1;
-        QTest::newRow("other key") << "clienti" << 0;
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("magazzino") << "magazzino" << true;
+        QTest::newRow("magazzino with blanks") << " magazzino " << true;
+        QTest::newRow("other key") << "clienti" << false;
     }
     void productSearch()
     {
         QFETCH(QString, key);
-        QFETCH(int, notices);
+        QFETCH(bool, picks);
         WindowSetFixture f(QDate(2026, 3, 5));
         WriteProducts(f.folder.path("Magazzino.pro"),
                       Products({"Codice=A1|Marca=Rossi Gomme|Note=xl", "Codice=A2|Marca=ROSSI|Note=nota", "Codice=A3|Marca=Verdi|Note=x",
@@ -258,25 +275,30 @@ private slots:
         f.dialogs.clear();
         DoubleClickRow(w.lstRecords, 1);
         QVERIFY(!w.isVisible());
-        QCOMPARE(f.dialogs.texts(DialogCall::Notice), notices ? QStringList{NotYetAvailableNotice} : QStringList());
+        if (picks) {
+            VerifyOnProductCard(f.dialogs, "A1", 1);
+        } else {
+            QCOMPARE(f.dialogs.calls.size(), 0);
+            if (ProductCard())
+                QCOMPARE(ProductCard()->lblPosizione->text(), QString());
+        }
     }
 
-    // A picked record onto a card window: every field and its record number; onto a window that
-    // is not a card window, nothing but the notice.
+    // A picked record onto the card its key names: every field and its record number; a key
+    // naming no card that is there writes nothing, and the product pick then says the section
+    // is not available yet.
     void pickOntoCard()
     {
         WindowSetFixture f(QDate(2026, 3, 5));
-        auto *card = dynamic_cast<TCardWindow *>(static_cast<QWidget *>(frmClienti));
-        QVERIFY(card);
         const Record customer = MakeRecord(CustomerLayout(), "Cognome= Rossi |Nome=Mario|Note=prima");
-        QVERIFY(ShowRecordOnCard(frmClienti, customer, 7));
-        QCOMPARE(card->fieldText("Cognome"), QString("Rossi"));
-        QCOMPARE(card->fieldText("Note"), QString("prima"));
-        QCOMPARE(card->lblPosizione->text(), QString("7"));
+        QVERIFY(ShowOnCallerCard(CallerKey::Parse("clienti"), customer, 7));
+        QCOMPARE(frmClienti->fieldText("Cognome"), QString("Rossi"));
+        QCOMPARE(frmClienti->fieldText("Note"), QString("prima"));
+        QCOMPARE(frmClienti->lblPosizione->text(), QString("7"));
+        QVERIFY(!ShowOnCallerCard(CallerKey::Parse("pre_art_01"), customer, 2));
         QCOMPARE(f.dialogs.calls.size(), 0);
-        QWidget other;
-        QVERIFY(!ShowRecordOnCard(&other, customer, 2));
-        QCOMPARE(f.dialogs.texts(DialogCall::Notice), QStringList{NotYetAvailableNotice});
+        QCOMPARE(ShowProductOnCard(MakeRecord(ProductLayout(), "Codice=A1"), 3), ProductCard() != nullptr);
+        VerifyOnProductCard(f.dialogs, "A1", 3);
     }
 
     // The low-stock list, built when shown: stock at or below the threshold, a product whose
@@ -297,9 +319,10 @@ private slots:
         w.txtTrova->setText("Giacenza: 0 ");
         QTest::mouseClick(w.btnTrova, Qt::LeftButton);
         QCOMPARE(w.lstRecords->currentRow(), 2);
-        DoubleClickRow(w.lstRecords, 0);
+        f.dialogs.clear();
+        DoubleClickRow(w.lstRecords, 1);
         QVERIFY(!w.isVisible());
-        QCOMPARE(f.dialogs.texts(DialogCall::Notice), QStringList{NotYetAvailableNotice});
+        VerifyOnProductCard(f.dialogs, "B", 1);
     }
 
     // An empty product file: an empty list, and find-next says so.

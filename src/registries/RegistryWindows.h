@@ -1,0 +1,74 @@
+#pragma once
+// The list and export windows of the customer and supplier archives, one implementation for
+// both: the search ("Trova"), the cards to contact again and the spreadsheet export. Each reads
+// its archive in the program folder ("Clienti.pro", "Fornitori.pro"); a search hands the picked
+// card to the window its caller key names (RegistryPicks), a re-contact list brings it onto its
+// own card. A registry's window gives only its texts, archive, list or export design.
+#include "common/CallerKey.h"
+#include "common/ExportWindow.h"
+#include "common/ListWindow.h"
+#include "registries/RegistryPicks.h"
+
+#include <vector>
+
+// The ten criteria of each search, in the order of its design's search fields.
+const std::vector<SearchCriterion> &CustomerSearchCriteria();
+const std::vector<SearchCriterion> &SupplierSearchCriteria();
+
+// Writes a picked card where its caller key says: the whole card onto its card window with its
+// record number, the customer block of an editor, or the product card's supplier fields. A
+// target window that is not there (or not built yet) gets nothing.
+void ApplyRegistryPick(RegistryPick pick, const CallerKey &key, const Record &record, int number);
+
+class TRegistrySearchWindow : public TSearchWindow
+{
+    Q_OBJECT
+public:
+    // route: which keys the search serves and how (CustomerPick, SupplierPick).
+    TRegistrySearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
+                          const std::vector<SearchCriterion> &criteria, const QString &fileName,
+                          RegistryPick (*route)(const CallerKey &));
+    QString archivePath() const override;
+    // "Il presente riepilogo contiene N schede."
+    QString countText(int lines) const override;
+
+protected:
+    // A key the search does not serve: the double-click writes nothing and closes the window.
+    bool picks() const override;
+    void pickRecord(const Record &record, int number) override;
+
+private:
+    QString m_fileName;
+    RegistryPick (*m_route)(const CallerKey &);
+};
+
+// The cards flagged to be contacted again, listed as soon as the window is shown; a pick brings
+// the card onto the registry's card window.
+class TRecontactWindow : public TListWindow
+{
+    Q_OBJECT
+public:
+    TRecontactWindow(QWidget *owner, const QString &caption, const ListDesign &design, const QString &fileName,
+                     CallerWindow card);
+    QString archivePath() const override;
+    // Fills the list and puts the focus in txtTrova.
+    void FormShow() override;
+
+protected:
+    void pickRecord(const Record &record, int number) override;
+
+private:
+    QString m_fileName;
+    CallerWindow m_card;
+};
+
+class TRegistryExportWindow : public TExportWindow
+{
+    Q_OBJECT
+public:
+    TRegistryExportWindow(QWidget *owner, const ExportDesign &design, const GuideTopic &guide, const QString &fileName);
+    QString archivePath() const override;
+
+private:
+    QString m_fileName;
+};

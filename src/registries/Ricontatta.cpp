@@ -1,0 +1,10 @@
+#include "registries/Ricontatta.h"
+
+#include "common/CardRecords.h"
+
+TfrmRicontatta::TfrmRicontatta(QWidget *owner)
+    : TRecontactWindow(owner, QStringLiteral(" Riepilogo clienti da ricontattare"), CustomerRecontactList(), CustomerFileName,
+                       CallerWindow::Customers)
+{
+    setObjectName(QStringLiteral("frmRicontatta"));
+}

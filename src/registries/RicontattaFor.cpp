@@ -1,0 +1,10 @@
+#include "registries/RicontattaFor.h"
+
+#include "common/CardRecords.h"
+
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget *owner)
+    : TRecontactWindow(owner, QStringLiteral(" Riepilogo fornitori da ricontattare"), SupplierRecontactList(), SupplierFileName,
+                       CallerWindow::Suppliers)
+{
+    setObjectName(QStringLiteral("frmRicontattaFor"));
+}

@@ -1,0 +1,10 @@
+#include "registries/TrovaClienti.h"
+
+#include "common/CardRecords.h"
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
+    : TRegistrySearchWindow(owner, QStringLiteral(" Trova clienti in archivio"), CustomerSearchList(), CustomerSearchCriteria(),
+                             CustomerFileName, CustomerPick)
+{
+    setObjectName(QStringLiteral("frmTrovaClienti"));
+}

@@ -1,0 +1,10 @@
+#include "registries/TrovaFornitori.h"
+
+#include "common/CardRecords.h"
+
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *owner)
+    : TRegistrySearchWindow(owner, QStringLiteral(" Trova fornitori in archivio"), SupplierSearchList(), SupplierSearchCriteria(),
+                             SupplierFileName, SupplierPick)
+{
+    setObjectName(QStringLiteral("frmTrovaFornitori"));
+}
