@@ -359,6 +359,14 @@ private slots:
         CardFixture f(kind);
         QVERIFY(f.ok);
         WriteArchive(f.archive, Cards(kind, {Case(kind).nameField + "=Rossi|IndirizzoRes=Via Roma 1|ComuneRes=Roma"}));
+        // The window set lives across the rows: a card keeps what an earlier row showed on it, so
+        // "writes nothing" is "is as it was before the pick".
+        const std::array<TCardWindow *, 2> cards{frmClienti, frmFornitori};
+        std::array<QString, 2> names, positions;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            names[i] = cards[i]->fieldText("Ditta");
+            positions[i] = cards[i]->lblPosizione->text();
+        }
         bool closed = false;
         RunSearch(f, [&](TSearchWindow *w) {
             w->lblMemory->setText(key);
@@ -372,9 +380,9 @@ private slots:
         });
         QVERIFY(closed);
         QCOMPARE(frmPreventivi->txtCliente->text(), QString());
-        for (TCardWindow *card : {static_cast<TCardWindow *>(frmClienti), static_cast<TCardWindow *>(frmFornitori)}) {
-            QCOMPARE(card->fieldText("Ditta"), QString());
-            QCOMPARE(card->lblPosizione->text(), QString());
+        for (size_t i = 0; i < cards.size(); ++i) {
+            QCOMPARE(cards[i]->fieldText("Ditta"), names[i]);
+            QCOMPARE(cards[i]->lblPosizione->text(), positions[i]);
         }
         QCOMPARE(f.dialogs.calls.size(), 0);
     }
