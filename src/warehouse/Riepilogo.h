@@ -36,5 +36,6 @@ protected:
     void done(int result) override;
 
 private:
+    void showInventory();
     InventoryResult m_inventory;
 };

@@ -8,11 +8,10 @@
 #include "invoice_services/RiepMensile.h"
 #include "invoice_services/Statistiche.h"
 #include "support/InvoiceFixture.h"
+#include "support/PictureFolder.h"
 #include "support/WindowSetFixture.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -38,8 +37,7 @@ class TestSummaryPictures : public QObject
     std::unique_ptr<WindowSetFixture> m_set;
     TempProgramFolder *m_folder = nullptr;
     ScriptedDialogs *m_dialogs = nullptr;
-    QTemporaryDir m_scratch;
-    QString m_out;
+    PictureFolder m_pictures;
 
     // Saves the window as it is drawn now.
     QImage save(QWidget *w, const QString &name)
@@ -48,24 +46,10 @@ class TestSummaryPictures : public QObject
             w->setWindowState(Qt::WindowNoState); // the size of a maximised window on a common screen
             w->resize(1366, 768);
         }
-        QTest::qWait(100);
-        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString path = QDir(m_out).filePath(name);
-        if (!picture.save(path))
-            qWarning("cannot save %s", qPrintable(path));
-        else
-            qInfo("saved %s", qPrintable(path));
-        return picture;
+        return m_pictures.save(w, name);
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_out = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        if (m_out.isEmpty())
-            m_out = m_scratch.path();
-        QDir().mkpath(m_out);
-    }
     void init()
     {
         m_set = std::make_unique<WindowSetFixture>(QDate(2026, 9, 1));
@@ -86,7 +70,7 @@ private slots:
         const QImage pie = save(frmStatistiche, QStringLiteral("chart-pie.png"));
         frmStatistiche->btnBarreClick();
         // The printed page, as a PDF beside the pictures.
-        const QString printed = QDir(m_out).filePath(QStringLiteral("chart-print.pdf"));
+        const QString printed = m_pictures.path(QStringLiteral("chart-print.pdf"));
         QFile::remove(printed);
         m_dialogs->printToFile = printed;
         m_dialogs->inputAnswers = {QStringLiteral("1")};

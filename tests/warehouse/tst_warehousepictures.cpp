@@ -7,13 +7,11 @@
 #include "shell/MenuRiepilogo.h"
 #include "support/CardFixtures.h"
 #include "support/ListWindowTools.h"
+#include "support/PictureFolder.h"
 #include "support/WindowSetFixture.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
 
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -22,29 +20,11 @@ class TestWarehousePictures : public QObject
     Q_OBJECT
 
     std::unique_ptr<WindowSetFixture> m_world;
-    QTemporaryDir m_scratch;
-    QString m_out;
+    PictureFolder m_pictures;
 
-    QImage save(QWidget *w, const QString &name)
-    {
-        QTest::qWait(100);
-        const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString path = QDir(m_out).filePath(name);
-        if (!picture.save(path))
-            qWarning("cannot save %s", qPrintable(path));
-        else
-            qInfo("saved %s", qPrintable(path));
-        return picture;
-    }
+    QImage save(QWidget *w, const QString &name) { return m_pictures.save(w, name); }
 
 private slots:
-    void initTestCase()
-    {
-        m_out = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        if (m_out.isEmpty())
-            m_out = m_scratch.path();
-        QDir().mkpath(m_out);
-    }
     void init()
     {
         m_world = std::make_unique<WindowSetFixture>(QDate(2026, 3, 5));
