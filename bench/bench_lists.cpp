@@ -1,8 +1,10 @@
 // The list windows' work over a whole archive of 10,000 records, each beside a raw read of the
 // same file in the same binary: search (two criteria, lines built and sorted), the re-contact,
 // pending, unpaid and low-stock lists, the inventory, the export grid and file, the yearly
-// summary and the chart's month sums; the quote and invoice searches, flagged lists and exports
-// through the functions their windows call; the customer search and export windows themselves. Every measurement reads the file through the
+// summary and the chart's month sums; the quote and invoice searches, flagged lists and exports,
+// and the warehouse's inventory, low-stock list, product searches and export grid through the
+// functions their windows call; the customer search and export windows themselves. Every
+// measurement reads the file through the
 // one-pass archive scan; each iteration also times a raw read of the same file (1 MiB reads,
 // nothing looked at): "raw_ms" is that time and "ratio" the work's time over it.
 #include "common/CardRecords.h"
@@ -12,7 +14,6 @@
 #include "common/ListScan.h"
 #include "common/ProgramFolder.h"
 #include "common/RecordFile.h"
-#include "common/RecordScan.h"
 #include "common/SpreadsheetExport.h"
 #include "common/WholeFile.h"
 #include "invoice_services/Summaries.h"
@@ -20,6 +21,7 @@
 #include "registries/ExpClienti.h"
 #include "registries/TrovaClienti.h"
 #include "warehouse/Inventory.h"
+#include "warehouse/Riepilogo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -127,10 +129,36 @@ void MeasurePrepared(benchmark::State &state, const QString &path, Prepare &&pre
     MeasureBesideRawRead(state, path, kRecords, std::forward<Prepare>(prepare), std::forward<Work>(work));
 }
 
-// A list over the whole archive, as a list window fills it.
-template <class Add> void ScanInto(const QString &path, int recordSize, Add &&add)
+// The searches and lists as their windows read them (ReadArchiveList: the one-pass scan into the
+// list's builder).
+void MeasureArchiveList(benchmark::State &state, const QString &path, const ListDesign &design, const QStringList &criteria = {})
 {
-    ScanRecordFile(path, recordSize, [&](const RecordView &r) { add(r); });
+    Measure(state, path, [&] {
+        ArchiveList l = ReadArchiveList(design, path, criteria);
+        benchmark::DoNotOptimize(l.entries.data());
+    });
+}
+
+// An export window's grid filled from an archive (ReadExportGrid).
+void MeasureExportGrid(benchmark::State &state, const QString &path, const ExportDesign &design)
+{
+    Measure(state, path, [&] {
+        ArchiveGrid g = ReadExportGrid(design, path);
+        benchmark::DoNotOptimize(g.grid.rowCount());
+    });
+}
+
+// An export file's bytes made from the filled grid (the archive is not read again).
+void MeasureExportBytes(benchmark::State &state, const QString &path, const ExportDesign &design)
+{
+    const ExportGrid grid = ReadExportGrid(design, path).grid;
+    qsizetype bytes = 0;
+    Measure(state, path, [&] {
+        const QByteArray file = SpreadsheetExport(grid);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.constData());
+    });
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 void BM_RawRead_Customers(benchmark::State &state)
@@ -141,62 +169,14 @@ void BM_RawRead_Customers(benchmark::State &state)
 
 void BM_CustomerSearch_TwoCriteria(benchmark::State &state)
 {
-    const QString path = Customers();
-    Measure(state, path, [&] {
-        ListBuilder b(CustomerSearchList(), {"rossi", "", "", "", "roma"});
-        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
-    });
+    MeasureArchiveList(state, Customers(), CustomerSearchList(), {"rossi", "", "", "", "roma"});
 }
-
-void BM_CustomerSearch_AllCards(benchmark::State &state)
-{
-    const QString path = Customers();
-    Measure(state, path, [&] {
-        ListBuilder b(CustomerSearchList());
-        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
-    });
-}
-
-void BM_CustomerRecontactList(benchmark::State &state)
-{
-    const QString path = Customers();
-    Measure(state, path, [&] {
-        ListBuilder b(CustomerRecontactList());
-        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
-    });
-}
-
+void BM_CustomerSearch_AllCards(benchmark::State &state) { MeasureArchiveList(state, Customers(), CustomerSearchList()); }
+void BM_CustomerRecontactList(benchmark::State &state) { MeasureArchiveList(state, Customers(), CustomerRecontactList()); }
 // The export window's grid filled from the archive.
-void BM_CustomerExport_Grid(benchmark::State &state)
-{
-    const QString path = Customers();
-    Measure(state, path, [&] {
-        ExportGrid grid(CustomerExport());
-        ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { grid.addRecord(r); });
-        benchmark::DoNotOptimize(grid.rowCount());
-    });
-}
+void BM_CustomerExport_Grid(benchmark::State &state) { MeasureExportGrid(state, Customers(), CustomerExport()); }
 
-// The file's bytes made from the filled grid (the archive is not read again).
-void BM_CustomerExport_File(benchmark::State &state)
-{
-    const QString path = Customers();
-    ExportGrid grid(CustomerExport());
-    ScanInto(path, CustomerLayout().size(), [&](const RecordView &r) { grid.addRecord(r); });
-    qsizetype bytes = 0;
-    Measure(state, path, [&] {
-        const QByteArray file = SpreadsheetExport(grid);
-        bytes = file.size();
-        benchmark::DoNotOptimize(file.constData());
-    });
-    state.counters["MB"] = double(bytes) / 1e6;
-}
+void BM_CustomerExport_File(benchmark::State &state) { MeasureExportBytes(state, Customers(), CustomerExport()); }
 
 // The customer search window as the user waits for it: the archive in the program folder read
 // through the window's own fill, the lines sorted and put into the empty list box of a fresh
@@ -270,27 +250,49 @@ void BM_RawRead_Products(benchmark::State &state)
     Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
+// The inventory as its window reads it (ReadInventory): every product, or one category (half of
+// them); lines built and sorted, values summed.
 void BM_Inventory_All(benchmark::State &state)
 {
     const QString path = Products();
     Measure(state, path, [&] {
-        InventoryBuilder b(QString{});
-        ScanInto(path, ProductLayout().size(), [&](const RecordView &r) { b.add(r); });
-        InventoryResult r = b.take();
+        InventoryResult r = ReadInventory(path, QString());
         benchmark::DoNotOptimize(r.entries.data());
     });
 }
 
-void BM_LowStockList(benchmark::State &state)
+void BM_Inventory_Category(benchmark::State &state)
 {
     const QString path = Products();
     Measure(state, path, [&] {
-        ListBuilder b(LowStockList());
-        ScanInto(path, ProductLayout().size(), [&](const RecordView &r) { b.add(r); });
-        ListEntries e = b.take();
-        benchmark::DoNotOptimize(e.data());
+        InventoryResult r = ReadInventory(path, QStringLiteral("gomme"));
+        benchmark::DoNotOptimize(r.entries.data());
     });
 }
+
+// The inventory window as the user waits for it: read, then its 10,000 items put into the list box.
+void BM_Inventory_Window(benchmark::State &state)
+{
+    const QString path = Products();
+    TfrmRiepilogo window(nullptr);
+    Measure(state, path, [&] {
+        window.setEntries(ReadInventory(path, QString()).entries);
+        benchmark::DoNotOptimize(window.lstRecords->count());
+    });
+}
+
+// Four products in thirteen are at or below their threshold.
+void BM_LowStockList(benchmark::State &state) { MeasureArchiveList(state, Products(), LowStockList()); }
+
+// The product search and the import dialog's search with two criteria (category and notes).
+const QStringList ProductCriteria{"", "gomme", "", "", "", "", "", "", "", "nota"};
+void BM_ProductSearch_TwoCriteria(benchmark::State &state) { MeasureArchiveList(state, Products(), ProductSearchList(), ProductCriteria); }
+void BM_ProductImportSearch_TwoCriteria(benchmark::State &state)
+{
+    MeasureArchiveList(state, Products(), ProductImportList(), ProductCriteria);
+}
+
+void BM_ProductExport_Grid(benchmark::State &state) { MeasureExportGrid(state, Products(), ProductExport()); }
 
 void BM_RawRead_Invoices(benchmark::State &state)
 {
@@ -298,15 +300,10 @@ void BM_RawRead_Invoices(benchmark::State &state)
     Measure(state, path, [&] { RawReadSeconds(path); });
 }
 
-// The searches and flagged lists as their windows read them (ReadArchiveList: the one-pass scan
-// into the list's builder), over the year of documents.
+// The searches and flagged lists over the year of documents.
 void MeasureDocumentList(benchmark::State &state, const ListDesign &design, const QStringList &criteria = {})
 {
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveList l = ReadArchiveList(design, path, criteria);
-        benchmark::DoNotOptimize(l.entries.data());
-    });
+    MeasureArchiveList(state, Invoices(), design, criteria);
 }
 
 const QStringList TwoCriteria{"", "", "rossi", "", "roma"};
@@ -330,18 +327,9 @@ void BM_PendingQuoteList_Window(benchmark::State &state)
     });
 }
 
-// An export window's grid filled from the year of documents (ReadExportGrid).
-void MeasureExportGrid(benchmark::State &state, const ExportDesign &design)
-{
-    const QString path = Invoices();
-    Measure(state, path, [&] {
-        ArchiveGrid g = ReadExportGrid(design, path);
-        benchmark::DoNotOptimize(g.grid.rowCount());
-    });
-}
 
 // The quote export: the grid as the window fills it, and the file written whole.
-void BM_QuoteExport_Grid(benchmark::State &state) { MeasureExportGrid(state, QuoteExport()); }
+void BM_QuoteExport_Grid(benchmark::State &state) { MeasureExportGrid(state, Invoices(), QuoteExport()); }
 
 void BM_QuoteExport_File(benchmark::State &state)
 {
@@ -359,22 +347,9 @@ void BM_QuoteExport_File(benchmark::State &state)
 }
 
 // The export window's grid filled from the archive.
-void BM_InvoiceExport_Grid(benchmark::State &state) { MeasureExportGrid(state, InvoiceExport()); }
+void BM_InvoiceExport_Grid(benchmark::State &state) { MeasureExportGrid(state, Invoices(), InvoiceExport()); }
 
-// The file's bytes made from the filled grid (the archive is not read again).
-void BM_InvoiceExport_File(benchmark::State &state)
-{
-    const QString path = Invoices();
-    ExportGrid grid(InvoiceExport());
-    ScanInto(path, DocumentRecordSize, [&](const RecordView &r) { grid.addRecord(r); });
-    qsizetype bytes = 0;
-    Measure(state, path, [&] {
-        const QByteArray file = SpreadsheetExport(grid);
-        bytes = file.size();
-        benchmark::DoNotOptimize(file.constData());
-    });
-    state.counters["MB"] = double(bytes) / 1e6;
-}
+void BM_InvoiceExport_File(benchmark::State &state) { MeasureExportBytes(state, Invoices(), InvoiceExport()); }
 
 void BM_YearlySummary(benchmark::State &state)
 {
@@ -408,7 +383,12 @@ BENCHMARK(BM_CustomerExport_Window_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerExport_Window_File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Products)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inventory_Category)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inventory_Window)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProductSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProductImportSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProductExport_Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteSearch_AllDocuments)->Unit(benchmark::kMillisecond);

@@ -5,10 +5,4 @@
 # the size of a maximised window, and the chart's printed page (chart-print.pdf and its picture).
 # Usage: tools/screenshot-summaries.sh [output folder]   (default: summaries-pictures)
 set -euo pipefail
-OUT=$(realpath -m "${1:-summaries-pictures}")
-"$(dirname "$0")/picture-test.sh" invoice_services_tst_summarypictures "$OUT"
-# The printed chart page, as the printer gets it, turned into a picture too.
-if command -v pdftoppm >/dev/null; then
-  pdftoppm -png -r 60 -singlefile "$OUT/chart-print.pdf" "$OUT/chart-print"
-fi
-ls "$OUT"/*.png "$OUT"/*.pdf
+exec "$(dirname "$0")/picture-test.sh" invoice_services_tst_summarypictures "${1:-summaries-pictures}"

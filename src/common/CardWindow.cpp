@@ -351,9 +351,6 @@ void TCardWindow::cmdFileClick()
 
 void TCardWindow::cmdGuidaClick() { ShowGuide(this, m_design.guide); }
 
-void TCardWindow::cmdTrovaClick() { NotYetAvailable(); }
-void TCardWindow::cmdEsportaClick() { NotYetAvailable(); }
-
 CardPageData TCardWindow::PageData() const
 {
     return m_design.page([this](const QString &field) { return fieldText(field); });

@@ -164,10 +164,9 @@ public:
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdPDFClick();
-    // The windows of the search and the export, which their own units build; until a card's
-    // unit overrides them they say that they are not available yet.
-    virtual void cmdTrovaClick();
-    virtual void cmdEsportaClick();
+    // The card's search and export windows.
+    virtual void cmdTrovaClick() = 0;
+    virtual void cmdEsportaClick() = 0;
 
     QFrame *panContainer = nullptr;
     QFrame *shpComandi = nullptr; // the command column

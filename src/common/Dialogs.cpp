@@ -105,7 +105,6 @@ void SetDialogBackend(DialogBackend *backend) { g_backend = backend; }
 DialogBackend *CurrentDialogBackend() { return &Backend(); }
 
 void NoticeDialog(NoticeKind kind, const QString &text) { Backend().notice(kind, text); }
-void NotYetAvailable() { NoticeDialog(NoticeKind::Information, NotYetAvailableNotice); }
 bool QuestionDialog(const QString &text) { return Backend().question(text); }
 void PlainMessage(const QString &text) { Backend().plainMessage(text); }
 bool InputBox(const QString &caption, const QString &prompt, QString &value) { return Backend().inputBox(caption, prompt, value); }

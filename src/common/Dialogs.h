@@ -16,8 +16,6 @@ class QWidget;
 void NoticeDialog(NoticeKind kind, const QString &text);
 // Yes/No confirmation; true unless the answer is No.
 bool QuestionDialog(const QString &text);
-// The information notice of a command whose window is not built yet (NotYetAvailableNotice).
-void NotYetAvailable();
 // Text with OK alone.
 void PlainMessage(const QString &text);
 // One-line input box with an editable preset answer; false when cancelled (value untouched).

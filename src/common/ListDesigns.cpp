@@ -115,6 +115,12 @@ const ListDesign &LowStockList()
     return d;
 }
 
+const ListDesign &InventoryList()
+{
+    static const ListDesign d = Design(ProductLayout(), InventoryListLine, nullptr, true, "Inventario merce");
+    return d;
+}
+
 const ListDesign &QuoteSearchList()
 {
     static const ListDesign d = Design(DocumentLayout(), QuoteLine, nullptr, true, "Riepilogo preventivi emessi", &DocumentSearchFields());

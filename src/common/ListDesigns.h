@@ -42,6 +42,9 @@ const ListDesign &SupplierRecontactList(); // sorted, "Riepilogo fornitori da ri
 const ListDesign &ProductSearchList(); // sorted, "Riepilogo articoli in magazzino"
 const ListDesign &ProductImportList(); // sorted, "Riepilogo articoli in magazzino"
 const ListDesign &LowStockList();      // sorted, "Materiali in esaurimento"
+// The inventory's lines, sorted; the window lists them through InventoryBuilder (the category
+// filter, the total) and prints them under its own title.
+const ListDesign &InventoryList(); // sorted, "Inventario merce"
 // Quotes and invoices: only the quote search sorts; the others keep archive order.
 const ListDesign &QuoteSearchList();    // "Riepilogo preventivi emessi"
 const ListDesign &PendingQuoteList();   // "Riepilogo preventivi in sospeso"

@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "report/ListReport.h"
 #include "report/ReportOutput.h"
+#include "shell/Pictures.h"
 
 #include <QEvent>
 #include <QFont>
@@ -167,6 +168,48 @@ bool TListWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return TDialogForm::eventFilter(watched, event);
+}
+
+QLabel *MakeSummaryText(QWidget *parent, const char *name, QRect place, const QString &text, const QFont &font,
+                        const QString &colour)
+{
+    QLabel *l = MakeLabel(parent, name, place.x(), place.y(), place.width(), place.height(), text);
+    l->setFont(font);
+    if (!colour.isEmpty())
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    return l;
+}
+
+TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaption, const QString &printCaption,
+                                                      std::function<void()> guide)
+{
+    constexpr int Width = 1016, Height = 713;
+    setFixedSize(Width, Height);
+    panContainer->setGeometry(0, 0, Width, Height);
+    const QFont heading(QStringLiteral("Verdana"), 12, QFont::Bold);
+    SummaryPage page{};
+    page.lblTipologia = MakeSummaryText(panContainer, "lblTipologia", {30, 14, 220, 28}, titleCaption, heading);
+    page.titTipologia =
+        MakeSummaryText(panContainer, "titTipologia", {250, 14, 736, 28}, QString(), heading, QStringLiteral("#1B3F8B"));
+    lblRigo01->setGeometry(30, 50, 956, 20);
+    lblRigo02->setGeometry(30, 72, 956, 20);
+    txtTrova->setGeometry(30, 100, 840, 30);
+    btnTrova->setGeometry(886, 100, 100, 30);
+    lstRecords->setGeometry(30, 142, 956, 400);
+    lblRigo03->hide();
+    lstRecords->viewport()->removeEventFilter(this);
+    page.panInfo = MakeSummaryText(panContainer, "panInfo", {30, 596, 760, 24}, QString(), QFont(QStringLiteral("Verdana"), 10),
+                                   QStringLiteral("#008B8B"));
+    page.imgGuida = MakePictureButton(panContainer, "imgGuida", 30, 640, 44, 44, QStringLiteral("Guida all'utilizzo del software"),
+                                      std::move(guide));
+    page.imgGuida->setPixmap(IconDrawing(IconPicture::Guida, 44));
+    btnStampa->setText(printCaption);
+    btnStampa->setGeometry(700, 648, 160, 34);
+    page.btnEsci = btnChiudi;
+    page.btnEsci->setObjectName(QStringLiteral("btnEsci"));
+    page.btnEsci->setText(QStringLiteral("Esci"));
+    page.btnEsci->setGeometry(876, 648, 110, 34);
+    return page;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -37,6 +38,10 @@ inline const QString SearchLine1 = QStringLiteral(
 inline const QString SearchLine2 = QStringLiteral("Lasciare in bianco tutti gli altri campi.");
 inline const QString SearchLine3 = QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.");
 inline const QString SearchWaitText = QStringLiteral("Ricerca schede in corso. Attendere...");
+
+// A text of a summary page: a label in a font and a colour (none: the style's).
+QLabel *MakeSummaryText(QWidget *parent, const char *name, QRect place, const QString &text, const QFont &font,
+                        const QString &colour = QString());
 
 class TListWindow : public TDialogForm
 {
@@ -94,6 +99,20 @@ protected:
     // Closing empties the list.
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The results page of a summary list (the inventory, the invoice summaries): a 1016 x 713
+    // window with a title line above the find box, room under the list for the totals (from
+    // y 554), the count line, the guide picture at the foot, the print button with its own
+    // caption and "Esci" in place of "Chiudi". A line opens nothing: a double-click neither
+    // picks nor closes.
+    struct SummaryPage
+    {
+        QLabel *lblTipologia, *titTipologia; // the title's caption and text
+        QLabel *panInfo;                     // the count line
+        QLabel *imgGuida;
+        QPushButton *btnEsci;
+    };
+    SummaryPage makeSummaryPage(const QString &titleCaption, const QString &printCaption, std::function<void()> guide);
 
 private:
     const ListDesign &m_design;

@@ -19,8 +19,6 @@ inline const QString DuplicateReadyNotice = QStringLiteral(
 // Asked after a card or document page was exported to PDF; unless the answer is No the file opens.
 inline const QString PdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
-// What a command, link or area whose window is not built yet says instead of opening it.
-inline const QString NotYetAvailableNotice = QStringLiteral("Questa sezione non è ancora disponibile.");
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
 // A year box that does not hold a four-digit year.

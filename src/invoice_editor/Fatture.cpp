@@ -136,7 +136,6 @@ void TfrmFatture::layoutCommandBar()
     }
 }
 
-// The windows below open here once they exist; until then the commands say they are not available yet.
 void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind())); }
 void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this); }
 void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
@@ -147,7 +146,6 @@ void TfrmFatture::cmdImpPreventivoClick() { RunArchiveWindow<TfrmImportaPrev>(th
 void TfrmFatture::cmdRiepMensileClick() { RunSummaryWindow<TfrmRiepMensile>(this, Trim(lblAnno->text())); }
 void TfrmFatture::cmdRiepTrimestraleClick() { RunSummaryWindow<TfrmRiepTrimestrale>(this, Trim(lblAnno->text())); }
 void TfrmFatture::cmdRiepAnnualeClick() { RunSummaryWindow<TfrmRiepAnnuale>(this); } // reads lblAnno itself
-void TfrmFatture::impMagClick(int) { NotYetAvailable(); }          // warehouse import, caller key "fat_art_NN"
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }

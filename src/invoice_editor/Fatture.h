@@ -19,7 +19,6 @@ public:
     void cmdNumerazioneClick() override;
     void cmdGuidaClick() override;
     void cmdDatiComputerClick() override;
-    void impMagClick(int row) override;
     void cmdImpPreventivoClick();
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();

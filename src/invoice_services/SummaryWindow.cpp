@@ -32,39 +32,23 @@ SummaryResult DesignSummary(SummaryPeriod period)
     return r;
 }
 
-QLabel *Text(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font,
-             const QString &colour = QString())
-{
-    QLabel *l = MakeLabel(parent, name, x, y, w, h, text);
-    l->setFont(font);
-    if (!colour.isEmpty())
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-    return l;
-}
-
 } // namespace
 
 TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
     : TListWindow(owner, Caption(period), InvoiceSearchList()), m_period(period), m_summary(DesignSummary(period))
 {
-    setFixedSize(Width, Height);
     const QFont plain(QStringLiteral("Verdana"), 10);
     const QFont bold(QStringLiteral("Verdana"), 10, QFont::Bold);
     const QString blue = QStringLiteral("#1B3F8B");
 
-    // The results page: the list window's controls moved to make room for the title and totals.
-    panContainer->setGeometry(0, 0, Width, Height);
-    lblTipologia = Text(panContainer, "lblTipologia", 30, 14, 200, 28, QStringLiteral("Tipologia riepilogo:"),
-                        QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    titTipologia = Text(panContainer, "titTipologia", 230, 14, 756, 28, QString(), QFont(QStringLiteral("Verdana"), 12, QFont::Bold), blue);
-    lblRigo01->setGeometry(30, 50, 956, 20);
-    lblRigo02->setGeometry(30, 72, 956, 20);
-    txtTrova->setGeometry(30, 100, 840, 30);
-    btnTrova->setGeometry(886, 100, 100, 30);
-    lstRecords->setGeometry(30, 142, 956, 400);
-    // A summary's line can be selected but opens nothing: a double-click neither picks nor closes.
-    lblRigo03->hide();
-    lstRecords->viewport()->removeEventFilter(this);
+    // The results page: the summary page of the list window, the four totals under the list.
+    const SummaryPage page =
+        makeSummaryPage(QStringLiteral("Tipologia riepilogo:"), QStringLiteral("Stampa riepilogo"), [this] { imgGuidaClick(); });
+    lblTipologia = page.lblTipologia;
+    titTipologia = page.titTipologia;
+    panInfo = page.panInfo;
+    imgGuida = page.imgGuida;
+    btnEsci = page.btnEsci;
     const struct
     {
         QLabel **caption, **total;
@@ -78,21 +62,11 @@ TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
     };
     int x = 30;
     for (const auto &t : totals) {
-        *t.caption = Text(panContainer, t.captionName, x, 554, 96, 26, t.text, plain);
-        *t.total = Text(panContainer, t.totalName, x + 96, 554, 129, 26, QString(), bold);
+        *t.caption = MakeSummaryText(panContainer, t.captionName, {x, 554, 96, 26}, t.text, plain);
+        *t.total = MakeSummaryText(panContainer, t.totalName, {x + 96, 554, 129, 26}, QString(), bold);
         (*t.total)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         x += 243;
     }
-    panInfo = Text(panContainer, "panInfo", 30, 596, 760, 24, QString(), plain, QStringLiteral("#008B8B"));
-    imgGuida = MakePictureButton(panContainer, "imgGuida", 30, 640, 44, 44, QStringLiteral("Guida all'utilizzo del software"),
-                                 [this] { imgGuidaClick(); });
-    imgGuida->setPixmap(IconDrawing(IconPicture::Guida, 44));
-    btnStampa->setText(QStringLiteral("Stampa riepilogo"));
-    btnStampa->setGeometry(700, 648, 160, 34);
-    btnEsci = btnChiudi;
-    btnEsci->setObjectName(QStringLiteral("btnEsci"));
-    btnEsci->setText(QStringLiteral("Esci"));
-    btnEsci->setGeometry(876, 648, 110, 34);
 
     // The choice of the month or quarter comes first.
     if (period != SummaryPeriod::Year) {
@@ -102,20 +76,21 @@ TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
         panSelezione->setGeometry(0, 0, Width, Height);
         QLabel *picture = MakeLabel(panSelezione, "imgTitolo", 60, 60, 120, 120, QString());
         picture->setPixmap(AreaDrawing(AreaPicture::Proforma, 120));
-        Text(panSelezione, "lblTitolo", 220, 70, 740, 40,
-             month ? QStringLiteral("Riepilogo mensile fatture proforma") : QStringLiteral("Riepilogo trimestrale fatture proforma"),
-             QFont(QStringLiteral("Arial"), 22, QFont::Bold), blue);
-        lblApri = Text(panSelezione, "lblApri", 220, 130, 740, 28,
-                       month ? QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")
-                             : QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza."),
-                       QFont(QStringLiteral("Arial"), 13));
+        MakeSummaryText(panSelezione, "lblTitolo", {220, 70, 740, 40},
+                        month ? QStringLiteral("Riepilogo mensile fatture proforma")
+                              : QStringLiteral("Riepilogo trimestrale fatture proforma"),
+                        QFont(QStringLiteral("Arial"), 22, QFont::Bold), blue);
+        lblApri = MakeSummaryText(panSelezione, "lblApri", {220, 130, 740, 28},
+                                  month ? QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")
+                                        : QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza."),
+                                  QFont(QStringLiteral("Arial"), 13));
         cboSelezione = new QComboBox(panSelezione);
         cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
         cboSelezione->setGeometry(220, 180, 480, 48);
         cboSelezione->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
         cboSelezione->addItems(month ? SummaryMonthEntries() : SummaryQuarterEntries());
-        lblAnno = Text(panSelezione, "lblAnno", 720, 176, 240, 56, QStringLiteral("ANNO"), QFont(QStringLiteral("Verdana"), 28, QFont::Bold),
-                       blue);
+        lblAnno = MakeSummaryText(panSelezione, "lblAnno", {720, 176, 240, 56}, QStringLiteral("ANNO"),
+                                  QFont(QStringLiteral("Verdana"), 28, QFont::Bold), blue);
         btnVisualizza = MakeButton(panSelezione, "btnVisualizza", 220, 256, 200, 44, QStringLiteral("Visualizza"));
         btnVisualizza->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
         icoGuida = MakePictureButton(panSelezione, "icoGuida", Width - 140, Height - 80, 52, 52,

@@ -14,6 +14,7 @@
 #include "shell/Logo.h"
 #include "shell/NumberingSettings.h"
 #include "shell/PartitaIVA.h"
+#include "warehouse/ImportaMagazzino.h"
 
 #include <QResizeEvent>
 
@@ -760,6 +761,7 @@ void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFisc
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
 
 void TDocumentEditor::impClienteClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind)); }
+void TDocumentEditor::impMagClick(int row) { OpenProductImport(this, row); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays
 // where it is and the date is checked only when the document is saved.

@@ -100,6 +100,8 @@ public:
     void btnCodFiscDittaClick();
     void btnCodFiscClienteClick();
     void impOggiClick();
+    // The product link of item row 1..30: the warehouse import, handed the row's caller key.
+    void impMagClick(int row);
     // The customer search, handed the editor's caller key; a pick fills the customer block.
     void impClienteClick();
 
@@ -113,7 +115,6 @@ public:
     virtual void cmdNumerazioneClick() {}
     virtual void cmdGuidaClick() {}
     virtual void cmdDatiComputerClick() {}
-    virtual void impMagClick(int row) {}
 
     // The kind of the archive access notice of each action: warning for First and Save.
     virtual NoticeKind archiveErrorKind(CardAction action) const;

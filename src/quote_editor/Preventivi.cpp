@@ -54,8 +54,6 @@ void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
 void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
 void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }
 void TfrmPreventivi::cmdEsportaClick() { RunArchiveWindow<TfrmExpPreventivi>(this); }
-// The windows below open here once they exist; until then the commands say they are not available yet.
-void TfrmPreventivi::impMagClick(int) { NotYetAvailable(); }  // warehouse import, caller key "pre_art_NN"
 
 // The quote numbering dialog, key "preventivi"; the number on screen stays as it is.
 void TfrmPreventivi::cmdNumerazioneClick() { ShowQuoteNumbering(this); }

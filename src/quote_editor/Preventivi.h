@@ -19,7 +19,6 @@ public:
     void cmdNumerazioneClick() override;
     void cmdGuidaClick() override;
     void cmdDatiComputerClick() override;
-    void impMagClick(int row) override;
 };
 
 // The texts of the quote editor (captions, hints, numbering section, save warnings).

@@ -45,4 +45,3 @@ void TRegistryCard::btnEmailClick()
     TMisc::Open(QuotedPath(QStringLiteral("mailto:") + Trim(fieldText(QStringLiteral("Email")))));
 }
 
-void TRegistryCard::cmdRicontattaClick() { NotYetAvailable(); }

@@ -21,8 +21,8 @@ public:
     void btnIbanClick();
     // "mailto:" and the trimmed address, in double quotes, to the desktop (also when empty).
     void btnEmailClick();
-    // The list of the cards to contact again, which its own unit builds.
-    virtual void cmdRicontattaClick();
+    // The list of the cards to contact again.
+    virtual void cmdRicontattaClick() = 0;
 
     QCheckBox *chkRicontatta = nullptr;
 

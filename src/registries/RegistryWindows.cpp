@@ -43,13 +43,6 @@ const std::vector<SearchCriterion> &SupplierSearchCriteria()
 
 namespace {
 
-// The whole card onto the card window, its record number shown.
-void ShowOnCallerCard(const CallerKey &key, const Record &record, int number)
-{
-    if (TCardWindow *card = CallerCard(key))
-        card->ShowCardRecord(record, number);
-}
-
 // Texts into the card window's controls, found by the field names of its record.
 void FillCallerCardFields(const CallerKey &key, const FieldTexts &texts)
 {

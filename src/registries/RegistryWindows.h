@@ -17,7 +17,7 @@ const std::vector<SearchCriterion> &SupplierSearchCriteria();
 
 // Writes a picked card where its caller key says: the whole card onto its card window with its
 // record number, the customer block of an editor, or the product card's supplier fields. A
-// target window that is not there (or not built yet) gets nothing.
+// target window that is not there gets nothing.
 void ApplyRegistryPick(RegistryPick pick, const CallerKey &key, const Record &record, int number);
 
 class TRegistrySearchWindow : public TSearchWindow

@@ -27,9 +27,16 @@ TCardWindow *CallerCard(const CallerKey &key)
     case CallerWindow::Suppliers:
         return frmFornitori;
     case CallerWindow::Products:
-        // The product card is a card window once its unit is built.
-        return dynamic_cast<TCardWindow *>(static_cast<QWidget *>(frmMagazzino));
+        return frmMagazzino;
     default:
         return nullptr;
     }
+}
+
+bool ShowOnCallerCard(const CallerKey &key, const Record &record, int number)
+{
+    TCardWindow *card = CallerCard(key);
+    if (card)
+        card->ShowCardRecord(record, number);
+    return card != nullptr;
 }

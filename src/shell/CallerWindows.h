@@ -1,6 +1,7 @@
 #pragma once
 // The long-lived windows a CallerKey names, for the dialogs that write their result into them.
 #include "common/CallerKey.h"
+#include "common/Record.h"
 
 class TDocumentEditor;
 class TCardWindow;
@@ -12,3 +13,7 @@ TDocumentEditor *CallerEditor(const CallerKey &key);
 // The card the key names ("clienti", "fornitori", "magazzino"); nullptr for any other key, or
 // while that card is not built or not created.
 TCardWindow *CallerCard(const CallerKey &key);
+
+// A record picked from a list brought onto the card the key names: every field loaded and its
+// record number shown. False, and nothing written, when the key names no card that is there.
+bool ShowOnCallerCard(const CallerKey &key, const Record &record, int number);

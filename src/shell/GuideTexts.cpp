@@ -146,11 +146,12 @@ GuideTopic GuideInventario()
                 QStringLiteral("Scrivere nella casella una tipologia di articoli, la stessa indicata nel campo Tipologia delle "
                                "schede di magazzino, e premere Visualizza per avere l'inventario dei soli prodotti di quella "
                                "tipologia. Lasciando la casella vuota si ottiene l'inventario di tutti gli articoli."),
-                QStringLiteral("Nell'elenco ogni riga riporta codice, descrizione, giacenza e valore del prodotto; in fondo "
-                               "compaiono il numero di articoli, le quantità complessive e il valore totale del magazzino."),
+                QStringLiteral("Nell'elenco ogni riga riporta codice, marca e modello, costo, giacenza e valore del prodotto; "
+                               "sotto l'elenco compaiono il valore totale della merce elencata e il numero di articoli. Il "
+                               "pulsante Trova cerca una parola nelle righe dell'elenco."),
                 QStringLiteral("Per assegnare un prodotto a una tipologia aprire la sua scheda in Magazzino e compilare il campo "
                                "Tipologia: conviene usare sempre le stesse parole, per esempio \"Ricambi\" o \"Accessori\"."),
-                QStringLiteral("L'inventario può essere stampato con il pulsante di stampa della finestra che lo mostra."),
+                QStringLiteral("Il pulsante Stampa inventario stampa l'elenco con il valore totale in fondo."),
             })};
 }
 

@@ -1,9 +1,9 @@
 #include "shell/MenuRiepilogo.h"
 
-#include "common/Dialogs.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Pictures.h"
+#include "warehouse/Riepilogo.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -83,12 +83,11 @@ void TfrmMenuRiepilogo::btnVisualizzaMouseDown()
     lblAttendere->repaint(); // seen at once, before the summary is built
 }
 
-// The summary reads the category straight from txtTipologia.
+// The inventory reads the category straight from txtTipologia and hides lblAttendere as it closes.
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
-    // The inventory summary window opens here once the warehouse has it.
-    lblAttendere->hide();
-    NotYetAvailable();
+    TfrmRiepilogo inventory(this);
+    ShowModal(&inventory);
 }
 
 void TfrmMenuRiepilogo::imgGuidaClick() { ShowGuide(this, GuideInventario()); }

@@ -1,8 +1,9 @@
 #include "warehouse/Inventory.h"
 
 #include "common/CardRecords.h"
-#include "common/Numbers.h"
 #include "common/ListDesigns.h"
+#include "common/Numbers.h"
+#include "common/RecordFile.h"
 #include "common/Text.h"
 
 QString InventoryResult::printTitle() const { return QStringLiteral("Inventario merce - Tipologia: ") + Trim(title); }
@@ -47,5 +48,19 @@ InventoryResult InventoryBuilder::take()
     r.countText = QStringLiteral("Il presente inventario contiene %1 articoli.").arg(r.entries.size());
     m_result = InventoryResult();
     m_result.title = r.title;
+    return r;
+}
+
+InventoryResult ReadInventory(const QString &path, const QString &filter)
+{
+    InventoryBuilder builder(filter);
+    bool complete = true;
+    try {
+        ScanRecordFile(path, ProductLayout().size(), [&builder](const RecordView &r) { builder.add(r); });
+    } catch (const ArchiveError &) {
+        complete = false;
+    }
+    InventoryResult r = builder.take();
+    r.complete = complete;
     return r;
 }

@@ -18,6 +18,7 @@ struct InventoryResult
     QString totalText;   // "Valore totale:", "€ " included
     QString countText;   // "Il presente inventario contiene N articoli."
     int skipped = 0;     // listed products whose value is not a number (left out)
+    bool complete = true; // false: the file could not be opened or read to its end
 
     // The printed inventory: its title and the lines after the list.
     QString printTitle() const;
@@ -47,6 +48,11 @@ private:
     StoredTextFinder m_finder; // the filter as typed
     InventoryResult m_result;
 };
+
+// The inventory of the product file at path (created empty when missing), read in one pass. A
+// failure to open or read it ends the pass: the products read before it are kept, and the
+// result is not complete.
+InventoryResult ReadInventory(const QString &path, const QString &filter);
 
 // The total as the window shows it: the general-format text of the sum, rounded to four
 // decimals, with at least two, after "€ " ("€ 1234,50", "€ 0,00", "€ 3,1416").

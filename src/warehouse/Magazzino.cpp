@@ -8,9 +8,12 @@
 #include "common/Text.h"
 #include "registries/TrovaFornitori.h"
 #include "shell/OpenURL.h"
+#include "warehouse/ExpMagazzino.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/ProductRules.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QPushButton>
 
@@ -283,4 +286,6 @@ void TfrmMagazzino::impFornitoreClick()
     // The picked supplier's name, contact and ordering terms come back into this card's fields.
     RunArchiveWindow<TfrmTrovaFornitori>(this, CallerKey::Parse(design().callerKey));
 }
-void TfrmMagazzino::cmdSottoscortaClick() { NotYetAvailable(); }
+void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, CallerKey::Parse(design().callerKey)); }
+void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdEsportaClick() { RunArchiveWindow<TfrmExpMagazzino>(this); }

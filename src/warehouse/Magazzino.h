@@ -27,8 +27,11 @@ public:
     void cmdWebClick();
     // The supplier search with the key "magazzino": the supplier picked fills the supplier fields.
     virtual void impFornitoreClick();
-    // The low-stock list, which its own unit builds.
+    // The low-stock list.
     virtual void cmdSottoscortaClick();
+    // The product search (its pick comes back onto this card) and the product export.
+    void cmdTrovaClick() override;
+    void cmdEsportaClick() override;
 
     QPushButton *btnAggiungi = nullptr, *btnSottrai = nullptr, *btnValore = nullptr, *btnCalcola = nullptr,
                 *btnScorpora = nullptr, *btnPneumatici = nullptr;

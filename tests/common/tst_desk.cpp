@@ -6,7 +6,6 @@
 #include "common/QtTranslations.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/Preventivi.h"
-#include "shell/AreaPlaceholder.h"
 #include "shell/Avvio.h"
 #include "shell/MenuFatture.h"
 #include "shell/MenuPreventivi.h"
@@ -35,6 +34,11 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "support/TempProgramFolder.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/ImportaMagazzino.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -223,50 +227,6 @@ private slots:
         w->hide();
     }
 
-    // Every command, link and button whose window is not built yet gives the one notice the
-    // placeholder areas show, and nothing else.
-    void notYetAvailable_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        for (const char *c : {"impMag01"})
-            QTest::addRow("frmPreventivi %s", c) << "frmPreventivi" << c;
-        for (const char *c : {"impMag01"})
-            QTest::addRow("frmFatture %s", c) << "frmFatture" << c;
-        QTest::newRow("frmMenuRiepilogo btnVisualizza") << "frmMenuRiepilogo" << "btnVisualizza";
-    }
-    void notYetAvailable()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
-        QWidget *w = window == QLatin1String("frmPreventivi") ? static_cast<QWidget *>(frmPreventivi)
-                     : window == QLatin1String("frmFatture")  ? static_cast<QWidget *>(frmFatture)
-                                                              : static_cast<QWidget *>(frmMenuRiepilogo);
-        ShowForm(w);
-        auto *target = w->findChild<QWidget *>(control);
-        QVERIFY(target);
-        QVERIFY(target->isVisible());
-        dialogs.clear();
-        QTest::mouseClick(target, Qt::LeftButton);
-        QCOMPARE(dialogs.calls.size(), 1);
-        QCOMPARE(dialogs.calls.at(0).type, DialogCall::Notice);
-        QCOMPARE(int(dialogs.calls.at(0).kind), int(NoticeKind::Information));
-        QCOMPARE(dialogs.calls.at(0).text, NotYetAvailableNotice);
-        QVERIFY(w->isVisible());
-        DestroyWindowSet();
-    }
-
-    void placeholderAreaShowsTheSameNotice()
-    {
-        TAreaPlaceholder area("frmProva", QStringLiteral(" Prova"), nullptr);
-        auto *notice = area.findChild<QLabel *>(QStringLiteral("lblAvviso"));
-        QVERIFY(notice);
-        QCOMPARE(notice->text(), NotYetAvailableNotice);
-    }
-
     // Every caption, label, check box and button of the windows is shown whole at the
     // window's size; in the editors no visible text is smaller than 9 points.
     void textsShownWhole_data()
@@ -277,7 +237,8 @@ private slots:
                               "frmLogo", "frmNumerazione", "frmNumerazioneFat", "frmCodFisc", "frmDatiVeicolo",
                               "frmDatiFattura", "frmTrovaPreventivi", "frmTrovaFatture", "frmSospesi", "frmSospese",
                               "frmExpPreventivi", "frmExpFatture", "frmImportaPrev", "frmStatistiche", "frmRiepAnnuale",
-                              "frmRiepMensile", "frmRiepTrimestrale"})
+                              "frmRiepMensile", "frmRiepTrimestrale", "frmTrovaMagazzino", "frmSottoscorta",
+                              "frmRiepilogo", "frmExpMagazzino", "frmImportaMagazzino"})
             QTest::newRow(w) << w;
     }
     void textsShownWhole()
@@ -309,6 +270,11 @@ private slots:
             {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(&owner); }},
             {"frmRiepMensile", [&] { return new TfrmRiepMensile(&owner); }},
             {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(&owner); }},
+            {"frmTrovaMagazzino", [&] { return new TfrmTrovaMagazzino(&owner); }},
+            {"frmSottoscorta", [&] { return new TfrmSottoscorta(&owner); }},
+            {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},
+            {"frmExpMagazzino", [&] { return new TfrmExpMagazzino(&owner); }},
+            {"frmImportaMagazzino", [&] { return new TfrmImportaMagazzino(&owner); }},
         };
         const std::map<QString, QWidget *> longLived{
             {"frmPassword", frmPassword},           {"frmCambiaPassword", frmCambiaPassword},

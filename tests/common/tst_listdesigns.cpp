@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("invoice search") << 9 << false << "Riepilogo fatture emesse";
         QTest::newRow("unpaid invoices") << 10 << false << "Riepilogo fatture non saldate";
         QTest::newRow("quote import") << 11 << false << "Riepilogo preventivi emessi";
+        QTest::newRow("inventory") << 12 << true << "Inventario merce";
     }
     void designs()
     {
@@ -103,7 +104,8 @@ private slots:
         const ListDesign *all[] = {&CustomerSearchList(), &SupplierSearchList(), &CustomerRecontactList(),
                                    &SupplierRecontactList(), &ProductSearchList(), &ProductImportList(),
                                    &LowStockList(), &QuoteSearchList(), &PendingQuoteList(),
-                                   &InvoiceSearchList(), &UnpaidInvoiceList(), &QuoteImportList()};
+                                   &InvoiceSearchList(), &UnpaidInvoiceList(), &QuoteImportList(),
+                                   &InventoryList()};
         QCOMPARE(all[which]->sorted, sorted);
         QCOMPARE(all[which]->printTitle, title);
     }

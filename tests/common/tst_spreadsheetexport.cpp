@@ -65,6 +65,52 @@ private slots:
         QVERIFY(file.contains("5 \x80"));
     }
 
+    // The product file of a two-product archive, byte for byte: 23 columns in their order, the
+    // threshold and the attachment fields left out, every cell left-aligned.
+    void productFileBytes()
+    {
+        const Record a = MakeRecord(ProductLayout(), "Codice= G-205 |Tipologia=Gomme|Marca=Pirelli|Modello=P7"
+                                                     "|Descrizione=Gomma <205> & cerchio|Accessori=Valvola|Fornitore=Neri"
+                                                     "|Recapiti=0543 1|Data=01/02/2026|Costo=3,2|Valore=32,00|Documento=Fatt. 7"
+                                                     "|Ordine=Telefono|Prezzo=80,5|PercIva=22|Prezzo_con_Iva=98,21"
+                                                     "|Collocazione=Scaffale B|Giacenza=10|Sottoscorta=SOGLIA|Consumo=1|Aderenza=2"
+                                                     "|Rumore=3|Onde=2027|Note=più di 5 €|File01=FILE.pdf|Desc01=ALLEGATO"
+                                                     "|Cartella=CARTELLA|CartellaDesc=DESCCARTELLA");
+        const Record b = MakeRecord(ProductLayout(), "Codice=C-01");
+        ExportGrid grid(ProductExport());
+        grid.addRecord(a, 1);
+        grid.addRecord(b, 2);
+        QCOMPARE(grid.columnCount(), 24);
+        QCOMPARE(grid.cell(1, 0), QString("2"));
+
+        QByteArray header = "<tr>";
+        const std::pair<const char *, int> headers[] = {
+            {"Codice articolo", 250}, {"Tipologia", 250}, {"Marca", 250}, {"Modello", 250}, {"Descrizione", 400},
+            {"Accessori", 400}, {"Fornitore", 250}, {"Recapito preferenziale", 250}, {"Data acquisto", 200},
+            {"Estremi documento acquisto", 350}, {"Modalità ordine merce", 350}, {"Giacenza", 200}, {"Costo", 200},
+            {"Valore", 200}, {"Prezzo senza IVA", 200}, {"Perc. IVA", 150}, {"Prezzo con IVA", 200},
+            {"Collocazione in magazzino", 350}, {"Altezza", 200}, {"Larghezza", 200}, {"Lunghezza", 200},
+            {"Scadenza", 200}, {"Note", 400}};
+        for (const auto &[text, width] : headers)
+            header += HeaderCell(Cp(text).constData(), width);
+        header += "</tr>";
+        QByteArray first = "<tr>";
+        for (const char *cell : {"G-205", "Gomme", "Pirelli", "P7", "Gomma &lt;205&gt; &amp; cerchio", "Valvola", "Neri", "0543 1",
+                                 "01/02/2026", "Fatt. 7", "Telefono", "10", "3,2", "32,00", "80,5", "22", "98,21", "Scaffale B",
+                                 "1", "2", "3", "2027", "più di 5 €"})
+            first += Left(Cp(cell));
+        first += "</tr>";
+        QByteArray second = "<tr>" + Left("C-01");
+        for (int i = 2; i <= 23; ++i)
+            second += Left("");
+        second += "</tr>";
+
+        const QByteArray file = SpreadsheetExport(grid);
+        QCOMPARE(file, Frame("Magazzino", header + first + second));
+        for (const char *absent : {"SOGLIA", "FILE.pdf", "ALLEGATO", "CARTELLA"})
+            QVERIFY2(!file.contains(absent), absent);
+    }
+
     // An empty archive: the grid's ten empty rows, each of empty left-aligned cells.
     void emptyArchive_data()
     {

@@ -2,7 +2,7 @@
 // menu on closing, the required fields, the stored bytes against the layouts, browsing, saving in
 // place, duplicating, the field input rules (key filters, typing and key-release steps, leaving
 // steps, typing limits, the Enter rings), the province boxes, the hints, the check windows and
-// the e-mail link, the commands of windows not built yet, the guide, and the card page printed,
+// the e-mail link, the guide, and the card page printed,
 // previewed and exported as PDF.
 #include "common/Cp1252.h"
 #include "common/FieldTable.h"

@@ -1,8 +1,11 @@
 // The inventory: which products, their order, the total and its texts.
 #include "common/CardRecords.h"
+#include "support/ProductArchive.h"
 #include "support/RecordFixtures.h"
+#include "support/TempProgramFolder.h"
 #include "warehouse/Inventory.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -92,6 +95,37 @@ private slots:
         const InventoryResult r = b.take();
         QCOMPARE(r.entries[0].record, 2);
         QVERIFY(r.entries[0].line.contains(QString::fromUtf8("Valore: € 1")));
+    }
+
+    // The inventory of a product file in one pass: the category's products, the total, the count;
+    // a missing file is created empty, and one that cannot be read is said to be incomplete.
+    void readFromFile()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.path("Magazzino.pro");
+        InventoryResult r = ReadInventory(path, "gomme");
+        QVERIFY(r.complete);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(r.totalText, QString::fromUtf8("€ 0,00"));
+        QCOMPARE(r.countText, QString("Il presente inventario contiene 0 articoli."));
+        QCOMPARE(r.title, QString("gomme"));
+
+        WriteProducts(path, Products({"Codice=A|Tipologia=Gomme invernali|Valore=10,50", "Codice=B|Tipologia=Cerchi|Valore=5",
+                                      "Codice=C|Tipologia=GOMME|Valore=0,25", "Codice=D|Tipologia=Gomme|Valore=n.d."}));
+        r = ReadInventory(path, "gomme");
+        QVERIFY(r.complete);
+        QCOMPARE(int(r.entries.size()), 2);
+        QCOMPARE(r.entries[0].record, 1);
+        QCOMPARE(r.entries[1].record, 3);
+        QCOMPARE(r.skipped, 1);
+        QCOMPARE(r.totalText, QString::fromUtf8("€ 10,75"));
+        QCOMPARE(r.countText, QString("Il presente inventario contiene 2 articoli."));
+
+        const QString folderPath = folder.path("Cartella.pro");
+        QVERIFY(QDir().mkpath(folderPath));
+        r = ReadInventory(folderPath, "");
+        QVERIFY(!r.complete);
+        QVERIFY(r.entries.empty());
     }
 };
 

@@ -1,9 +1,10 @@
 // The product card opened from the main menu: its zero texts, "Calcola", "Scorpora" and
 // "Calcola valore", the save with its defaults, roundings and the stock-value step, the stored
 // bytes against the layout, the stock dialog in both modes, the extra data, the key filters,
-// leaving rules and the Enter ring, the web search address, the PDF and the commands whose
-// windows are not built yet.
+// leaving rules and the Enter ring, the web search address, the PDF, and the search, low-stock
+// list and export opened from the card.
 #include "common/Cp1252.h"
+#include "common/ExportWindow.h"
 #include "common/FieldTable.h"
 #include "common/Messages.h"
 #include "support/CardFixture.h"
@@ -474,19 +475,58 @@ private slots:
                  QStringLiteral("A1|Gomme Rinaldi|0543 1|per telefono|n"));
     }
 
-    void windowsNotBuiltYet_data()
+    // The card's search, low-stock list and export open over the product file; a pick from the
+    // search (exactly the product picked of two with the same line) or from the low-stock list
+    // comes back onto this card with its record number.
+    void listWindowsFromTheCard_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("search") << "cmdTrova";
-        QTest::newRow("low stock") << "cmdSottoscorta";
-        QTest::newRow("export") << "cmdEsporta";
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("search") << "cmdTrova" << "frmTrovaMagazzino" << 3;
+        QTest::newRow("low stock") << "cmdSottoscorta" << "frmSottoscorta" << 1;
+        QTest::newRow("export") << "cmdEsporta" << "frmExpMagazzino" << 0;
     }
-    void windowsNotBuiltYet()
+    void listWindowsFromTheCard()
     {
         QFETCH(QString, control);
+        QFETCH(QString, window);
+        QFETCH(int, picked);
         QVERIFY(open());
-        click(control.toLatin1().constData());
-        QCOMPARE(F().dialogs.lastNotice().text, NotYetAvailableNotice);
+        const QString same = QStringLiteral("Codice=G1|Marca=Rossi|Giacenza=1|Sottoscorta=2");
+        WriteArchive(F().archive, {MakeRecord(ProductLayout(), same + "|Collocazione=scaffale 1"),
+                                   MakeRecord(ProductLayout(), "Codice=H2|Giacenza=9|Sottoscorta=2"),
+                                   MakeRecord(ProductLayout(), same + "|Collocazione=scaffale 3")});
+        QString key;
+        int rows = -1;
+        const QString opened = Open<QDialog>(F().find(control), [&](QDialog *d) {
+            if (auto *w = qobject_cast<TSearchWindow *>(d)) {
+                key = w->lblMemory->text();
+                QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            }
+            if (auto *w = qobject_cast<TListWindow *>(d)) {
+                rows = w->lstRecords->count();
+                const int row = RowOfRecord(w->lstRecords, picked);
+                QCOMPARE(w->lstRecords->item(row)->text(), w->lstRecords->item(RowOfRecord(w->lstRecords, 4 - picked))->text());
+                DoubleClickRow(w->lstRecords, row);
+                QVERIFY(!w->isVisible());
+            }
+            if (auto *w = qobject_cast<TExportWindow *>(d)) {
+                rows = w->gridModel()->grid().rowCount();
+                w->closeForm();
+            }
+        });
+        QCOMPARE(opened, window);
+        QCOMPARE(F().dialogs.calls.size(), 0);
+        if (picked == 0) {
+            QCOMPARE(rows, 3);
+            QCOMPARE(C()->lblPosizione->text(), QString());
+            return;
+        }
+        QCOMPARE(rows, control == "cmdTrova" ? 3 : 2);
+        QCOMPARE(key, control == "cmdTrova" ? QStringLiteral("magazzino") : QString());
+        QCOMPARE(boxes(QStringLiteral("Codice,Marca,Collocazione")), QStringLiteral("G1|Rossi|scaffale %1").arg(picked));
+        QCOMPARE(C()->lblPosizione->text(), QString::number(picked));
     }
 
     void guideAndClose()

@@ -1,0 +1,10 @@
+#include "warehouse/ExpMagazzino.h"
+
+#include "warehouse/ProductWindows.h"
+
+TfrmExpMagazzino::TfrmExpMagazzino(QWidget *owner) : TExportWindow(owner, ProductExport(), GuideExpMagazzino())
+{
+    setObjectName(QStringLiteral("frmExpMagazzino"));
+}
+
+QString TfrmExpMagazzino::archivePath() const { return ProductArchivePath(); }

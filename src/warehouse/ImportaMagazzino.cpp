@@ -1,0 +1,144 @@
+#include "warehouse/ImportaMagazzino.h"
+
+#include "common/CallerKey.h"
+#include "common/CardRecords.h"
+#include "common/Dialogs.h"
+#include "common/FormKit.h"
+#include "common/ListScan.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "quote_editor/DocumentEditor.h"
+#include "shell/CallerWindows.h"
+#include "warehouse/ProductWindows.h"
+
+namespace {
+
+constexpr int Width = 862, Height = 680;
+const QString CaptionText = QStringLiteral("color: #00008B; font-family: Verdana; font-size: 9pt;");
+const QString DetailText = QStringLiteral("font-family: Verdana; font-size: 11pt; font-weight: bold; background: white; "
+                                          "border: 1px solid #A0A0A0; padding-left: 4px;");
+
+QLabel *Detail(QWidget *parent, const char *name, int x, int w, const QString &caption)
+{
+    MakeCaption(parent, x, 468, w, caption, CaptionText);
+    QLabel *l = MakeLabel(parent, name, x, 488, w, 26, QString());
+    l->setStyleSheet(DetailText);
+    return l;
+}
+
+} // namespace
+
+TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
+    : TSearchWindow(owner, QStringLiteral(" Importa articoli da magazzino"), ProductImportList(), ProductSearchCriteria())
+{
+    setObjectName(QStringLiteral("frmImportaMagazzino"));
+    // Both pages grow downwards to make room for the product's details and the two imports.
+    setFixedSize(Width, Height);
+    panAvvio->setGeometry(0, 0, Width, Height);
+    panContainer->setGeometry(0, 0, Width, Height);
+    lblAttendere->move(30, 600);
+    btnAnnulla->move(620, 630);
+    btnCerca->move(731, 630);
+
+    lstRecords->setGeometry(30, 114, 801, 290);
+    lblRigo03->setText(QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
+    lblRigo03->move(30, 410);
+    lblTrovate->move(30, 434);
+    lblCodice = Detail(panContainer, "lblCodice", 30, 250, QStringLiteral("Codice articolo:"));
+    lblDescrizione = Detail(panContainer, "lblDescrizione", 296, 400, QStringLiteral("Descrizione:"));
+    lblGiacenza = Detail(panContainer, "lblGiacenza", 712, 119, QStringLiteral("Giacenza attuale:"));
+    lblCosto = MakeHiddenLabel(panContainer, "lblCosto", QStringLiteral("0"));
+    lblValore = MakeHiddenLabel(panContainer, "lblValore", QStringLiteral("0"));
+    lblPosizione = MakeHiddenLabel(panContainer, "lblPosizione");
+
+    MakeCaption(panContainer, 30, 532, 200, QStringLiteral("Quantità da scaricare:"), CaptionText);
+    txtQuant = MakeFramedEdit(panContainer, "txtQuant", 30, 554, 140, 30, 6);
+    txtQuant->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 12pt; font-weight: bold;"));
+    txtQuant->setText(QStringLiteral("0"));
+    btnAggiorna = MakeButton(panContainer, "btnAggiorna", 200, 554, 300, 30, QStringLiteral("Importa articolo e aggiorna giacenza"));
+    btnNonAggiornare = MakeButton(panContainer, "btnNonAggiornare", 516, 554, 315, 30,
+                                  QStringLiteral("Importa articolo senza aggiornare giacenza"));
+    btnChiudi->move(620, 630);
+    btnStampa->move(731, 630);
+
+    WireEnterKeyChain({{txtQuant, btnAggiorna, KeyFilter::DecimalComma}});
+    TEdit *quantity = txtQuant;
+    quantity->OnExit = [quantity] { quantity->setText(ImportQuantityExitText(quantity->text())); };
+
+    setTabOrder(lstRecords, txtQuant);
+    setTabOrder(txtQuant, btnAggiorna);
+    setTabOrder(btnAggiorna, btnNonAggiornare);
+    setTabOrder(btnNonAggiornare, btnChiudi);
+
+    connect(lstRecords, &QListWidget::currentRowChanged, this, [this] { lstRecordsClick(); });
+    connect(btnAggiorna, &QPushButton::clicked, this, [this] { btnAggiornaClick(); });
+    connect(btnNonAggiornare, &QPushButton::clicked, this, [this] { btnNonAggiornareClick(); });
+}
+
+QString TfrmImportaMagazzino::archivePath() const { return ProductArchivePath(); }
+
+void TfrmImportaMagazzino::showDetails(const ProductDetails &details)
+{
+    lblCodice->setText(details.codice);
+    lblDescrizione->setText(details.descrizione);
+    lblGiacenza->setText(details.giacenza);
+    lblCosto->setText(details.costo);
+    lblValore->setText(details.valore);
+}
+
+void TfrmImportaMagazzino::lstRecordsClick()
+{
+    const int number = ListLineLookup(entries(), lstRecords->currentRow());
+    Record product(ProductLayout());
+    if (number <= 0 || !ReadArchiveRecord(archivePath(), number, product))
+        return;
+    showDetails(ProductDetailsOf(product));
+    lblPosizione->setText(QString::number(number));
+}
+
+void TfrmImportaMagazzino::btnAggiornaClick() { importProduct(true); }
+
+void TfrmImportaMagazzino::btnNonAggiornareClick() { importProduct(false); }
+
+void TfrmImportaMagazzino::importProduct(bool takeFromStock)
+{
+    const QListWidgetItem *item = lstRecords->currentItem();
+    const int number = item && item->isSelected() ? ListLineLookup(entries(), lstRecords->currentRow()) : 0;
+    if (number <= 0) {
+        NoticeDialog(NoticeKind::Warning, ImportNoSelectionWarning);
+        return;
+    }
+    const ImportResult result = ImportProduct(archivePath(), number, item->text(), takeFromStock, txtQuant->text());
+    switch (result.outcome) {
+    case ImportOutcome::AboveStock:
+        NoticeDialog(NoticeKind::Warning, ImportAboveStockWarning);
+        return; // the dialog stays with its list, selection and quantity
+    case ImportOutcome::Imported: {
+        showDetails(result.details);
+        const CallerKey key = CallerKey::Parse(lblMemory->text());
+        TDocumentEditor *editor = key.row > 0 ? CallerEditor(key) : nullptr;
+        if (editor)
+            editor->FillItemRow(key.row, result.row.codice, result.row.descrizione, result.row.prezzo);
+        break;
+    }
+    case ImportOutcome::ArchiveFailure:
+        PlainMessage(ArchiveAccessError);
+        break;
+    case ImportOutcome::NoProduct:
+    case ImportOutcome::NotANumber:
+        break; // nothing imported
+    }
+    closeForm();
+}
+
+void OpenProductImport(TDocumentEditor *editor, int row)
+{
+    if (row < 1 || row > DocumentRowCount)
+        return;
+    TfrmImportaMagazzino dialog(editor);
+    dialog.lblMemory->setText(CallerKey::Editor(editor->kind(), row).text());
+    const QString quantity = Trim(editor->txtQuant[std::size_t(row - 1)]->text());
+    if (!quantity.isEmpty())
+        dialog.txtQuant->setText(quantity);
+    ShowModal(&dialog);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The import of a product into an item row of the quote or invoice editor: the ten criteria
+// over "Magazzino.pro", the import lines, a click that shows the product's code, description and
+// stock, and the two imports, with and without taking the quantity from the product's stock.
+// The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; any other key fills
+// no row, though the import with the stock update still lowers the stock.
+#include "common/ListWindow.h"
+#include "warehouse/ProductImport.h"
+
+class TDocumentEditor;
+
+class TfrmImportaMagazzino : public TSearchWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportaMagazzino(QWidget *owner);
+    QString archivePath() const override;
+
+    // A line clicked (or selected): its product's details; a failure to read it changes nothing.
+    void lstRecordsClick();
+    // "Importa articolo e aggiorna giacenza": the quantity taken from the stock of the product
+    // picked, then its code, description and price into the row, and the dialog closes. Without
+    // a selection, or with a quantity above the stock, a warning and the dialog stays.
+    void btnAggiornaClick();
+    // "Importa articolo senza aggiornare giacenza": the row filled, the product file only read.
+    void btnNonAggiornareClick();
+
+    QLabel *lblCodice = nullptr, *lblDescrizione = nullptr, *lblGiacenza = nullptr;
+    QLabel *lblCosto = nullptr, *lblValore = nullptr; // hidden, "0" at first
+    QLabel *lblPosizione = nullptr;                   // hidden: the record number of the product clicked
+    TEdit *txtQuant = nullptr;
+    QPushButton *btnAggiorna = nullptr, *btnNonAggiornare = nullptr;
+
+protected:
+    // No double-click pick: a line is picked by the import buttons.
+    bool picks() const override { return false; }
+    void pickRecord(const Record &, int) override {}
+
+private:
+    void importProduct(bool takeFromStock);
+    void showDetails(const ProductDetails &details);
+};
+
+// The product link of an editor's item row (1..30): the import dialog with the row's caller key
+// and, when the row's quantity is not blank, that quantity (trimmed) to take from stock.
+void OpenProductImport(TDocumentEditor *editor, int row);

@@ -1,0 +1,29 @@
+#include "warehouse/ProductWindows.h"
+
+#include "common/CardRecords.h"
+#include "common/ProgramFolder.h"
+#include "shell/CallerWindows.h"
+
+QString ProductArchivePath() { return ProgramFolder() + ProductFileName; }
+
+const std::vector<SearchCriterion> &ProductSearchCriteria()
+{
+    static const std::vector<SearchCriterion> criteria{
+        {"txtCodice", QStringLiteral("Codice articolo:")},
+        {"txtTipologia", QStringLiteral("Tipologia:")},
+        {"txtMarca", QStringLiteral("Marca:")},
+        {"txtModello", QStringLiteral("Modello:")},
+        {"txtDescrizione", QStringLiteral("Descrizione:")},
+        {"txtAccessori", QStringLiteral("Accessori:")},
+        {"txtFornitore", QStringLiteral("Fornitore:")},
+        {"txtDocumento", QStringLiteral("Estremi documento di acquisto:")},
+        {"txtCollocazione", QStringLiteral("Collocazione in magazzino:")},
+        {"txtNote", QStringLiteral("Note:")},
+    };
+    return criteria;
+}
+
+bool ShowProductOnCard(const Record &product, int number)
+{
+    return ShowOnCallerCard(CallerKey{CallerWindow::Products, 0}, product, number);
+}

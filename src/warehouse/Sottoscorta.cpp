@@ -1,0 +1,20 @@
+#include "warehouse/Sottoscorta.h"
+
+#include "warehouse/ProductWindows.h"
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
+    : TListWindow(owner, QStringLiteral(" Materiali in esaurimento"), LowStockList())
+{
+    setObjectName(QStringLiteral("frmSottoscorta"));
+}
+
+QString TfrmSottoscorta::archivePath() const { return ProductArchivePath(); }
+
+void TfrmSottoscorta::FormShow()
+{
+    TListWindow::FormShow();
+    fillList();
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmSottoscorta::pickRecord(const Record &record, int number) { ShowProductOnCard(record, number); }

@@ -1,0 +1,17 @@
+#pragma once
+// The product search: the ten criteria over "Magazzino.pro", the sorted product lines, and the
+// picked product brought onto the product card (caller key "magazzino"; any other key picks
+// nothing and the double-click only closes the window).
+#include "common/ListWindow.h"
+
+class TfrmTrovaMagazzino : public TSearchWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaMagazzino(QWidget *owner);
+    QString archivePath() const override;
+
+protected:
+    bool picks() const override;
+    void pickRecord(const Record &record, int number) override;
+};

@@ -1,0 +1,429 @@
+// The warehouse's list windows: the import of a product into a row of either editor (with and
+// without lowering its stock, the refusals and a file failure), the product search, the
+// low-stock list, the inventory opened from the inventory menu and the product export.
+#include "common/CardWindow.h"
+#include "common/ListLines.h"
+#include "common/Messages.h"
+#include "common/SpreadsheetExport.h"
+#include "registries/Clienti.h"
+#include "shell/CallerWindows.h"
+#include "shell/MenuRiepilogo.h"
+#include "support/EditorFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/ListWindowTools.h"
+#include "support/ProductArchive.h"
+#include "support/WindowSetFixture.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/ImportaMagazzino.h"
+#include "warehouse/ProductWindows.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
+
+#include <optional>
+
+namespace {
+
+// Records 1 and 3 give the same import line (they differ in brand, cost and notes).
+QList<Record> ImportFixture()
+{
+    return Products({"Codice=G-205|Descrizione=Gomma 205/55 R16|Prezzo=80,5|Giacenza=10|Costo=3,2|Valore=32,00|Marca=Pirelli",
+                     "Codice=C-01|Descrizione=Cerchio in lega|Prezzo=120|Giacenza=2|Costo=50|Valore=100,00",
+                     "Codice=G-205|Descrizione=Gomma 205/55 R16|Prezzo=80,5|Giacenza=10|Costo=4|Valore=40,00|Marca=Michelin"});
+}
+
+QByteArray RecordBytes(const QByteArray &file, int k) { return file.mid((k - 1) * ProductLayout().size(), ProductLayout().size()); }
+
+void ClickRow(QListWidget *list, int row)
+{
+    list->doItemsLayout();
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+// The row fields the editor shows for item row k (1-based).
+QStringList RowTexts(const TDocumentEditor *e, int k)
+{
+    const std::size_t i = std::size_t(k - 1);
+    return {e->txtQuant[i]->text(), e->txtCodice[i]->text(), e->txtDesc[i]->text(), e->txtPrezzo[i]->text(),
+            e->txtPercSconto[i]->text(), e->txtImporto[i]->text()};
+}
+
+TCardWindow *ProductCard() { return CallerCard(CallerKey::Parse("magazzino")); }
+
+// What a pick onto the product card did: the card shows the product and its record number, and
+// nothing was asked or said.
+void VerifyOnProductCard(const ScriptedDialogs &dialogs, const QString &code, int number)
+{
+    TCardWindow *card = ProductCard();
+    QVERIFY(card);
+    QCOMPARE(card->fieldText("Codice"), code);
+    QCOMPARE(card->lblPosizione->text(), QString::number(number));
+    QCOMPARE(dialogs.calls.size(), 0);
+}
+
+// Shows a dialog made here as its caller would, without a modal loop.
+template <class Window> void ShowDialog(Window &w)
+{
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+} // namespace
+
+class TestWarehouseWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    // From each editor's product link: the row's key and quantity handed over, the click's
+    // details, and the import of exactly the picked product of two with the same line; with the
+    // stock update only that product's stock and value change, without it the file stays as it
+    // was; either way only code, description and price of the row are written.
+    void importFromEditors_data()
+    {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<bool>("takeFromStock");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("quote, lowering the stock of the later one") << DocumentKind::Quote << true << 3;
+        QTest::newRow("quote, without the stock") << DocumentKind::Quote << false << 3;
+        QTest::newRow("invoice, lowering the stock of the earlier one") << DocumentKind::Invoice << true << 1;
+        QTest::newRow("invoice, without the stock") << DocumentKind::Invoice << false << 1;
+    }
+    void importFromEditors()
+    {
+        QFETCH(DocumentKind, kind);
+        QFETCH(bool, takeFromStock);
+        QFETCH(int, picked);
+        EditorFixture f(kind);
+        QVERIFY(f.ok);
+        const QString path = f.folder.path("Magazzino.pro");
+        WriteProducts(path, ImportFixture());
+        const QByteArray before = FileBytes(path);
+        TDocumentEditor *e = f.editor;
+        e->txtQuant[4]->setText(" 2 ");
+        e->txtPercSconto[4]->setText("5");
+        e->txtImporto[4]->setText("1,00");
+        e->txtTotFattura->setText("9,99");
+        const QStringList row4 = RowTexts(e, 4), row6 = RowTexts(e, 6);
+
+        QString key, quantity, details;
+        QWidget *owner = nullptr;
+        const QString opened = Open<TfrmImportaMagazzino>(e->impMag[4], [&](TfrmImportaMagazzino *w) {
+            owner = w->parentWidget();
+            key = w->lblMemory->text();
+            quantity = w->txtQuant->text();
+            QCOMPARE(FocusName(), QString("txtCodice"));
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 3);
+            QCOMPARE(w->lblTrovate->text(), QString("Il presente elenco contiene 3 schede."));
+            QCOMPARE(w->lstRecords->item(RowOfRecord(w->lstRecords, picked))->text(),
+                     w->lstRecords->item(RowOfRecord(w->lstRecords, 4 - picked))->text());
+            ClickRow(w->lstRecords, RowOfRecord(w->lstRecords, picked));
+            details = QStringList{w->lblCodice->text(), w->lblDescrizione->text(), w->lblGiacenza->text(), w->lblCosto->text(),
+                                  w->lblPosizione->text()}.join('|');
+            QTest::mouseClick(takeFromStock ? w->btnAggiorna : w->btnNonAggiornare, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(opened, QString("frmImportaMagazzino"));
+        QCOMPARE(owner, static_cast<QWidget *>(e));
+        QCOMPARE(key, QString(kind == DocumentKind::Quote ? "pre_art_05" : "fat_art_05"));
+        QCOMPARE(quantity, QString("2"));
+        QCOMPARE(details, QString("G-205|Gomma 205/55 R16|10|%1|%2").arg(picked == 1 ? "3,2" : "4").arg(picked));
+        QCOMPARE(f.dialogs.calls.size(), 0);
+
+        QCOMPARE(RowTexts(e, 5), (QStringList{" 2 ", "G-205", "Gomma 205/55 R16", "80,5", "5", "1,00"}));
+        QCOMPARE(e->txtTotFattura->text(), QString("9,99"));
+        QCOMPARE(RowTexts(e, 4), row4);
+        QCOMPARE(RowTexts(e, 6), row6);
+
+        const QByteArray after = FileBytes(path);
+        if (!takeFromStock) {
+            QCOMPARE(after, before);
+            return;
+        }
+        for (int k = 1; k <= 3; ++k)
+            if (k != picked)
+                QCOMPARE(RecordBytes(after, k), RecordBytes(before, k));
+        const Record product = ReadProduct(path, picked);
+        QCOMPARE(product.text("Giacenza"), QString("8"));
+        QCOMPARE(product.text("Valore"), QString(picked == 1 ? "25,60" : "32,00"));
+    }
+
+    // What the import buttons refuse, and a file that cannot be rewritten: the warnings keep the
+    // dialog open with its selection and quantity; a blank quantity closes it with nothing done;
+    // a failed rewrite says so and fills no row. Neither the file nor the row changes.
+    void importRefusals_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<int>("picked"); // 0: no line selected
+        QTest::addColumn<bool>("takeFromStock");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("messageType");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("staysOpen");
+        const int warning = int(DialogCall::Notice), plain = int(DialogCall::Plain);
+        QTest::newRow("no selection, with the stock") << "1" << 0 << true << false << warning << ImportNoSelectionWarning << true;
+        QTest::newRow("no selection, without") << "1" << 0 << false << false << warning << ImportNoSelectionWarning << true;
+        QTest::newRow("10,5 above a stock of 10") << "10,5" << 1 << true << false << warning << ImportAboveStockWarning << true;
+        QTest::newRow("blank quantity") << "" << 1 << true << false << -1 << QString() << false;
+        QTest::newRow("the rewrite fails") << "1" << 3 << true << true << plain << ArchiveAccessError << false;
+    }
+    void importRefusals()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(int, picked);
+        QFETCH(bool, takeFromStock);
+        QFETCH(bool, fullDisk);
+        QFETCH(int, messageType);
+        QFETCH(QString, message);
+        QFETCH(bool, staysOpen);
+        EditorFixture f(DocumentKind::Quote);
+        const QString path = f.folder.path("Magazzino.pro");
+        WriteProducts(path, ImportFixture());
+        const QByteArray before = FileBytes(path);
+        const QStringList row = RowTexts(f.editor, 1);
+        Open<TfrmImportaMagazzino>(f.editor->impMag[0], [&](TfrmImportaMagazzino *w) {
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            if (picked)
+                ClickRow(w->lstRecords, RowOfRecord(w->lstRecords, picked));
+            w->txtQuant->setText(quantity);
+            f.dialogs.clear();
+            {
+                std::optional<FileSizeLimit> full;
+                if (fullDisk)
+                    full.emplace(ProductLayout().size()); // the picked record lies past the limit
+                (takeFromStock ? w->btnAggiorna : w->btnNonAggiornare)->click();
+            }
+            QCOMPARE(w->isVisible(), staysOpen);
+            if (staysOpen) {
+                QCOMPARE(w->txtQuant->text(), quantity);
+                QCOMPARE(ListLineLookup(w->entries(), w->lstRecords->currentRow()), picked);
+                w->btnChiudi->click();
+            }
+        });
+        if (messageType < 0) {
+            QCOMPARE(f.dialogs.calls.size(), 0);
+        } else {
+            QCOMPARE(f.dialogs.calls.size(), 1);
+            QCOMPARE(int(f.dialogs.calls[0].type), messageType);
+            QCOMPARE(f.dialogs.calls[0].text, message);
+            if (messageType == DialogCall::Notice)
+                QCOMPARE(int(f.dialogs.calls[0].kind), int(NoticeKind::Warning));
+        }
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(RowTexts(f.editor, 1), row);
+    }
+
+    // The quantity box: digits and the comma only, Enter moves to the import with the stock
+    // update without pressing it, and leaving it rounds to four decimals.
+    void quantityBox()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        TfrmImportaMagazzino w(nullptr);
+        ShowDialog(w);
+        QTest::mouseClick(w.btnCerca, Qt::LeftButton);
+        w.txtQuant->clear();
+        w.txtQuant->setFocus();
+        QTest::keyClicks(w.txtQuant, "1a,23-456");
+        QCOMPARE(w.txtQuant->text(), QString("1,2345"));
+        QTest::keyClick(w.txtQuant, Qt::Key_Return);
+        QCOMPARE(FocusName(), QString("btnAggiorna"));
+        QCOMPARE(w.txtQuant->text(), QString("1,2345"));
+        w.txtQuant->setText("2,50");
+        w.txtQuant->setFocus();
+        w.btnNonAggiornare->setFocus();
+        QCOMPARE(w.txtQuant->text(), QString("2,5"));
+        QCOMPARE(f.dialogs.calls.size(), 0); // Enter did not import
+        w.closeForm();
+    }
+
+    // The search: a mix of criteria (a criterion of blanks neither counts nor scores); the pick
+    // brings the product onto the product card only for the key "magazzino". The card is not a
+    // card window yet, so the pick says the section is not available; any other key closes quietly.
+    void productSearch_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("magazzino") << "magazzino" << true;
+        QTest::newRow("magazzino with blanks") << " magazzino " << true;
+        QTest::newRow("other key") << "clienti" << false;
+    }
+    void productSearch()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, picks);
+        WindowSetFixture f(QDate(2026, 3, 5));
+        WriteProducts(f.folder.path("Magazzino.pro"),
+                      Products({"Codice=A1|Marca=Rossi Gomme|Note=xl", "Codice=A2|Marca=ROSSI|Note=nota", "Codice=A3|Marca=Verdi|Note=x",
+                                "Codice=a0|Marca=Grossi|Note=X"}));
+        TfrmTrovaMagazzino w(nullptr);
+        w.lblMemory->setText(key);
+        ShowDialog(w);
+        QCOMPARE(w.windowTitle(), QString(" Trova articoli in magazzino"));
+        Criterion(&w, "txtMarca")->setText("ross");
+        Criterion(&w, "txtNote")->setText("x");
+        Criterion(&w, "txtCodice")->setText("   ");
+        QTest::mouseClick(w.btnCerca, Qt::LeftButton);
+        QCOMPARE(w.lblConta->text(), QString("2"));
+        QCOMPARE(ListedRecords(w.lstRecords), (QList<int>{4, 1}));
+        QCOMPARE(w.lstRecords->item(1)->text(), ProductListLine(ReadProduct(f.folder.path("Magazzino.pro"), 1)));
+        QCOMPARE(w.lblTrovate->text(), QString("Il presente elenco contiene 2 schede."));
+        f.dialogs.clear();
+        DoubleClickRow(w.lstRecords, 1);
+        QVERIFY(!w.isVisible());
+        if (picks) {
+            VerifyOnProductCard(f.dialogs, "A1", 1);
+        } else {
+            QCOMPARE(f.dialogs.calls.size(), 0);
+            QCOMPARE(ProductCard()->lblPosizione->text(), QString());
+        }
+    }
+
+    // A picked record onto the card its key names: every field and its record number; a key
+    // naming no card writes nothing and says nothing.
+    void pickOntoCard()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        const Record customer = MakeRecord(CustomerLayout(), "Cognome= Rossi |Nome=Mario|Note=prima");
+        QVERIFY(ShowOnCallerCard(CallerKey::Parse("clienti"), customer, 7));
+        QCOMPARE(frmClienti->fieldText("Cognome"), QString("Rossi"));
+        QCOMPARE(frmClienti->fieldText("Note"), QString("prima"));
+        QCOMPARE(frmClienti->lblPosizione->text(), QString("7"));
+        QVERIFY(!ShowOnCallerCard(CallerKey::Parse("pre_art_01"), customer, 2));
+        QCOMPARE(f.dialogs.calls.size(), 0);
+        QVERIFY(ShowProductOnCard(MakeRecord(ProductLayout(), "Codice=A1"), 3));
+        VerifyOnProductCard(f.dialogs, "A1", 3);
+    }
+
+    // The low-stock list, built when shown: stock at or below the threshold, a product whose
+    // numbers do not convert left out and the rest listed, sorted; the pick goes to the card.
+    void lowStockList()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        WriteProducts(f.folder.path("Magazzino.pro"),
+                      Products({"Codice=B|Giacenza=3|Sottoscorta=3", "Codice=N|Giacenza=3,5|Sottoscorta=3",
+                                "Codice=X|Giacenza=|Sottoscorta=3", "Codice=a|Giacenza=-1|Sottoscorta=0",
+                                "Codice=Y|Giacenza=2|Sottoscorta=tre", "Codice=C|Giacenza=0|Sottoscorta=0"}));
+        TfrmSottoscorta w(nullptr);
+        ShowDialog(w);
+        QCOMPARE(w.windowTitle(), QString(" Materiali in esaurimento"));
+        QCOMPARE(ListedRecords(w.lstRecords), (QList<int>{4, 1, 6}));
+        QCOMPARE(FocusName(), QString("txtTrova"));
+        QCOMPARE(f.dialogs.calls.size(), 0);
+        w.txtTrova->setText("Giacenza: 0 ");
+        QTest::mouseClick(w.btnTrova, Qt::LeftButton);
+        QCOMPARE(w.lstRecords->currentRow(), 2);
+        f.dialogs.clear();
+        DoubleClickRow(w.lstRecords, 1);
+        QVERIFY(!w.isVisible());
+        VerifyOnProductCard(f.dialogs, "B", 1);
+    }
+
+    // An empty product file: an empty list, and find-next says so.
+    void lowStockListEmpty()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        TfrmSottoscorta w(nullptr);
+        ShowDialog(w);
+        QCOMPARE(w.lstRecords->count(), 0);
+        QVERIFY(QFile::exists(f.folder.path("Magazzino.pro")));
+        QTest::mouseClick(w.btnTrova, Qt::LeftButton);
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ListEmptyNotice});
+        w.closeForm();
+    }
+
+    // "Visualizza" of the inventory menu: the inventory of the category typed there, its title,
+    // total and count; closing it hides the menu's wait notice.
+    void inventoryFromMenu_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QList<int>>("records");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("all") << "  " << QList<int>{1, 2, 3, 5} << "Tutti gli articoli in magazzino." << QString::fromUtf8("€ 1245,25");
+        QTest::newRow("one category") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75");
+        QTest::newRow("no such category") << " Ruote " << QList<int>{} << "Ruote" << QString::fromUtf8("€ 0,00");
+    }
+    void inventoryFromMenu()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QList<int>, records);
+        QFETCH(QString, title);
+        QFETCH(QString, total);
+        WindowSetFixture f(QDate(2026, 3, 5));
+        WriteProducts(f.folder.path("Magazzino.pro"),
+                      Products({"Codice=A|Tipologia=Gomme invernali|Valore=10,50", "Codice=B|Tipologia=Cerchi|Valore=1234,5",
+                                "Codice=C|Tipologia=GOMME|Valore=0,25", "Codice=D|Tipologia=Gomme|Valore=n.d.",
+                                "Codice=E|Valore=0"}));
+        ShowForm(frmMenuRiepilogo);
+        frmMenuRiepilogo->txtTipologia->setText(filter);
+        frmMenuRiepilogo->lblAttendere->show();
+        QStringList shown;
+        const QString opened = Open<TfrmRiepilogo>(frmMenuRiepilogo->btnVisualizza, [&](TfrmRiepilogo *w) {
+            QCOMPARE(w->parentWidget(), static_cast<QWidget *>(frmMenuRiepilogo));
+            QCOMPARE(ListedRecords(w->lstRecords), records);
+            shown << w->titTipologia->text() << w->lblTotale->text() << w->panInfo->text();
+            QCOMPARE(FocusName(), QString("txtTrova"));
+            QTest::mouseClick(w->btnEsci, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(opened, QString("frmRiepilogo"));
+        QCOMPARE(shown, (QStringList{title, total, QString("Il presente inventario contiene %1 articoli.").arg(records.size())}));
+        QVERIFY(!frmMenuRiepilogo->lblAttendere->isVisible());
+        QCOMPARE(f.dialogs.calls.size(), 0);
+    }
+
+    // The inventory's find box and print: an empty inventory tells so as an information notice;
+    // the print goes through the print dialog; a double-click opens nothing.
+    void inventoryFindAndPrint()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        TfrmRiepilogo empty(nullptr);
+        ShowDialog(empty);
+        QTest::mouseClick(empty.btnTrova, Qt::LeftButton);
+        QCOMPARE(f.dialogs.lastNotice().text, ListEmptyNotice);
+        QCOMPARE(int(f.dialogs.lastNotice().kind), int(NoticeKind::Information));
+        empty.closeForm();
+
+        WriteProducts(f.folder.path("Magazzino.pro"), Products({"Codice=A|Valore=1", "Codice=B|Valore=2"}));
+        TfrmRiepilogo w(nullptr);
+        ShowDialog(w);
+        f.dialogs.clear();
+        f.dialogs.printAnswers = {false};
+        QTest::mouseClick(w.btnStampa, Qt::LeftButton);
+        QCOMPARE(f.dialogs.count(DialogCall::Print), 1);
+        QCOMPARE(f.dialogs.calls.size(), 1);
+        DoubleClickRow(w.lstRecords, 0);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.lstRecords->currentRow(), 0);
+        w.closeForm();
+    }
+
+    // The export: one grid row per product, numbered in file order; the file written whole from
+    // the grid, then opened.
+    void productExport()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        WriteProducts(f.folder.path("Magazzino.pro"),
+                      Products({"Codice=A|Descrizione=<prima> & sola|Sottoscorta=SOGLIA", "Codice=B", "Codice=C"}));
+        TfrmExpMagazzino w(nullptr);
+        ShowDialog(w);
+        QCOMPARE(w.windowTitle(), QString(" Esporta archivio prodotti e servizi in Microsoft Excel"));
+        const ExportGrid &grid = w.gridModel()->grid();
+        QCOMPARE(grid.rowCount(), 3);
+        QCOMPARE(grid.cell(2, 0), QString("3"));
+        QCOMPARE(grid.cell(0, 5), QString("<prima> & sola"));
+        w.cmdEsportaClick();
+        const QString file = f.folder.path("Magazzino.xls");
+        QCOMPARE(FileBytes(file), SpreadsheetExport(grid));
+        QVERIFY(FileBytes(file).contains("&lt;prima&gt; &amp; sola"));
+        QVERIFY(!FileBytes(file).contains("SOGLIA"));
+        QCOMPARE(f.dialogs.texts(DialogCall::Question), (QStringList{ExportQuestion, ExportDoneQuestion}));
+        QCOMPARE(f.dialogs.texts(DialogCall::Shell), QStringList{'"' + file + '"'});
+        w.closeForm();
+    }
+};
+
+QTEST_MAIN(TestWarehouseWindows)
+#include "tst_warehouse_windows.moc"
