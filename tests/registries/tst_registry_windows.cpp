@@ -264,9 +264,7 @@ private slots:
             key = w->lblMemory->text();
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
-            const int row = RowOfRecord(w->lstRecords, 1);
-            QCOMPARE(w->lstRecords->item(row)->text(), w->lstRecords->item(RowOfRecord(w->lstRecords, 3))->text());
-            DoubleClickRow(w->lstRecords, row);
+            DoubleClickOneOfTwins(w->lstRecords, 1, 3);
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(opened, QString("frmTrovaClienti"));

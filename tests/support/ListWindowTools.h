@@ -53,6 +53,16 @@ inline void DoubleClickRow(QListWidget *list, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
+// Double-clicks the row of record picked, once sure that record twin gives the same line: a
+// pick that loads by line text instead of by record cannot pass.
+inline void DoubleClickOneOfTwins(QListWidget *list, int picked, int twin)
+{
+    const int row = RowOfRecord(list, picked), other = RowOfRecord(list, twin);
+    QVERIFY(row >= 0 && other >= 0 && row != other);
+    QCOMPARE(list->item(row)->text(), list->item(other)->text());
+    DoubleClickRow(list, row);
+}
+
 inline void DoubleClickNowhere(QListWidget *list)
 {
     list->doItemsLayout();

@@ -465,9 +465,7 @@ private slots:
             key = w->lblMemory->text();
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
-            const int row = RowOfRecord(w->lstRecords, 1);
-            QCOMPARE(w->lstRecords->item(row)->text(), w->lstRecords->item(RowOfRecord(w->lstRecords, 3))->text());
-            DoubleClickRow(w->lstRecords, row);
+            DoubleClickOneOfTwins(w->lstRecords, 1, 3);
         });
         QCOMPARE(opened, QStringLiteral("frmTrovaFornitori"));
         QCOMPARE(key, QStringLiteral("magazzino"));
@@ -506,9 +504,7 @@ private slots:
             }
             if (auto *w = qobject_cast<TListWindow *>(d)) {
                 rows = w->lstRecords->count();
-                const int row = RowOfRecord(w->lstRecords, picked);
-                QCOMPARE(w->lstRecords->item(row)->text(), w->lstRecords->item(RowOfRecord(w->lstRecords, 4 - picked))->text());
-                DoubleClickRow(w->lstRecords, row);
+                DoubleClickOneOfTwins(w->lstRecords, picked, 4 - picked);
                 QVERIFY(!w->isVisible());
             }
             if (auto *w = qobject_cast<TExportWindow *>(d)) {
