@@ -20,4 +20,4 @@ if command -v pdftoppm >/dev/null; then
     pdftoppm -png -r 60 -singlefile "$pdf" "${pdf%.pdf}"
   done
 fi
-ls "$OUT"/*.png "$OUT"/*.pdf
+ls -d "$OUT"/*

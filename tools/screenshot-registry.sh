@@ -4,6 +4,4 @@
 # customers, drawn off screen.
 # Usage: tools/screenshot-registry.sh [output folder]   (default: registry-pictures)
 set -euo pipefail
-OUT=$(realpath -m "${1:-registry-pictures}")
-"$(dirname "$0")/picture-test.sh" registries_tst_registrypictures "$OUT"
-ls "$OUT"/*.png
+exec "$(dirname "$0")/picture-test.sh" registries_tst_registrypictures "${1:-registry-pictures}"
