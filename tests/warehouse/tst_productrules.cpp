@@ -30,6 +30,10 @@ private slots:
         QTest::newRow("comma alone is zero") << "," << "22" << "0,00";
         QTest::newRow("longer than the box") << "1234567890123" << "0" << "1234567890123,00";
         QTest::newRow("exponent form gets the suffix") << "1000000000000000" << "0" << "1E15,00";
+        // The price is read as a double and the VAT stored as one before the sum: carried whole at
+        // 80 bits, these would show ,41 and ,82.
+        QTest::newRow("doubles between the steps") << "77935312442,67" << "65" << "128593265530,40";
+        QTest::newRow("doubles between the steps, up") << "950990937367,9" << "75" << "1664234140393,83";
         QTest::newRow("blank price") << "" << "22" << Fails;
         QTest::newRow("pasted 1,2,3") << "1,2,3" << "22" << Fails;
         QTest::newRow("point is no decimal") << "1.5" << "22" << Fails;
@@ -53,6 +57,9 @@ private slots:
         QTest::newRow("rate 0 gives the price back") << "0" << "122" << "122,00" << "0";
         QTest::newRow("022 shows as 22") << "022" << "122" << "100,00" << "22";
         QTest::newRow("repeating decimals") << "3" << "100" << "97,09" << "3";
+        // The price with VAT is read as a double (read at 80 bits: ,97 and ,87).
+        QTest::newRow("read as a double") << "74" << "998634362558,70" << "573927794573,96" << "74";
+        QTest::newRow("read as a double, up") << "43" << "8851189520724,8" << "6189643021485,88" << "43";
         QTest::newRow("rate of -100 divides by zero") << "-100" << "122" << Fails << "";
         QTest::newRow("blank rate") << "" << "122" << Fails << "";
         QTest::newRow("bad price with VAT") << "22" << "12,,2" << Fails << "";
@@ -78,6 +85,9 @@ private slots:
         QTest::newRow("stock not rounded") << "2" << "2,5" << "5,00";
         QTest::newRow("negative stock") << "2" << "-5" << "-10,00";
         QTest::newRow("four-decimal cost") << "1,2345" << "3" << "3,70";
+        // The cost is read as a double (read at 80 bits: ,23 and ,30).
+        QTest::newRow("cost read as a double") << "5955824550,485" << "485" << "2888574906985,22";
+        QTest::newRow("cost read as a double, tie of the 15th digit") << "443364617,91" << "36985" << "16397840393401,40";
         QTest::newRow("zero") << "0,00" << "0" << "0,00";
         QTest::newRow("bad cost") << "1,2,3" << "4" << Fails;
         QTest::newRow("bad stock") << "2" << "abc" << Fails;
