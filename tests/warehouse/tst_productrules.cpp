@@ -2,6 +2,7 @@
 // rounding of a save, the stock dialog's total, the web search address and the card page.
 #include "common/CardRecords.h"
 #include "common/Record.h"
+#include "shell/GuideTexts.h"
 #include "support/RecordFixtures.h"
 #include "warehouse/ProductRules.h"
 
@@ -182,6 +183,37 @@ private slots:
         const QUrlQuery items(url);
         QCOMPARE(items.queryItems().size(), 1);
         QCOMPARE(items.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), query);
+    }
+
+    // The guide page of the card speaks of every subject of the card.
+    void guideTopics_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("source of the document rows") << "righe dei preventivi e delle fatture proforma";
+        QTest::newRow("new, duplicate, save") << "Duplica";
+        QTest::newRow("the required code") << "necessario indicare il codice articolo";
+        QTest::newRow("browsing") << "frecce scorrono";
+        QTest::newRow("partial-key search") << "una parte del testo";
+        QTest::newRow("category as the inventory filter") << "inventario della merce si può limitare";
+        QTest::newRow("stock buttons") << "pulsanti + e -";
+        QTest::newRow("low-stock threshold and list") << "Avviso sottoscorta";
+        QTest::newRow("supplier import") << "archivio dei fornitori";
+        QTest::newRow("extra data") << "Altre informazioni";
+        QTest::newRow("Calcola") << "Calcola ricava il prezzo con IVA";
+        QTest::newRow("Scorpora") << "Scorpora";
+        QTest::newRow("Calcola valore") << "Calcola valore";
+        QTest::newRow("attachments") << "fino a tre file";
+        QTest::newRow("print and PDF") << "stampa o si salva in PDF";
+        QTest::newRow("spreadsheet export") << "foglio di calcolo";
+        QTest::newRow("web search") << "dalla marca e dal modello";
+        QTest::newRow("notes") << "Note";
+    }
+    void guideTopics()
+    {
+        QFETCH(QString, phrase);
+        const GuideTopic guide = GuideMagazzino();
+        QCOMPARE(guide.title, QStringLiteral("Applicazione Magazzino Prodotti."));
+        QVERIFY2(guide.text.contains(phrase), qPrintable(phrase));
     }
 
     void cardPage()
