@@ -16,6 +16,7 @@
 #include "warehouse/Giacenza.h"
 #include "warehouse/ProductRules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -523,6 +524,89 @@ private slots:
         QCOMPARE(key, control == "cmdTrova" ? QStringLiteral("magazzino") : QString());
         QCOMPARE(boxes(QStringLiteral("Codice,Marca,Collocazione")), QStringLiteral("G1|Rossi|scaffale %1").arg(picked));
         QCOMPARE(C()->lblPosizione->text(), QString::number(picked));
+    }
+
+    // Every control's hint in panInfo; it stays until the pointer passes over a background.
+    void hints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const std::pair<const char *, const char *> rows[] = {
+            {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+            {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+            {"cmdFile", "Allega file alla scheda corrente."},
+            {"cmdSalva", "Salva la scheda corrente in archivio."},
+            {"cmdTrova", "Trova una scheda in archivio."},
+            {"cmdStampa", "Stampa la scheda corrente."},
+            {"cmdPDF", "Esporta la scheda in formato PDF."},
+            {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+            {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
+            {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+            {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+            {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità."},
+            {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
+            {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+            {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+            {"btnScorpora",
+             "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA indicata."},
+            {"btnPneumatici", "Registra ulteriori informazioni sul prodotto corrente."},
+            {"impFornitore", "Importa i dati dall'archivio anagrafico dei fornitori."},
+        };
+        for (const auto &[control, hint] : rows)
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
+    }
+    void hints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QVERIFY(open());
+        SendMouseMove(F().find(control));
+        QCOMPARE(C()->panInfo->text(), hint);
+        SendMouseMove(F().find(QStringLiteral("txtNote")));
+        QCOMPARE(C()->panInfo->text(), hint);
+        for (const char *background : {"shpSezione03", "shpComandi", "shpFrecce", "lblPosizione", "panContainer"}) {
+            SendMouseMove(F().find(control));
+            SendMouseMove(F().find(QLatin1String(background)));
+            QVERIFY2(C()->panInfo->text().isEmpty(), background);
+        }
+    }
+
+    // Browsing "Magazzino.pro" and the kind of the archive failure, a warning on this card.
+    void browseAndArchiveFailure()
+    {
+        QVERIFY(open());
+        click("cmdPrimo"); // no archive yet: created empty
+        QCOMPARE(F().dialogs.lastNotice().text, EmptyArchiveNotice);
+        QVERIFY(QFile::exists(F().archive));
+        WriteArchive(F().archive, {MakeRecord(ProductLayout(), "Codice= P1 |Giacenza=2,5|Consumo=10|Cartella=c"),
+                                   MakeRecord(ProductLayout(), "Codice=P2")});
+        F().dialogs.clear();
+        click("cmdAvanti"); // from a new card: record 1, every field trimmed, nothing rounded
+        QCOMPARE(C()->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(boxes(QStringLiteral("Codice,Giacenza,Consumo,Cartella")), QStringLiteral("P1|2,5|10|c"));
+        click("cmdUltimo");
+        QCOMPARE(boxes(QStringLiteral("Codice,Giacenza,Consumo,Cartella")), QStringLiteral("P2|||"));
+        QCOMPARE(F().dialogs.calls.size(), 0);
+        // A record number past the end of the file: the save is refused with a warning.
+        F().set(QStringLiteral("Codice=P9"));
+        C()->lblPosizione->setText(QStringLiteral("7"));
+        click("cmdSalva");
+        QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(F().count(), 2);
+        // An archive that cannot be opened: navigation warns and leaves the card as it was.
+        QVERIFY(QFile::remove(F().archive));
+        QVERIFY(QDir(F().folder.path()).mkdir(ProductFileName));
+        F().dialogs.clear();
+        click("cmdPrimo");
+        QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(box(QStringLiteral("Codice")), QStringLiteral("P9"));
     }
 
     void guideAndClose()
