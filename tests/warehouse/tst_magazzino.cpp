@@ -338,6 +338,14 @@ private slots:
             QCOMPARE(d->focusWidget(), d->txtConsumo);
             QTest::keyClick(d->txtConsumo, Qt::Key_Return);
             QCOMPARE(d->focusWidget(), d->txtAderenza);
+            // Each box takes 30 characters from the keyboard, no more; Enter goes on to the next
+            // one and from the last to "Applica e chiudi".
+            for (TEdit *box : {d->txtConsumo, d->txtAderenza, d->txtRumore, d->txtOnde})
+                QCOMPARE(box->userMaxLength(), 30);
+            QVERIFY(d->findChild<QFrame *>(QStringLiteral("effOnde")));
+            d->txtOnde->setFocus();
+            QTest::keyClick(d->txtOnde, Qt::Key_Return);
+            QCOMPARE(d->focusWidget(), d->btnApplica);
             d->txtRumore->setText(QStringLiteral("  100  "));
             QTest::mouseClick(d->btnApplica, Qt::LeftButton);
         }));
@@ -366,6 +374,12 @@ private slots:
         QTest::newRow("rate refuses the comma") << "PercIva" << "2,2" << "22" << "22";
         QTest::newRow("price with VAT comma alone") << "Prezzo_con_Iva" << "," << "," << "0,00";
         QTest::newRow("text box takes anything") << "Marca" << "B&B #1" << "B&B #1" << "B&B #1";
+        QTest::newRow("rate holds two characters") << "PercIva" << "123" << "12" << "12";
+        QTest::newRow("cost holds fifteen characters") << "Costo" << "1234567890,123456" << "1234567890,1234"
+                                                       << "1234567890,1234";
+        QTest::newRow("code holds thirty characters") << "Codice" << QString(31, QLatin1Char('x')) << QString(30, QLatin1Char('x'))
+                                                      << QString(30, QLatin1Char('x'));
+        QTest::newRow("date is free text") << "Data" << "ieri, 3.5" << "ieri, 3.5" << "ieri, 3.5";
     }
     void keyFiltersAndLeaving()
     {
