@@ -415,10 +415,14 @@ private slots:
                                "txtFornitore", "txtRecapiti", "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
                                "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva",
                                "txtCollocazione", "txtNote", "txtCodice"};
+        const auto frame = [&](const QString &box) { return F().find(QStringLiteral("eff") + box.mid(3)); };
         F().find(ring.first())->setFocus();
         for (qsizetype i = 1; i < ring.size(); ++i) {
+            QVERIFY2(frame(ring.at(i - 1))->isVisible(), qPrintable(ring.at(i - 1)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(FocusedControl(), ring.at(i));
+            // The yellow frame follows the focus.
+            QVERIFY2(!frame(ring.at(i - 1))->isVisible(), qPrintable(ring.at(i - 1)));
         }
     }
 
