@@ -2,11 +2,11 @@
 # Saves a picture of the main menu: builds what is needed, starts the program under Xvfb with
 # a fresh program folder holding the installed password store, logs in with the initial
 # password and saves the main menu as a PNG.
-# Usage: tools/screenshot-main-menu.sh [output.png] [preventivi|fatture|clienti|fornitori]
+# Usage: tools/screenshot-main-menu.sh [output.png] [preventivi|fatture|clienti|fornitori|magazzino]
 #        (default: main-menu.png)
 # With "preventivi" or "fatture", that editor is opened on the year 2026 from its year menu and
-# saved instead; with "clienti" or "fornitori", the card is opened on the first card of a small
-# fixture archive (tests/fixtures/cards) and saved instead.
+# saved instead; with "clienti", "fornitori" or "magazzino", the card is opened on the first card
+# of a small fixture archive (tests/fixtures/cards) and saved instead.
 set -euo pipefail
 OUT=$(realpath -m "${1:-main-menu.png}")
 mkdir -p "$(dirname "$OUT")"

@@ -2,13 +2,14 @@
 // initial password typed, the main menu shown. The main menu is saved as a PNG picture, to
 // the path in VELMORA_SCREENSHOT when it is set (tools/screenshot-main-menu.sh); with
 // VELMORA_SCREENSHOT_AREA set to "preventivi" or "fatture" the year 2026 of that editor is
-// opened from its year menu and the editor is saved instead; with "clienti" or "fornitori" the
-// card's archive is written from the small fixture in tests/fixtures/cards, the card is opened
-// from the main menu on its first record and saved instead.
+// opened from its year menu and the editor is saved instead; with "clienti", "fornitori" or
+// "magazzino" the card's archive is written from the small fixture in tests/fixtures/cards, the
+// card is opened from the main menu on its first record and saved instead.
 #include "common/CardRecords.h"
 #include "invoice_editor/Fatture.h"
 #include "registries/Clienti.h"
 #include "registries/Fornitori.h"
+#include "warehouse/Magazzino.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Avvio.h"
 #include "shell/MenuFatture.h"
@@ -38,6 +39,37 @@ struct Outcome
 Outcome g_outcome;
 QString g_picturePath;
 
+// The cards a picture can show: the area's name, its fixture, its archive, and how the main
+// menu opens it.
+struct CardArea
+{
+    const char *area;
+    const char *fixture;
+    const RecordLayout &(*layout)();
+    const QString &fileName;
+    void (TfrmAvvio::*open)();
+    TCardWindow *(*card)();
+};
+const std::vector<CardArea> &CardAreas()
+{
+    static const std::vector<CardArea> areas{
+        {"clienti", "../fixtures/cards/Clienti.txt", CustomerLayout, CustomerFileName, &TfrmAvvio::imgClientiClick,
+         [] { return static_cast<TCardWindow *>(frmClienti); }},
+        {"fornitori", "../fixtures/cards/Fornitori.txt", SupplierLayout, SupplierFileName, &TfrmAvvio::imgFornitoriClick,
+         [] { return static_cast<TCardWindow *>(frmFornitori); }},
+        {"magazzino", "../fixtures/cards/Magazzino.txt", ProductLayout, ProductFileName, &TfrmAvvio::imgMagazzinoClick,
+         [] { return static_cast<TCardWindow *>(frmMagazzino); }},
+    };
+    return areas;
+}
+const CardArea *CardAreaNamed(const QString &name)
+{
+    for (const CardArea &a : CardAreas())
+        if (name == QLatin1String(a.area))
+            return &a;
+    return nullptr;
+}
+
 // Runs inside the program's event loop, as a user at the keyboard would.
 void LogInAndTakePicture()
 {
@@ -59,14 +91,10 @@ void LogInAndTakePicture()
             frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("2026"));
             frmMenuFatture->btnApriFattureClick();
             shown = frmFatture;
-        } else if (g_outcome.menuShown && area == QStringLiteral("clienti")) {
-            frmAvvio->imgClientiClick();
-            frmClienti->cmdPrimoClick();
-            shown = frmClienti;
-        } else if (g_outcome.menuShown && area == QStringLiteral("fornitori")) {
-            frmAvvio->imgFornitoriClick();
-            frmFornitori->cmdPrimoClick();
-            shown = frmFornitori;
+        } else if (const CardArea *card = CardAreaNamed(area); g_outcome.menuShown && card) {
+            (frmAvvio->*card->open)();
+            card->card()->cmdPrimoClick();
+            shown = card->card();
         }
         if (g_outcome.menuShown && QTest::qWaitForWindowExposed(shown)) {
             if (shown != frmAvvio)
@@ -110,12 +138,8 @@ void TestScreenshot::programStartsAndLogsIn()
         QVERIFY(QFile::copy(QFINDTESTDATA("../../data/unins000.dll"), store));
     // The cards are shown filled from the fixture.
     const QString area = qEnvironmentVariable("VELMORA_SCREENSHOT_AREA");
-    if (area == QStringLiteral("clienti"))
-        QVERIFY(WriteCardFixture(QFINDTESTDATA("../fixtures/cards/Clienti.txt"), CustomerLayout(),
-                                 QDir(folder).filePath(CustomerFileName)) > 0);
-    else if (area == QStringLiteral("fornitori"))
-        QVERIFY(WriteCardFixture(QFINDTESTDATA("../fixtures/cards/Fornitori.txt"), SupplierLayout(),
-                                 QDir(folder).filePath(SupplierFileName)) > 0);
+    if (const CardArea *card = CardAreaNamed(area))
+        QVERIFY(WriteCardFixture(QFINDTESTDATA(card->fixture), card->layout(), QDir(folder).filePath(card->fileName)) > 0);
     g_picturePath = qEnvironmentVariable("VELMORA_SCREENSHOT");
     if (g_picturePath.isEmpty())
         g_picturePath = temp.filePath(QStringLiteral("menu.png"));
