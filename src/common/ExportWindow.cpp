@@ -99,7 +99,9 @@ TExportWindow::TExportWindow(QWidget *owner, const ExportDesign &design, const G
     panInfo->setStyleSheet(QStringLiteral("color: white;"));
 
     SetStatusHints(panInfo, {{cmdEsporta, ExportHint}, {cmdGuida, ExportGuideHint}, {cmdEsci, ExportExitHint}});
-    ClearHintsOnMouseMove(panInfo, {this, panContainer, grdRecords, shpInfo, shpSfondo});
+    // The pointer over the grid moves over its cells and its header, not over the grid itself.
+    ClearHintsOnMouseMove(panInfo, {this, panContainer, grdRecords, grdRecords->viewport(), grdRecords->horizontalHeader()->viewport(),
+                                    shpInfo, shpSfondo});
 }
 
 QString TExportWindow::exportPath() const { return ProgramFolder() + m_design.fileName; }

@@ -8,6 +8,7 @@
 #include "report/ReportOutput.h"
 #include "shell/Pictures.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -194,6 +195,7 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     lblRigo01->setGeometry(30, 50, 956, 20);
     lblRigo02->setGeometry(30, 72, 956, 20);
     txtTrova->setGeometry(30, 100, 840, 30);
+    UnwireEnterKeyChain(txtTrova); // the find box of a summary has no key handling of its own
     btnTrova->setGeometry(886, 100, 100, 30);
     lstRecords->setGeometry(30, 142, 956, 400);
     lblRigo03->hide();
@@ -209,7 +211,21 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     page.btnEsci->setObjectName(QStringLiteral("btnEsci"));
     page.btnEsci->setText(QStringLiteral("Esci"));
     page.btnEsci->setGeometry(876, 648, 110, 34);
+    // A summary's title bar has its close box, which closes it as "Esci" does.
+    setWindowFlag(Qt::WindowSystemMenuHint, true);
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    m_closeBox = true;
     return page;
+}
+
+void TListWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeBox && isVisible()) {
+        event->ignore();
+        closeForm();
+        return;
+    }
+    TDialogForm::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -99,12 +99,15 @@ protected:
     // Closing empties the list.
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The close box of a summary closes it; other list windows have none.
+    void closeEvent(QCloseEvent *event) override;
 
     // The results page of a summary list (the inventory, the invoice summaries): a 1016 x 713
     // window with a title line above the find box, room under the list for the totals (from
     // y 554), the count line, the guide picture at the foot, the print button with its own
     // caption and "Esci" in place of "Chiudi". A line opens nothing: a double-click neither
-    // picks nor closes.
+    // picks nor closes. Enter in the find box does nothing of its own, and the title bar's
+    // close box closes the window as "Esci" does.
     struct SummaryPage
     {
         QLabel *lblTipologia, *titTipologia; // the title's caption and text
@@ -120,6 +123,7 @@ private:
     QStringList m_lines;
     ListFinder m_finder;
     int m_filledCriteria = 0;
+    bool m_closeBox = false; // a summary page
 };
 
 // One criterion edit of a search window: its name and caption; the field it is matched

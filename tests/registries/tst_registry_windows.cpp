@@ -21,8 +21,10 @@
 #include "support/ListWindowTools.h"
 #include "support/RecordFixtures.h"
 #include "support/SpreadsheetFrame.h"
+#include "support/WindowTools.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <functional>
 
 using namespace spreadsheet_frame;
@@ -546,6 +548,41 @@ private slots:
             rows += Left("");
         rows += Left("nuova") + Left("") + Left("") + "</tr>";
         QCOMPARE(file, Frame("Riepilogo Clienti", rows));
+    }
+
+    // The export window's status line: each command picture puts its hint there, and the pointer
+    // over the window, its panel, the grid or the background rectangles clears it.
+    void exportStatusHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("export picture") << "cmdEsporta" << ExportHint;
+        QTest::newRow("guide picture") << "cmdGuida" << ExportGuideHint;
+        QTest::newRow("exit picture") << "cmdEsci" << ExportExitHint;
+        QTest::newRow("grid cells") << "grdRecords" << QString();
+        QTest::newRow("grid header") << "grdRecords header" << QString();
+        QTest::newRow("panel") << "panContainer" << QString();
+        QTest::newRow("commands' background") << "shpSfondo" << QString();
+        QTest::newRow("status background") << "shpInfo" << QString();
+    }
+    void exportStatusHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        CardFixture f(CardKind::Customer);
+        QVERIFY(f.ok);
+        QString shown;
+        RunExport(f, [&](TExportWindow *w) {
+            QWidget *target = control == "grdRecords"          ? w->grdRecords->viewport()
+                              : control == "grdRecords header" ? w->grdRecords->horizontalHeader()->viewport()
+                                                               : w->findChild<QWidget *>(control);
+            QVERIFY(target);
+            w->panInfo->setText("un suggerimento precedente");
+            SendMouseMove(target);
+            shown = w->panInfo->text();
+            w->closeForm();
+        });
+        QCOMPARE(shown, expected);
     }
 
     // An empty archive: ten empty grid rows, and a file of the header and ten rows of empty

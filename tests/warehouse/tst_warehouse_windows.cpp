@@ -334,16 +334,20 @@ private slots:
     }
 
     // "Visualizza" of the inventory menu: the inventory of the category typed there, its title,
-    // total and count; closing it hides the menu's wait notice.
+    // total and count; closing it ("Esci" or the title bar's close box) hides the menu's wait
+    // notice.
     void inventoryFromMenu_data()
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QList<int>>("records");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("total");
-        QTest::newRow("all") << "  " << QList<int>{1, 2, 3, 5} << "Tutti gli articoli in magazzino." << QString::fromUtf8("€ 1245,25");
-        QTest::newRow("one category") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75");
-        QTest::newRow("no such category") << " Ruote " << QList<int>{} << "Ruote" << QString::fromUtf8("€ 0,00");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("all") << "  " << QList<int>{1, 2, 3, 5} << "Tutti gli articoli in magazzino." << QString::fromUtf8("€ 1245,25")
+                             << false;
+        QTest::newRow("one category") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75") << false;
+        QTest::newRow("no such category") << " Ruote " << QList<int>{} << "Ruote" << QString::fromUtf8("€ 0,00") << false;
+        QTest::newRow("closed by the close box") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75") << true;
     }
     void inventoryFromMenu()
     {
@@ -351,6 +355,7 @@ private slots:
         QFETCH(QList<int>, records);
         QFETCH(QString, title);
         QFETCH(QString, total);
+        QFETCH(bool, closeBox);
         WindowSetFixture f(QDate(2026, 3, 5));
         WriteProducts(f.folder.path("Magazzino.pro"),
                       Products({"Codice=A|Tipologia=Gomme invernali|Valore=10,50", "Codice=B|Tipologia=Cerchi|Valore=1234,5",
@@ -365,8 +370,13 @@ private slots:
             QCOMPARE(ListedRecords(w->lstRecords), records);
             shown << w->titTipologia->text() << w->lblTotale->text() << w->panInfo->text();
             QCOMPARE(FocusName(), QString("txtTrova"));
-            QTest::mouseClick(w->btnEsci, Qt::LeftButton);
+            QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            if (closeBox)
+                QVERIFY(!w->close()); // the close event is taken over: the window closes itself
+            else
+                QTest::mouseClick(w->btnEsci, Qt::LeftButton);
             QVERIFY(!w->isVisible());
+            QCOMPARE(w->lstRecords->count(), 0);
         });
         QCOMPARE(opened, QString("frmRiepilogo"));
         QCOMPARE(shown, (QStringList{title, total, QString("Il presente inventario contiene %1 articoli.").arg(records.size())}));
@@ -389,6 +399,12 @@ private slots:
         WriteProducts(f.folder.path("Magazzino.pro"), Products({"Codice=A|Valore=1", "Codice=B|Valore=2"}));
         TfrmRiepilogo w(nullptr);
         ShowDialog(w);
+        // Enter in the find box does nothing of its own: the focus stays, nothing is looked for.
+        QTest::keyClicks(w.txtTrova, "B");
+        QTest::keyClick(w.txtTrova, Qt::Key_Return);
+        QCOMPARE(FocusName(), QString("txtTrova"));
+        QCOMPARE(w.lstRecords->currentRow(), -1);
+        QCOMPARE(w.txtTrova->text(), QString("B"));
         f.dialogs.clear();
         f.dialogs.printAnswers = {false};
         QTest::mouseClick(w.btnStampa, Qt::LeftButton);
