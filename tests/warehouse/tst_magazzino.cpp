@@ -583,15 +583,11 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, hint);
         QVERIFY(open());
-        SendMouseMove(F().find(control));
-        QCOMPARE(C()->panInfo->text(), hint);
-        SendMouseMove(F().find(QStringLiteral("txtNote")));
-        QCOMPARE(C()->panInfo->text(), hint);
-        for (const char *background : {"shpSezione03", "shpComandi", "shpFrecce", "lblPosizione", "panContainer"}) {
-            SendMouseMove(F().find(control));
-            SendMouseMove(F().find(QLatin1String(background)));
-            QVERIFY2(C()->panInfo->text().isEmpty(), background);
-        }
+        QList<QWidget *> backgrounds;
+        for (const char *background : {"shpSezione03", "shpComandi", "shpFrecce", "lblPosizione", "panContainer"})
+            backgrounds << F().find(QLatin1String(background));
+        backgrounds << C();
+        QCOMPARE(HintTrail(C()->panInfo, F().find(control), hint, F().find(QStringLiteral("txtNote")), backgrounds), QString());
     }
 
     // Browsing "Magazzino.pro" and the kind of the archive failure, a warning on this card.
