@@ -185,8 +185,17 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
                                                       std::function<void()> guide)
 {
     constexpr int Width = 1016, Height = 713;
-    setFixedSize(Width, Height);
+    // The ordinary title bar over a window the user can size, opened maximised; the close box
+    // closes it as "Esci" does.
+    setMinimumSize(Width, Height);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    resize(Width, Height);
+    setWindowState(Qt::WindowMaximized);
+    m_closeBox = true;
     panContainer->setGeometry(0, 0, Width, Height);
+    centrePage(panContainer);
     const QFont heading(QStringLiteral("Verdana"), 12, QFont::Bold);
     SummaryPage page{};
     page.lblTipologia = MakeSummaryText(panContainer, "lblTipologia", {30, 14, 220, 28}, titleCaption, heading);
@@ -211,11 +220,20 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     page.btnEsci->setObjectName(QStringLiteral("btnEsci"));
     page.btnEsci->setText(QStringLiteral("Esci"));
     page.btnEsci->setGeometry(876, 648, 110, 34);
-    // A summary's title bar has its close box, which closes it as "Esci" does.
-    setWindowFlag(Qt::WindowSystemMenuHint, true);
-    setWindowFlag(Qt::WindowCloseButtonHint, true);
-    m_closeBox = true;
     return page;
+}
+
+void TListWindow::centrePage(QWidget *page)
+{
+    m_centredPages << page;
+    CentreInWindow(page, this);
+}
+
+void TListWindow::resizeEvent(QResizeEvent *event)
+{
+    TDialogForm::resizeEvent(event);
+    for (QWidget *page : std::as_const(m_centredPages))
+        CentreInWindow(page, this);
 }
 
 void TListWindow::closeEvent(QCloseEvent *event)

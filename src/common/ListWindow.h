@@ -101,9 +101,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The close box of a summary closes it; other list windows have none.
     void closeEvent(QCloseEvent *event) override;
+    // A summary keeps its pages centred in the maximised window.
+    void resizeEvent(QResizeEvent *event) override;
 
-    // The results page of a summary list (the inventory, the invoice summaries): a 1016 x 713
-    // window with a title line above the find box, room under the list for the totals (from
+    // The results page of a summary list (the inventory, the invoice summaries): a window that
+    // opens maximised with the ordinary title bar (close, minimise, maximise), its 1016 x 713
+    // pages centred in it (centrePage adds a page of the window's own), with a title line above
+    // the find box, room under the list for the totals (from
     // y 554), the count line, the guide picture at the foot, the print button with its own
     // caption and "Esci" in place of "Chiudi". A line opens nothing: a double-click neither
     // picks nor closes. Enter in the find box does nothing of its own, and the title bar's
@@ -116,6 +120,7 @@ protected:
         QPushButton *btnEsci;
     };
     SummaryPage makeSummaryPage(const QString &titleCaption, const QString &printCaption, std::function<void()> guide);
+    void centrePage(QWidget *page);
 
 private:
     const ListDesign &m_design;
@@ -123,7 +128,8 @@ private:
     QStringList m_lines;
     ListFinder m_finder;
     int m_filledCriteria = 0;
-    bool m_closeBox = false; // a summary page
+    bool m_closeBox = false;        // a summary page
+    QList<QWidget *> m_centredPages; // a summary's pages
 };
 
 // One criterion edit of a search window: its name and caption; the field it is matched

@@ -74,6 +74,7 @@ TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
         panSelezione = new QFrame(this);
         panSelezione->setObjectName(QStringLiteral("panSelezione"));
         panSelezione->setGeometry(0, 0, Width, Height);
+        centrePage(panSelezione);
         QLabel *picture = MakeLabel(panSelezione, "imgTitolo", 60, 60, 120, 120, QString());
         picture->setPixmap(AreaDrawing(AreaPicture::Proforma, 120));
         MakeSummaryText(panSelezione, "lblTitolo", {220, 70, 740, 40},

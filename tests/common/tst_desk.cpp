@@ -227,6 +227,54 @@ private slots:
         w->hide();
     }
 
+    // The inventory and the invoice summaries: opened maximised with the ordinary title bar
+    // (close, minimise, maximise), their pages centred in the window at any size.
+    void maximisedSummaries_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *w : {"frmRiepilogo", "frmRiepAnnuale", "frmRiepMensile", "frmRiepTrimestrale"})
+            QTest::newRow(w) << w;
+    }
+    void maximisedSummaries()
+    {
+        QFETCH(QString, window);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        frmFatture->lblFile->setText(folder.path(QStringLiteral("2026.fat")));
+        QWidget owner;
+        const std::map<QString, std::function<TListWindow *()>> make{
+            {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},
+            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(&owner); }},
+            {"frmRiepMensile", [&] { return new TfrmRiepMensile(&owner); }},
+            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(&owner); }},
+        };
+        std::unique_ptr<TListWindow> w(make.at(window)());
+        QVERIFY(w->windowState().testFlag(Qt::WindowMaximized));
+        const Qt::WindowFlags flags = w->windowFlags();
+        for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                    Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+            QVERIFY2(flags & hint, qPrintable(QString::number(int(hint), 16)));
+        QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
+        QCOMPARE(w->minimumSize(), QSize(1016, 713));
+        QVERIFY(w->maximumSize() != w->minimumSize());
+        w->show();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1366, 768);
+        QTRY_COMPARE(w->size(), QSize(1366, 768));
+        int pages = 0;
+        for (QWidget *page : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (page->size() != QSize(1016, 713))
+                continue;
+            ++pages;
+            QCOMPARE(page->pos(), QPoint((1366 - 1016) / 2, (768 - 713) / 2));
+        }
+        QCOMPARE(pages, window == "frmRiepMensile" || window == "frmRiepTrimestrale" ? 2 : 1);
+        w->closeForm();
+        w.reset();
+        DestroyWindowSet();
+    }
+
     // Every caption, label, check box and button of the windows is shown whole at the
     // window's size; in the editors no visible text is smaller than 9 points.
     void textsShownWhole_data()

@@ -20,11 +20,12 @@ public:
     }
     QString path(const QString &name) const { return QDir(m_out).filePath(name); }
 
-    // Saves the window as it is drawn now; a long-lived window at the size of a maximised
-    // window on a common screen, a dialog at its own size.
+    // Saves the window as it is drawn now; a window that opens maximised (every long-lived
+    // window, and the summaries) at the size of a maximised window on a common screen, any other
+    // dialog at its own size.
     QImage save(QWidget *w, const QString &name) const
     {
-        if (!qobject_cast<QDialog *>(w)) {
+        if (!qobject_cast<QDialog *>(w) || w->windowState().testFlag(Qt::WindowMaximized)) {
             w->setWindowState(Qt::WindowNoState);
             w->resize(1366, 768);
         }

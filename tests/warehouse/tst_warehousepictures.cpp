@@ -46,7 +46,7 @@ private slots:
             picture = save(w, QStringLiteral("inventory.png"));
             w->btnEsciClick();
         });
-        QCOMPARE(picture.size(), QSize(1016, 713));
+        QCOMPARE(picture.size(), QSize(1366, 768));
     }
 
     void importDialog()
