@@ -195,19 +195,36 @@ GuideTopic GuideMagazzino()
 {
     return {QStringLiteral("Applicazione Magazzino Prodotti."),
             GuideParagraphs({
-                QStringLiteral("Ogni scheda descrive un bene o un servizio: codice, descrizione, tipologia, marca e modello, "
-                               "fornitore, prezzo di acquisto e di vendita, aliquota IVA, giacenza, scorta minima e valore della "
-                               "merce in magazzino."),
-                QStringLiteral("Nuovo prepara una scheda vuota; Salva la inserisce in archivio oppure registra le modifiche. "
-                               "Duplica crea un nuovo prodotto a partire da uno già salvato; Trova cerca un prodotto per codice, "
-                               "descrizione, marca o altri dati."),
-                QStringLiteral("Il pulsante della giacenza carica o scarica una quantità e aggiorna il valore; l'elenco "
-                               "sottoscorta mostra i prodotti la cui giacenza è scesa alla scorta minima."),
-                QStringLiteral("Quando un prodotto viene importato in una riga di preventivo o di fattura si può scegliere se "
-                               "scaricare la quantità dal magazzino. La ricerca sul web cerca informazioni sul prodotto a partire "
-                               "da marca e modello."),
-                QStringLiteral("A ogni scheda si possono allegare fino a tre documenti; la scheda si stampa o si salva in PDF e "
-                               "l'intero magazzino si esporta in un foglio di calcolo."),
+                QStringLiteral("Ogni scheda descrive un bene o un servizio dell'attività. Le schede del magazzino sono la fonte "
+                               "delle righe dei preventivi e delle fatture proforma: dalla riga di un documento si importano il "
+                               "codice, la descrizione e il prezzo di un articolo, scegliendo se scaricarne la quantità dalla "
+                               "giacenza."),
+                QStringLiteral("Nuovo prepara una scheda vuota; Salva la inserisce in archivio oppure registra le modifiche della "
+                               "scheda sullo schermo. Per salvare è necessario indicare il codice articolo, che può ripetersi su "
+                               "più schede. Duplica parte da una scheda già salvata per crearne un'altra simile, senza i file "
+                               "allegati; Salva la inserisce poi come nuova scheda."),
+                QStringLiteral("Le frecce scorrono l'archivio dalla prima all'ultima scheda. Trova cerca i prodotti con uno o più "
+                               "criteri: basta indicare una parte del testo cercato, anche soltanto poche lettere, e il prodotto "
+                               "scelto nell'elenco compare sulla scheda."),
+                QStringLiteral("Il campo Tipologia raccoglie gli articoli per categoria: l'inventario della merce si può limitare "
+                               "agli articoli di una sola tipologia."),
+                QStringLiteral("La giacenza si aggiorna con i pulsanti + e -, che aggiungono o sottraggono una quantità; la nuova "
+                               "giacenza entra in archivio al successivo salvataggio della scheda. Nel campo Avviso sottoscorta si "
+                               "indica il numero di pezzi che fa scattare l'avviso: il pulsante Sottoscorta elenca i materiali in "
+                               "esaurimento, cioè i prodotti la cui giacenza è scesa a quel numero o al di sotto."),
+                QStringLiteral("Il pulsante accanto al recapito preferenziale importa dall'archivio dei fornitori la "
+                               "denominazione, il recapito e la modalità di ordine della merce del fornitore scelto. Altre "
+                               "informazioni registra altezza, larghezza, lunghezza e scadenza del prodotto; anche questi dati "
+                               "entrano in archivio quando si preme Salva."),
+                QStringLiteral("Calcola ricava il prezzo con IVA dal prezzo e dall'aliquota IVA; Scorpora ricava il prezzo dal "
+                               "prezzo con IVA e dall'aliquota; Calcola valore moltiplica il costo per la giacenza. Al salvataggio "
+                               "il prezzo con IVA e il valore della merce vengono sempre ricalcolati."),
+                QStringLiteral("A ogni scheda si possono allegare fino a tre file, ciascuno con una descrizione. La scheda si "
+                               "stampa o si salva in PDF, e l'intero magazzino si esporta in un foglio di calcolo di Microsoft "
+                               "Excel."),
+                QStringLiteral("Il pulsante Web cerca su Internet, tramite Google, informazioni sul prodotto a partire dalla marca "
+                               "e dal modello; la marca deve essere indicata. Il campo Note accoglie qualsiasi annotazione "
+                               "sull'articolo."),
             })};
 }
 

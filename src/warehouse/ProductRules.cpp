@@ -11,19 +11,22 @@ static_assert(std::numeric_limits<long double>::digits == 64, "the product arith
 
 namespace {
 
-std::optional<long double> Convert(const QString &text)
+// A box's number, held as a double.
+std::optional<double> Convert(const QString &text)
 {
-    long double v = 0;
-    if (!TryStrToExtended(text, v))
+    double v = 0;
+    if (!TryStrToFloat(text, v))
         return std::nullopt;
     return v;
 }
 
+// One step of the arithmetic: carried out at 80-bit precision, its result stored as a double.
+double Stored(long double result) { return static_cast<double>(result); }
+
 // A computed amount: shown in the general format, and that text rounded to two decimals. A
 // result beyond the double range (a division by zero among them) is a failure.
-std::optional<QString> ComputedAmountText(long double value)
+std::optional<QString> ComputedAmountText(double shown)
 {
-    const double shown = double(value);
     if (!std::isfinite(shown))
         return std::nullopt;
     return NormalizeAmountText(FloatToStr(shown), 2);
@@ -41,8 +44,8 @@ std::optional<QString> PriceWithVatText(const QString &price, const QString &rat
     const auto p = Convert(price), r = Convert(rate);
     if (!p || !r)
         return std::nullopt;
-    const long double vat = *p * *r / 100.0L;
-    return ComputedAmountText(*p + vat);
+    const double vat = Stored(static_cast<long double>(*p) * *r / 100.0L);
+    return ComputedAmountText(Stored(static_cast<long double>(*p) + vat));
 }
 
 std::optional<NetPriceTexts> NetPriceText(const QString &rate, const QString &priceWithVat)
@@ -52,10 +55,10 @@ std::optional<NetPriceTexts> NetPriceText(const QString &rate, const QString &pr
         return std::nullopt;
     if (100.0L + *r == 0.0L)
         return std::nullopt;
-    const auto net = ComputedAmountText(*gross * 100.0L / (100.0L + *r));
+    const auto net = ComputedAmountText(Stored(static_cast<long double>(*gross) * 100.0L / (100.0L + *r)));
     if (!net)
         return std::nullopt;
-    return NetPriceTexts{*net, FloatToStr(double(*r))};
+    return NetPriceTexts{*net, FloatToStr(*r)};
 }
 
 std::optional<QString> StockValueText(const QString &cost, const QString &stock)
@@ -63,7 +66,7 @@ std::optional<QString> StockValueText(const QString &cost, const QString &stock)
     const auto c = Convert(cost), s = Convert(stock);
     if (!c || !s)
         return std::nullopt;
-    return ComputedAmountText(*c * *s);
+    return ComputedAmountText(Stored(static_cast<long double>(*c) * *s));
 }
 
 std::optional<QString> WholeNumberText(const QString &text)
@@ -79,7 +82,8 @@ std::optional<QString> StockTotalText(const QString &stock, const QString &quant
     const auto s = Convert(stock), q = Convert(quantity);
     if (!s || !q)
         return std::nullopt;
-    const double total = double(change == StockChange::Add ? *s + *q : *s - *q);
+    const double total = Stored(change == StockChange::Add ? static_cast<long double>(*s) + *q
+                                                           : static_cast<long double>(*s) - *q);
     if (!std::isfinite(total))
         return std::nullopt;
     return FloatToStr(total);

@@ -4,8 +4,9 @@
 // the stock dialog, the whole-number rounding of the stock at a save, the web search address and
 // the card page. Each takes the texts of the boxes and gives the texts the boxes show; a text
 // that does not convert gives no result (std::nullopt) and the window decides what follows.
-// Numbers are read at 80-bit precision and multiplied there; a result is shown in the general
-// 15-digit format and, for an amount, that shown text is rounded to two decimals and completed.
+// The boxes' numbers are read as doubles; each step of the arithmetic is carried out at 80-bit
+// precision and its result stored as a double. A result is shown in the general 15-digit format
+// and, for an amount, that shown text is rounded to two decimals and completed.
 #include "report/CardPage.h"
 
 #include <QString>

@@ -674,19 +674,12 @@ void TestCards::hints()
     QFETCH(QString, control);
     QFETCH(QString, hint);
     QVERIFY(open(kind));
-    SendMouseMove(F().find(control));
-    QCOMPARE(C()->panInfo->text(), hint);
     // The hint stays until the pointer passes over the background.
-    SendMouseMove(F().find(QStringLiteral("txtNote")));
-    QCOMPARE(C()->panInfo->text(), hint);
-    for (const char *background : {"shpSezione02", "shpComandi", "shpFrecce", "lblPosizione", "panContainer"}) {
-        SendMouseMove(F().find(control));
-        SendMouseMove(F().find(QLatin1String(background)));
-        QVERIFY2(C()->panInfo->text().isEmpty(), background);
-    }
-    SendMouseMove(F().find(control));
-    SendMouseMove(C());
-    QCOMPARE(C()->panInfo->text(), QString());
+    QList<QWidget *> backgrounds;
+    for (const char *background : {"shpSezione02", "shpComandi", "shpFrecce", "lblPosizione", "panContainer"})
+        backgrounds << F().find(QLatin1String(background));
+    backgrounds << C();
+    QCOMPARE(HintTrail(C()->panInfo, F().find(control), hint, F().find(QStringLiteral("txtNote")), backgrounds), QString());
 }
 
 void TestCards::checkWindows_data()

@@ -66,6 +66,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("customer") << CardKind::Customer << "clienti";
         QTest::newRow("supplier") << CardKind::Supplier << "fornitori";
+        QTest::newRow("product") << CardKind::Product << "magazzino";
     }
     void opening()
     {
@@ -182,10 +183,19 @@ private slots:
         QCOMPARE(F().card->lblFile[1]->text(), QStringLiteral("vecchio.pdf"));
     }
 
+    void applyThenSave_data()
+    {
+        QTest::addColumn<CardKind>("kind");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("supplier") << CardKind::Supplier << "Ditta=Gomme Srl";
+        QTest::newRow("product") << CardKind::Product << "Codice=ART-1";
+    }
     void applyThenSave()
     {
-        QVERIFY(open(CardKind::Supplier));
-        F().set(QStringLiteral("Ditta=Gomme Srl"));
+        QFETCH(CardKind, kind);
+        QFETCH(QString, card);
+        QVERIFY(open(kind));
+        F().set(card);
         F().card->SetAttachments({AttachmentSlot{QStringLiteral("vecchio.pdf"), QStringLiteral("Vecchio")},
                                   AttachmentSlot{QStringLiteral("resta.pdf"), QStringLiteral("Resta")}});
         QVERIFY(F().card->cmdSalvaClick());

@@ -16,6 +16,7 @@
 #include "warehouse/Giacenza.h"
 #include "warehouse/ProductRules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -337,6 +338,14 @@ private slots:
             QCOMPARE(d->focusWidget(), d->txtConsumo);
             QTest::keyClick(d->txtConsumo, Qt::Key_Return);
             QCOMPARE(d->focusWidget(), d->txtAderenza);
+            // Each box takes 30 characters from the keyboard, no more; Enter goes on to the next
+            // one and from the last to "Applica e chiudi".
+            for (TEdit *box : {d->txtConsumo, d->txtAderenza, d->txtRumore, d->txtOnde})
+                QCOMPARE(box->userMaxLength(), 30);
+            QVERIFY(d->findChild<QFrame *>(QStringLiteral("effOnde")));
+            d->txtOnde->setFocus();
+            QTest::keyClick(d->txtOnde, Qt::Key_Return);
+            QCOMPARE(d->focusWidget(), d->btnApplica);
             d->txtRumore->setText(QStringLiteral("  100  "));
             QTest::mouseClick(d->btnApplica, Qt::LeftButton);
         }));
@@ -365,6 +374,12 @@ private slots:
         QTest::newRow("rate refuses the comma") << "PercIva" << "2,2" << "22" << "22";
         QTest::newRow("price with VAT comma alone") << "Prezzo_con_Iva" << "," << "," << "0,00";
         QTest::newRow("text box takes anything") << "Marca" << "B&B #1" << "B&B #1" << "B&B #1";
+        QTest::newRow("rate holds two characters") << "PercIva" << "123" << "12" << "12";
+        QTest::newRow("cost holds fifteen characters") << "Costo" << "1234567890,123456" << "1234567890,1234"
+                                                       << "1234567890,1234";
+        QTest::newRow("code holds thirty characters") << "Codice" << QString(31, QLatin1Char('x')) << QString(30, QLatin1Char('x'))
+                                                      << QString(30, QLatin1Char('x'));
+        QTest::newRow("date is free text") << "Data" << "ieri, 3.5" << "ieri, 3.5" << "ieri, 3.5";
     }
     void keyFiltersAndLeaving()
     {
@@ -400,10 +415,14 @@ private slots:
                                "txtFornitore", "txtRecapiti", "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
                                "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo", "txtPercIva", "txtPrezzo_con_Iva",
                                "txtCollocazione", "txtNote", "txtCodice"};
+        const auto frame = [&](const QString &box) { return F().find(QStringLiteral("eff") + box.mid(3)); };
         F().find(ring.first())->setFocus();
         for (qsizetype i = 1; i < ring.size(); ++i) {
+            QVERIFY2(frame(ring.at(i - 1))->isVisible(), qPrintable(ring.at(i - 1)));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(FocusedControl(), ring.at(i));
+            // The yellow frame follows the focus.
+            QVERIFY2(!frame(ring.at(i - 1))->isVisible(), qPrintable(ring.at(i - 1)));
         }
     }
 
@@ -523,6 +542,85 @@ private slots:
         QCOMPARE(key, control == "cmdTrova" ? QStringLiteral("magazzino") : QString());
         QCOMPARE(boxes(QStringLiteral("Codice,Marca,Collocazione")), QStringLiteral("G1|Rossi|scaffale %1").arg(picked));
         QCOMPARE(C()->lblPosizione->text(), QString::number(picked));
+    }
+
+    // Every control's hint in panInfo; it stays until the pointer passes over a background.
+    void hints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const std::pair<const char *, const char *> rows[] = {
+            {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+            {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+            {"cmdFile", "Allega file alla scheda corrente."},
+            {"cmdSalva", "Salva la scheda corrente in archivio."},
+            {"cmdTrova", "Trova una scheda in archivio."},
+            {"cmdStampa", "Stampa la scheda corrente."},
+            {"cmdPDF", "Esporta la scheda in formato PDF."},
+            {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+            {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
+            {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+            {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+            {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità."},
+            {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
+            {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+            {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+            {"btnScorpora",
+             "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA indicata."},
+            {"btnPneumatici", "Registra ulteriori informazioni sul prodotto corrente."},
+            {"impFornitore", "Importa i dati dall'archivio anagrafico dei fornitori."},
+        };
+        for (const auto &[control, hint] : rows)
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
+    }
+    void hints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QVERIFY(open());
+        QList<QWidget *> backgrounds;
+        for (const char *background : {"shpSezione03", "shpComandi", "shpFrecce", "lblPosizione", "panContainer"})
+            backgrounds << F().find(QLatin1String(background));
+        backgrounds << C();
+        QCOMPARE(HintTrail(C()->panInfo, F().find(control), hint, F().find(QStringLiteral("txtNote")), backgrounds), QString());
+    }
+
+    // Browsing "Magazzino.pro" and the kind of the archive failure, a warning on this card.
+    void browseAndArchiveFailure()
+    {
+        QVERIFY(open());
+        click("cmdPrimo"); // no archive yet: created empty
+        QCOMPARE(F().dialogs.lastNotice().text, EmptyArchiveNotice);
+        QVERIFY(QFile::exists(F().archive));
+        WriteArchive(F().archive, {MakeRecord(ProductLayout(), "Codice= P1 |Giacenza=2,5|Consumo=10|Cartella=c"),
+                                   MakeRecord(ProductLayout(), "Codice=P2")});
+        F().dialogs.clear();
+        click("cmdAvanti"); // from a new card: record 1, every field trimmed, nothing rounded
+        QCOMPARE(C()->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(boxes(QStringLiteral("Codice,Giacenza,Consumo,Cartella")), QStringLiteral("P1|2,5|10|c"));
+        click("cmdUltimo");
+        QCOMPARE(boxes(QStringLiteral("Codice,Giacenza,Consumo,Cartella")), QStringLiteral("P2|||"));
+        QCOMPARE(F().dialogs.calls.size(), 0);
+        // A record number past the end of the file: the save is refused with a warning.
+        F().set(QStringLiteral("Codice=P9"));
+        C()->lblPosizione->setText(QStringLiteral("7"));
+        click("cmdSalva");
+        QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(F().count(), 2);
+        // An archive that cannot be opened: navigation warns and leaves the card as it was.
+        QVERIFY(QFile::remove(F().archive));
+        QVERIFY(QDir(F().folder.path()).mkdir(ProductFileName));
+        F().dialogs.clear();
+        click("cmdPrimo");
+        QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(box(QStringLiteral("Codice")), QStringLiteral("P9"));
     }
 
     void guideAndClose()

@@ -2,6 +2,7 @@
 // rounding of a save, the stock dialog's total, the web search address and the card page.
 #include "common/CardRecords.h"
 #include "common/Record.h"
+#include "shell/GuideTexts.h"
 #include "support/RecordFixtures.h"
 #include "warehouse/ProductRules.h"
 
@@ -30,6 +31,10 @@ private slots:
         QTest::newRow("comma alone is zero") << "," << "22" << "0,00";
         QTest::newRow("longer than the box") << "1234567890123" << "0" << "1234567890123,00";
         QTest::newRow("exponent form gets the suffix") << "1000000000000000" << "0" << "1E15,00";
+        // The price is read as a double and the VAT stored as one before the sum: carried whole at
+        // 80 bits, these would show ,41 and ,82.
+        QTest::newRow("doubles between the steps") << "77935312442,67" << "65" << "128593265530,40";
+        QTest::newRow("doubles between the steps, up") << "950990937367,9" << "75" << "1664234140393,83";
         QTest::newRow("blank price") << "" << "22" << Fails;
         QTest::newRow("pasted 1,2,3") << "1,2,3" << "22" << Fails;
         QTest::newRow("point is no decimal") << "1.5" << "22" << Fails;
@@ -53,6 +58,9 @@ private slots:
         QTest::newRow("rate 0 gives the price back") << "0" << "122" << "122,00" << "0";
         QTest::newRow("022 shows as 22") << "022" << "122" << "100,00" << "22";
         QTest::newRow("repeating decimals") << "3" << "100" << "97,09" << "3";
+        // The price with VAT is read as a double (read at 80 bits: ,97 and ,87).
+        QTest::newRow("read as a double") << "74" << "998634362558,70" << "573927794573,96" << "74";
+        QTest::newRow("read as a double, up") << "43" << "8851189520724,8" << "6189643021485,88" << "43";
         QTest::newRow("rate of -100 divides by zero") << "-100" << "122" << Fails << "";
         QTest::newRow("blank rate") << "" << "122" << Fails << "";
         QTest::newRow("bad price with VAT") << "22" << "12,,2" << Fails << "";
@@ -78,6 +86,9 @@ private slots:
         QTest::newRow("stock not rounded") << "2" << "2,5" << "5,00";
         QTest::newRow("negative stock") << "2" << "-5" << "-10,00";
         QTest::newRow("four-decimal cost") << "1,2345" << "3" << "3,70";
+        // The cost is read as a double (read at 80 bits: ,23 and ,30).
+        QTest::newRow("cost read as a double") << "5955824550,485" << "485" << "2888574906985,22";
+        QTest::newRow("cost read as a double, tie of the 15th digit") << "443364617,91" << "36985" << "16397840393401,40";
         QTest::newRow("zero") << "0,00" << "0" << "0,00";
         QTest::newRow("bad cost") << "1,2,3" << "4" << Fails;
         QTest::newRow("bad stock") << "2" << "abc" << Fails;
@@ -172,6 +183,37 @@ private slots:
         const QUrlQuery items(url);
         QCOMPARE(items.queryItems().size(), 1);
         QCOMPARE(items.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), query);
+    }
+
+    // The guide page of the card speaks of every subject of the card.
+    void guideTopics_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("source of the document rows") << "righe dei preventivi e delle fatture proforma";
+        QTest::newRow("new, duplicate, save") << "Duplica";
+        QTest::newRow("the required code") << "necessario indicare il codice articolo";
+        QTest::newRow("browsing") << "frecce scorrono";
+        QTest::newRow("partial-key search") << "una parte del testo";
+        QTest::newRow("category as the inventory filter") << "inventario della merce si può limitare";
+        QTest::newRow("stock buttons") << "pulsanti + e -";
+        QTest::newRow("low-stock threshold and list") << "Avviso sottoscorta";
+        QTest::newRow("supplier import") << "archivio dei fornitori";
+        QTest::newRow("extra data") << "Altre informazioni";
+        QTest::newRow("Calcola") << "Calcola ricava il prezzo con IVA";
+        QTest::newRow("Scorpora") << "Scorpora";
+        QTest::newRow("Calcola valore") << "Calcola valore";
+        QTest::newRow("attachments") << "fino a tre file";
+        QTest::newRow("print and PDF") << "stampa o si salva in PDF";
+        QTest::newRow("spreadsheet export") << "foglio di calcolo";
+        QTest::newRow("web search") << "dalla marca e dal modello";
+        QTest::newRow("notes") << "Note";
+    }
+    void guideTopics()
+    {
+        QFETCH(QString, phrase);
+        const GuideTopic guide = GuideMagazzino();
+        QCOMPARE(guide.title, QStringLiteral("Applicazione Magazzino Prodotti."));
+        QVERIFY2(guide.text.contains(phrase), qPrintable(phrase));
     }
 
     void cardPage()
