@@ -344,7 +344,7 @@ void TCardWindow::cmdUltimoClick() { CardLast(*m_site); }
 void TCardWindow::cmdFileClick()
 {
     TfrmAllegaCartella window(this);
-    window.lblMemory->setText(m_design.callerKey);
+    window.lblMemory->setText(m_design.callerKey.text());
     window.setAttachments(Attachments());
     ShowModal(&window);
 }

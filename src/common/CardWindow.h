@@ -9,6 +9,7 @@
 // field table, and runs the card operations (CardSite) over them: new, first, previous, next,
 // last, save, duplicate; the attachments window; print, preview and PDF of the card page; the
 // guide; closing back to the main menu.
+#include "common/CallerKey.h"
 #include "common/CardArchive.h"
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
@@ -102,7 +103,7 @@ struct CardRequiredField
 struct CardDesign
 {
     QString fileName;  // the archive in the program folder ("Clienti.pro")
-    QString callerKey; // lblMemory of the windows the card opens ("clienti")
+    CallerKey callerKey; // the key of the windows the card opens ("clienti")
     NoticeKind accessErrorKind = NoticeKind::Error; // the kind of ArchiveAccessError
     std::vector<CardSection> sections;
     std::vector<CardEdit> edits;

@@ -294,15 +294,6 @@ void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason)
     WireEnterKeyChain(links, reason);
 }
 
-void UnwireEnterKeyChain(QWidget *field)
-{
-    // A filter that is deleted stops filtering.
-    const QObjectList children = field->children();
-    for (QObject *child : children)
-        if (dynamic_cast<EnterLinkFilter *>(child))
-            delete child;
-}
-
 void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason)
 {
     std::vector<EnterLink> links;

@@ -85,8 +85,6 @@ struct EnterLink
 void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason = Qt::TabFocusReason);
 // A closed ring: Enter in each field moves to the next one, from the last back to the first.
 void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason = Qt::TabFocusReason);
-// Undoes the chain links wired on field: its keys reach it as they come, Enter included.
-void UnwireEnterKeyChain(QWidget *field);
 
 // A field whose text is cut to length characters after each key released in it.
 void CutOnKeyRelease(QLineEdit *edit, int length);

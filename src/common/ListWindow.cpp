@@ -45,8 +45,8 @@ QPushButton *Button(QWidget *parent, const char *name, int x, int y, const QStri
 // ---------------------------------------------------------------------------------------------
 // The results page
 
-TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesign &design)
-    : TDialogForm(owner, caption, WindowWidth, WindowHeight), m_design(design)
+TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesign &design, ListPage page)
+    : TDialogForm(owner, caption, WindowWidth, WindowHeight), m_design(design), m_page(page)
 {
     panContainer = Page(this, "panContainer");
     lblRigo01 = Instruction(panContainer, "lblRigo01", 20, ListFindLine1);
@@ -55,7 +55,8 @@ TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesig
     txtTrova = MakeEdit(panContainer, "txtTrova", 30, 72, 690, 30);
     txtTrova->setStyleSheet(FieldFontStyle);
     btnTrova = Button(panContainer, "btnTrova", 731, 72, QStringLiteral("Trova"));
-    WireEnterKeyChain({{txtTrova, btnTrova}});
+    if (page == ListPage::Picking)
+        WireEnterKeyChain({{txtTrova, btnTrova}});
 
     lstRecords = new QListWidget(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -67,7 +68,8 @@ TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesig
     lstRecords->setUniformItemSizes(true);
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstRecords->viewport()->installEventFilter(this);
+    if (page == ListPage::Picking)
+        lstRecords->viewport()->installEventFilter(this);
 
     lblRigo03 = MakeLabel(panContainer, "lblRigo03", 30, 450, 802, 20, ListPickHint);
     lblRigo03->setStyleSheet(QStringLiteral("color: #DC143C; font-family: Verdana; font-size: 9pt;"));
@@ -184,6 +186,7 @@ QLabel *MakeSummaryText(QWidget *parent, const char *name, QRect place, const QS
 TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaption, const QString &printCaption,
                                                       std::function<void()> guide)
 {
+    Q_ASSERT(m_page == ListPage::Summary);
     constexpr int Width = 1016, Height = 713;
     // The ordinary title bar over a window the user can size, opened maximised; the close box
     // closes it as "Esci" does.
@@ -193,7 +196,6 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
                    Qt::WindowCloseButtonHint);
     resize(Width, Height);
     setWindowState(Qt::WindowMaximized);
-    m_closeBox = true;
     panContainer->setGeometry(0, 0, Width, Height);
     centrePage(panContainer);
     const QFont heading(QStringLiteral("Verdana"), 12, QFont::Bold);
@@ -204,11 +206,9 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     lblRigo01->setGeometry(30, 50, 956, 20);
     lblRigo02->setGeometry(30, 72, 956, 20);
     txtTrova->setGeometry(30, 100, 840, 30);
-    UnwireEnterKeyChain(txtTrova); // the find box of a summary has no key handling of its own
     btnTrova->setGeometry(886, 100, 100, 30);
     lstRecords->setGeometry(30, 142, 956, 400);
     lblRigo03->hide();
-    lstRecords->viewport()->removeEventFilter(this);
     page.panInfo = MakeSummaryText(panContainer, "panInfo", {30, 596, 760, 24}, QString(), QFont(QStringLiteral("Verdana"), 10),
                                    QStringLiteral("#008B8B"));
     page.imgGuida = MakePictureButton(panContainer, "imgGuida", 30, 640, 44, 44, QStringLiteral("Guida all'utilizzo del software"),
@@ -238,7 +238,7 @@ void TListWindow::resizeEvent(QResizeEvent *event)
 
 void TListWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_closeBox && isVisible()) {
+    if (m_page == ListPage::Summary && isVisible()) {
         event->ignore();
         closeForm();
         return;

@@ -43,12 +43,17 @@ inline const QString SearchWaitText = QStringLiteral("Ricerca schede in corso. A
 QLabel *MakeSummaryText(QWidget *parent, const char *name, QRect place, const QString &text, const QFont &font,
                         const QString &colour = QString());
 
+// What a list window's lines are for: picked by a double-click (Enter in the find box presses
+// "Trova"), or a summary's (makeSummaryPage), whose lines open nothing and whose find box has no
+// key handling of its own.
+enum class ListPage { Picking, Summary };
+
 class TListWindow : public TDialogForm
 {
     Q_OBJECT
 public:
     // 862 x 560, centred; the results page panContainer holds every control.
-    TListWindow(QWidget *owner, const QString &caption, const ListDesign &design);
+    TListWindow(QWidget *owner, const QString &caption, const ListDesign &design, ListPage page = ListPage::Picking);
 
     const ListDesign &design() const { return m_design; }
     // The full path of the archive the window reads (trimmed).
@@ -89,8 +94,9 @@ public:
 protected:
     // Whether a double-click picks at all (a search serves only its caller key).
     virtual bool picks() const { return true; }
-    // What a pick does with the picked record (number: 1-based).
-    virtual void pickRecord(const Record &record, int number) = 0;
+    // What a pick does with the picked record (number: 1-based); nothing for a list whose lines
+    // open nothing.
+    virtual void pickRecord(const Record &, int) {}
     // The printed title (the design's) and the lines printed after the list (none).
     virtual QString printTitle() const { return m_design.printTitle; }
     virtual QStringList printTrailingLines() const { return QStringList(); }
@@ -104,11 +110,11 @@ protected:
     // A summary keeps its pages centred in the maximised window.
     void resizeEvent(QResizeEvent *event) override;
 
-    // The results page of a summary list (the inventory, the invoice summaries): a window that
-    // opens maximised with the ordinary title bar (close, minimise, maximise), its 1016 x 713
-    // pages centred in it (centrePage adds a page of the window's own), with a title line above
-    // the find box, room under the list for the totals (from
-    // y 554), the count line, the guide picture at the foot, the print button with its own
+    // The results page of a summary list (the inventory, the invoice summaries; a window made
+    // with ListPage::Summary): a window that opens maximised with the ordinary title bar (close,
+    // minimise, maximise), its 1016 x 713 pages centred in it (centrePage adds a page of the
+    // window's own), with a title line above the find box, room under the list for the totals
+    // (from y 554), the count line, the guide picture at the foot, the print button with its own
     // caption and "Esci" in place of "Chiudi". A line opens nothing: a double-click neither
     // picks nor closes. Enter in the find box does nothing of its own, and the title bar's
     // close box closes the window as "Esci" does.
@@ -128,7 +134,7 @@ private:
     QStringList m_lines;
     ListFinder m_finder;
     int m_filledCriteria = 0;
-    bool m_closeBox = false;        // a summary page
+    const ListPage m_page;
     QList<QWidget *> m_centredPages; // a summary's pages
 };
 

@@ -35,7 +35,7 @@ SummaryResult DesignSummary(SummaryPeriod period)
 } // namespace
 
 TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
-    : TListWindow(owner, Caption(period), InvoiceSearchList()), m_period(period), m_summary(DesignSummary(period))
+    : TListWindow(owner, Caption(period), InvoiceSearchList(), ListPage::Summary), m_period(period), m_summary(DesignSummary(period))
 {
     const QFont plain(QStringLiteral("Verdana"), 10);
     const QFont bold(QStringLiteral("Verdana"), 10, QFont::Bold);

@@ -45,8 +45,6 @@ public:
     QLabel *icoGuida = nullptr;
 
 protected:
-    bool picks() const override { return false; }
-    void pickRecord(const Record &, int) override {}
     QString printTitle() const override { return m_summary.printTitle(); }
     QStringList printTrailingLines() const override { return m_summary.printTrailingLines(); }
     void tellEmptyList() override;

@@ -20,7 +20,7 @@ TfrmClienti::TfrmClienti(QWidget *parent)
 {
     CardDesign d;
     d.fileName = CustomerFileName;
-    d.callerKey = QStringLiteral("clienti");
+    d.callerKey = CallerKey{CallerWindow::Customers, 0};
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati anagrafici e residenza"), 3},
         {"shpSezione02", QStringLiteral("Recapiti telefonici ed e-mail"), 2},
@@ -75,6 +75,6 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."));
 }
 
-void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Parse(design().callerKey)); }
+void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, design().callerKey); }
 void TfrmClienti::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontatta>(this); }
 void TfrmClienti::cmdEsportaClick() { RunArchiveWindow<TfrmExpClienti>(this); }

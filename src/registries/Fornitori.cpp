@@ -19,7 +19,7 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
 {
     CardDesign d;
     d.fileName = SupplierFileName;
-    d.callerKey = QStringLiteral("fornitori");
+    d.callerKey = CallerKey{CallerWindow::Suppliers, 0};
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati della Ditta"), 3},
         {"shpSezione02", QStringLiteral("Recapiti telefonici ed e-mail"), 2},
@@ -66,6 +66,6 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare."));
 }
 
-void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, CallerKey::Parse(design().callerKey)); }
+void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey); }
 void TfrmFornitori::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontattaFor>(this); }
 void TfrmFornitori::cmdEsportaClick() { RunArchiveWindow<TfrmExpFornitori>(this); }

@@ -34,7 +34,6 @@ public:
 protected:
     // No double-click pick: a line is picked by the import buttons.
     bool picks() const override { return false; }
-    void pickRecord(const Record &, int) override {}
 
 private:
     void importProduct(bool takeFromStock);

@@ -42,7 +42,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
 {
     CardDesign d;
     d.fileName = ProductFileName;
-    d.callerKey = QStringLiteral("magazzino");
+    d.callerKey = CallerKey{CallerWindow::Products, 0};
     d.accessErrorKind = NoticeKind::Warning;
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati dell'articolo"), 3},
@@ -284,8 +284,8 @@ void TfrmMagazzino::cmdWebClick()
 void TfrmMagazzino::impFornitoreClick()
 {
     // The picked supplier's name, contact and ordering terms come back into this card's fields.
-    RunArchiveWindow<TfrmTrovaFornitori>(this, CallerKey::Parse(design().callerKey));
+    RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey);
 }
-void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, CallerKey::Parse(design().callerKey)); }
+void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, design().callerKey); }
 void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this); }
 void TfrmMagazzino::cmdEsportaClick() { RunArchiveWindow<TfrmExpMagazzino>(this); }

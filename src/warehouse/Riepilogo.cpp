@@ -21,7 +21,7 @@ InventoryResult DesignInventory()
 } // namespace
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget *owner)
-    : TListWindow(owner, QStringLiteral(" Velmora - Inventario Merce"), InventoryList()), m_inventory(DesignInventory())
+    : TListWindow(owner, QStringLiteral(" Velmora - Inventario Merce"), InventoryList(), ListPage::Summary), m_inventory(DesignInventory())
 {
     setObjectName(QStringLiteral("frmRiepilogo"));
     const SummaryPage page =

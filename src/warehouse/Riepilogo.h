@@ -27,8 +27,6 @@ public:
     QPushButton *btnEsci = nullptr;
 
 protected:
-    bool picks() const override { return false; }
-    void pickRecord(const Record &, int) override {}
     QString printTitle() const override { return m_inventory.printTitle(); }
     QStringList printTrailingLines() const override { return m_inventory.printTrailingLines(); }
     void tellEmptyList() override;
