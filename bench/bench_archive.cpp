@@ -5,13 +5,13 @@
 // Every iteration also times a raw read of the file (open, read in 1 MiB blocks, close); the
 // counters give that time (raw_ms) and the work's time over it (ratio). The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
-#include "common/DocumentRecord.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
-#include "quote_editor/DocumentTotals.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Text.h"
+#include "quote_editor/data/DocumentTotals.h"
 #if __has_include("common/RecordScan.h")
-#include "common/RecordScan.h"
-#include "common/SearchMatch.h"
+#include "common/data/RecordScan.h"
+#include "common/data/SearchMatch.h"
 #define VELMORA_HAS_SCAN 1
 #endif
 

@@ -3,10 +3,10 @@
 // field table, exactly as the navigation arrows do it (the file opened and closed per card).
 // Beside it, a raw read of the same file in the same binary: "raw_ms" is that time and "ratio"
 // the browse's time over it.
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "common/Dialogs.h"
-#include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
+#include "common/data/ProgramFolder.h"
+#include "common/data/RecordFile.h"
 #include "registries/Clienti.h"
 
 #include <QApplication>

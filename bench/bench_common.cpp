@@ -1,7 +1,7 @@
 // Whole-archive record coding and number text conversions.
-#include "common/CardRecords.h"
-#include "common/Numbers.h"
-#include "common/RecordFile.h"
+#include "common/data/CardRecords.h"
+#include "common/data/Numbers.h"
+#include "common/data/RecordFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

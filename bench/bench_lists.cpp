@@ -7,20 +7,20 @@
 // measurement reads the file through the
 // one-pass archive scan; each iteration also times a raw read of the same file (1 MiB reads,
 // nothing looked at): "raw_ms" is that time and "ratio" the work's time over it.
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "common/Dialogs.h"
-#include "common/DocumentRecord.h"
-#include "common/ListDesigns.h"
-#include "common/ListScan.h"
-#include "common/ProgramFolder.h"
-#include "common/RecordFile.h"
-#include "common/SpreadsheetExport.h"
-#include "common/WholeFile.h"
-#include "invoice_services/Summaries.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/ListDesigns.h"
+#include "common/data/ListScan.h"
+#include "common/data/ProgramFolder.h"
+#include "common/data/RecordFile.h"
+#include "common/data/SpreadsheetExport.h"
+#include "common/data/WholeFile.h"
+#include "invoice_services/data/Summaries.h"
 #include "quote_services/Sospesi.h"
 #include "registries/ExpClienti.h"
 #include "registries/TrovaClienti.h"
-#include "warehouse/Inventory.h"
+#include "warehouse/data/Inventory.h"
 #include "warehouse/Riepilogo.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 // same archive browsed from the first card to the last; each beside a raw read of the file
 // ("raw_ms"; "ratio" is the work's time over it).
 #include "RawRead.h"
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "common/Dialogs.h"
 #include "common/FieldTable.h"
-#include "common/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "warehouse/Magazzino.h"
 
 #include <QApplication>

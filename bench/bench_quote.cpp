@@ -1,8 +1,8 @@
 // Quote editor speed: the totals of a full document, and the year archive work behind "Nuovo"
 // (counting) and the last-record button (opening, reading and unpacking the last record).
-#include "common/DocumentRecord.h"
-#include "common/RecordFile.h"
-#include "quote_editor/DocumentTotals.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/RecordFile.h"
+#include "quote_editor/data/DocumentTotals.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "common/CardArchive.h"
 
-#include "common/Messages.h"
-#include "common/Numbers.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/data/Messages.h"
+#include "common/data/Numbers.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Text.h"
 
 int RecordNumberValue(const QString &label)
 {

@@ -3,7 +3,7 @@
 // save, duplicate. A window describes itself as a CardSite; the operations do the file work,
 // the record number label and the shared notices.
 #include "common/Dialogs.h"
-#include "common/Record.h"
+#include "common/data/Record.h"
 
 #include <QString>
 #include <functional>

@@ -9,14 +9,14 @@
 // field table, and runs the card operations (CardSite) over them: new, first, previous, next,
 // last, save, duplicate; the attachments window; print, preview and PDF of the card page; the
 // guide; closing back to the main menu.
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/CardArchive.h"
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"
-#include "report/CardPage.h"
-#include "shell/Attachments.h"
-#include "shell/GuideTexts.h"
+#include "report/data/CardPage.h"
+#include "shell/data/Attachments.h"
+#include "shell/data/GuideTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "common/Controls.h"
 
-#include "common/Text.h"
+#include "common/data/Text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 // The controls every window is built from, made in code one line each, and the screen habits
 // they share: typing limits, key filters, enter and exit rules, focus frames, status hints.
-#include "common/Text.h"
+#include "common/data/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

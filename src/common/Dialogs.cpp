@@ -1,6 +1,6 @@
 #include "common/Dialogs.h"
 
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 
 #include <QApplication>
 #include <QDesktopServices>

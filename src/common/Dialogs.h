@@ -2,7 +2,7 @@
 // Every message box, question, input box, file dialog, print dialog and shell-open of the
 // program goes through these functions. A test replaces the backend with scripted answers,
 // so nothing ever waits on a modal box.
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 
 #include <QString>
 #include <QUrl>

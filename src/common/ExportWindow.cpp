@@ -2,10 +2,10 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/ListScan.h"
-#include "common/Messages.h"
-#include "common/ProgramFolder.h"
-#include "common/WholeFile.h"
+#include "common/data/ListScan.h"
+#include "common/data/Messages.h"
+#include "common/data/ProgramFolder.h"
+#include "common/data/WholeFile.h"
 #include "shell/Guida.h"
 
 #include <QHeaderView>

@@ -10,8 +10,8 @@
 // such a grid is not exported, so no file passes off part of an archive as the whole of it.
 #include "common/Controls.h"
 #include "common/Forms.h"
-#include "common/SpreadsheetExport.h"
-#include "shell/GuideTexts.h"
+#include "common/data/SpreadsheetExport.h"
+#include "shell/data/GuideTexts.h"
 
 #include <QAbstractTableModel>
 #include <QFrame>

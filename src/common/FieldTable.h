@@ -2,7 +2,7 @@
 // Field tables: which control of a window feeds and shows each field of its record (or each key
 // of a settings section). Loading, storing and clearing a window, and reading it for a printed
 // page, all go through its table, never through control names typed again.
-#include "common/Record.h"
+#include "common/data/Record.h"
 
 #include <QString>
 #include <QWidget>

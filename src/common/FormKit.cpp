@@ -1,7 +1,7 @@
 #include "common/FormKit.h"
 
-#include "common/Provinces.h"
-#include "common/Text.h"
+#include "common/data/Provinces.h"
+#include "common/data/Text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,8 +4,8 @@
 // and focus frame, the province box, the Enter key chain with the key filters of the number
 // fields, the cut on key release, and the status hints wired from tables.
 #include "common/Controls.h"
-#include "common/KeyFilter.h"
-#include "common/Text.h"
+#include "common/data/KeyFilter.h"
+#include "common/data/Text.h"
 
 #include <QComboBox>
 #include <QFrame>

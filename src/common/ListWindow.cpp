@@ -2,11 +2,11 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/ListScan.h"
-#include "common/Messages.h"
-#include "report/ListReport.h"
+#include "common/data/ListScan.h"
+#include "common/data/Messages.h"
+#include "report/data/ListReport.h"
 #include "report/ReportOutput.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 #include <QCloseEvent>
 #include <QEvent>

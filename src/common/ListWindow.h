@@ -10,11 +10,11 @@
 // Every item of the list carries the number of the record it stands for, so a pick brings
 // exactly that record, never another one with the same line. A failure to read the archive
 // while filling shows ArchiveAccessError, and the list keeps the lines read before it.
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
-#include "common/ListDesigns.h"
-#include "common/Record.h"
+#include "common/data/ListDesigns.h"
+#include "common/data/Record.h"
 
 #include <QFrame>
 #include <QLabel>

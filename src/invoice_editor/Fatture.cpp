@@ -1,6 +1,6 @@
 #include "invoice_editor/Fatture.h"
 
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_services/AnteprimaFat.h"
 #include "invoice_services/Crea_PDF_Fat.h"
@@ -14,7 +14,7 @@
 #include "invoice_services/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
-#include "shell/NumberingSettings.h"
+#include "shell/data/NumberingSettings.h"
 
 #include <QLabel>
 #include <QRegularExpression>

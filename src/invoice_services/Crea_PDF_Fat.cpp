@@ -1,6 +1,6 @@
 #include "invoice_services/Crea_PDF_Fat.h"
 
-#include "invoice_services/InvoicePage.h"
+#include "invoice_services/data/InvoicePage.h"
 
 TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget *owner)
     : TInvoiceOutputForm(owner, {.caption = QStringLiteral(" Esporta in PDF"),

@@ -1,7 +1,7 @@
 #include "invoice_services/InvoiceOutputForm.h"
 
 #include "invoice_editor/Fatture.h"
-#include "invoice_services/InvoicePage.h"
+#include "invoice_services/data/InvoicePage.h"
 
 TInvoiceOutputForm::TInvoiceOutputForm(QWidget *owner, const OutputWindowLayout &layout)
     : TDocumentOutputForm(owner, layout, BuildInvoicePage())

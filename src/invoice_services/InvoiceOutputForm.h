@@ -2,7 +2,7 @@
 // The pro-forma invoice's print, preview and PDF windows: the document output window over the
 // invoice page, filled from the invoice editor.
 #include "quote_services/DocumentOutputForm.h"
-#include "invoice_services/InvoicePage.h"
+#include "invoice_services/data/InvoicePage.h"
 
 class TInvoiceOutputForm : public TDocumentOutputForm
 {

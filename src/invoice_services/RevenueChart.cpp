@@ -1,6 +1,6 @@
 #include "invoice_services/RevenueChart.h"
 
-#include "common/Numbers.h"
+#include "common/data/Numbers.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -3,7 +3,7 @@
 // each point with its month's label and colour, under the title "Statistiche incassi mensili",
 // with the legend ("Incassi:") and the foot below. Qt Charts draws flat charts: there is no
 // 3-D view.
-#include "invoice_services/Summaries.h"
+#include "invoice_services/data/Summaries.h"
 
 #include <QChartView>
 #include <QList>

@@ -1,16 +1,16 @@
 #include "invoice_services/Statistiche.h"
 
 #include "common/Dialogs.h"
-#include "common/DocumentRecord.h"
+#include "common/data/DocumentRecord.h"
 #include "common/FormKit.h"
-#include "common/RecordFile.h"
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Numbers.h"
+#include "common/data/Text.h"
 #include "invoice_services/RevenueChart.h"
 #include "report/ReportOutput.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 #include <QPrinter>
 

@@ -1,12 +1,12 @@
 #include "invoice_services/SummaryWindow.h"
 
 #include "common/Dialogs.h"
-#include "common/Messages.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/data/Messages.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "shell/Guida.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 namespace {
 

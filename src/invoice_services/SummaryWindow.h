@@ -4,7 +4,7 @@
 // window without picking), the four sums with "€ ", the count, find-next, the print with the
 // totals after the list, and the help. The editor's buttons "M", "T" and "A" open it.
 #include "common/ListWindow.h"
-#include "invoice_services/Summaries.h"
+#include "invoice_services/data/Summaries.h"
 
 #include <QComboBox>
 

@@ -9,12 +9,12 @@
 #include "common/CardArchive.h"
 #include "common/FieldTable.h"
 #include "common/Controls.h"
-#include "common/DocumentRecord.h"
+#include "common/data/DocumentRecord.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"
-#include "common/Text.h"
-#include "quote_editor/DocumentRules.h"
-#include "quote_editor/DocumentTotals.h"
+#include "common/data/Text.h"
+#include "quote_editor/data/DocumentRules.h"
+#include "quote_editor/data/DocumentTotals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,10 +8,10 @@
 #include "quote_services/Sospesi.h"
 #include "quote_services/StampaPrev.h"
 #include "quote_services/TrovaPreventivi.h"
-#include "shell/GuideTexts.h"
+#include "shell/data/GuideTexts.h"
 #include "shell/Guida.h"
 #include "shell/Numerazione.h"
-#include "shell/NumberingSettings.h"
+#include "shell/data/NumberingSettings.h"
 
 TfrmPreventivi *frmPreventivi = nullptr;
 

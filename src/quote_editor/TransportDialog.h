@@ -4,7 +4,7 @@
 // writes them back trimmed into the editor that the caller key names, when it is the dialog's
 // own kind of editor. Nothing reaches the archive before "Salva". Each kind's dialog lays the
 // controls out.
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 

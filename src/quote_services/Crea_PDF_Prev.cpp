@@ -1,6 +1,6 @@
 #include "quote_services/Crea_PDF_Prev.h"
 
-#include "quote_services/QuotePage.h"
+#include "quote_services/data/QuotePage.h"
 
 TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner)
     : TQuoteOutputForm(owner, {.caption = QStringLiteral(" Esporta in PDF"),

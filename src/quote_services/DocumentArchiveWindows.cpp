@@ -1,6 +1,6 @@
 #include "quote_services/DocumentArchiveWindows.h"
 
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/CallerWindows.h"
 
 std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption)

@@ -4,7 +4,7 @@
 // the spreadsheet export. Each reads the year archive open in the editor of its kind (lblFile)
 // and brings a picked document onto that editor with ShowDocumentRecord, its record number
 // shown. A kind's window gives only its kind, texts and list or export design.
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/ExportWindow.h"
 #include "common/ListWindow.h"
 #include "quote_editor/DocumentEditor.h"

@@ -4,11 +4,11 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/Messages.h"
-#include "report/PdfWriter.h"
+#include "common/data/Messages.h"
+#include "report/data/PdfWriter.h"
 #include "report/ReportOutput.h"
-#include "shell/LogoFile.h"
-#include "shell/Pictures.h"
+#include "shell/data/LogoFile.h"
+#include "shell/data/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>

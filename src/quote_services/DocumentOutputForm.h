@@ -3,8 +3,8 @@
 // the logo loaded when the window is shown, the explanation panel, the two buttons and the
 // three actions with their failure messages.
 #include "common/Forms.h"
-#include "quote_services/DocumentPage.h"
-#include "report/Report.h"
+#include "quote_services/data/DocumentPage.h"
+#include "report/data/Report.h"
 
 #include <QImage>
 #include <functional>

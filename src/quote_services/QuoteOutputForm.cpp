@@ -1,7 +1,7 @@
 #include "quote_services/QuoteOutputForm.h"
 
 #include "quote_editor/Preventivi.h"
-#include "quote_services/QuotePage.h"
+#include "quote_services/data/QuotePage.h"
 
 TQuoteOutputForm::TQuoteOutputForm(QWidget *owner, const OutputWindowLayout &layout)
     : TDocumentOutputForm(owner, layout, BuildQuotePage())

@@ -2,7 +2,7 @@
 // The quote's print, preview and PDF windows: the document output window over the quote page,
 // filled from the quote editor.
 #include "quote_services/DocumentOutputForm.h"
-#include "quote_services/QuotePage.h"
+#include "quote_services/data/QuotePage.h"
 
 class TQuoteOutputForm : public TDocumentOutputForm
 {

@@ -1,9 +1,9 @@
 #include "registries/Clienti.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "registries/ExpClienti.h"
 #include "registries/Ricontatta.h"
-#include "registries/RegistryPages.h"
+#include "registries/data/RegistryPages.h"
 #include "registries/TrovaClienti.h"
 
 TfrmClienti *frmClienti = nullptr;

@@ -1,6 +1,6 @@
 #include "registries/ExpClienti.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 
 TfrmExpClienti::TfrmExpClienti(QWidget *owner)
     : TRegistryExportWindow(owner, CustomerExport(), GuideExpClienti(), CustomerFileName)

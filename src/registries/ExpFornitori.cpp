@@ -1,6 +1,6 @@
 #include "registries/ExpFornitori.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 
 TfrmExpFornitori::TfrmExpFornitori(QWidget *owner)
     : TRegistryExportWindow(owner, SupplierExport(), GuideExpFornitori(), SupplierFileName)

@@ -1,9 +1,9 @@
 #include "registries/Fornitori.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "registries/ExpFornitori.h"
 #include "registries/RicontattaFor.h"
-#include "registries/RegistryPages.h"
+#include "registries/data/RegistryPages.h"
 #include "registries/TrovaFornitori.h"
 
 TfrmFornitori *frmFornitori = nullptr;

@@ -1,7 +1,7 @@
 #include "registries/RegistryCard.h"
 
 #include "common/Dialogs.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"

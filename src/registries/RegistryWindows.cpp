@@ -2,8 +2,8 @@
 
 #include "common/CardWindow.h"
 #include "common/FieldTable.h"
-#include "common/ListLines.h"
-#include "common/ProgramFolder.h"
+#include "common/data/ListLines.h"
+#include "common/data/ProgramFolder.h"
 #include "quote_editor/DocumentEditor.h"
 #include "shell/CallerWindows.h"
 

@@ -4,10 +4,10 @@
 // its archive in the program folder ("Clienti.pro", "Fornitori.pro"); a search hands the picked
 // card to the window its caller key names (RegistryPicks), a re-contact list brings it onto its
 // own card. A registry's window gives only its texts, archive, list or export design.
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/ExportWindow.h"
 #include "common/ListWindow.h"
-#include "registries/RegistryPicks.h"
+#include "registries/data/RegistryPicks.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "registries/Ricontatta.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 
 TfrmRicontatta::TfrmRicontatta(QWidget *owner)
     : TRecontactWindow(owner, QStringLiteral(" Riepilogo clienti da ricontattare"), CustomerRecontactList(), CustomerFileName,

@@ -1,6 +1,6 @@
 #include "registries/RicontattaFor.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 
 TfrmRicontattaFor::TfrmRicontattaFor(QWidget *owner)
     : TRecontactWindow(owner, QStringLiteral(" Riepilogo fornitori da ricontattare"), SupplierRecontactList(), SupplierFileName,

@@ -1,6 +1,6 @@
 #include "registries/TrovaClienti.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     : TRegistrySearchWindow(owner, QStringLiteral(" Trova clienti in archivio"), CustomerSearchList(), CustomerSearchCriteria(),

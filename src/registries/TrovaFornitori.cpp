@@ -1,6 +1,6 @@
 #include "registries/TrovaFornitori.h"
 
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *owner)
     : TRegistrySearchWindow(owner, QStringLiteral(" Trova fornitori in archivio"), SupplierSearchList(), SupplierSearchCriteria(),

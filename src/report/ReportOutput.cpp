@@ -3,7 +3,7 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Forms.h"
-#include "report/PainterRenderer.h"
+#include "report/data/PainterRenderer.h"
 
 #include <QHBoxLayout>
 #include <QPageLayout>

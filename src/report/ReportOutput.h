@@ -1,7 +1,7 @@
 #pragma once
 // The report on paper and on screen: printing after the print dialog and the modal preview.
 // Both draw the prepared pages with the same painter code as the page pictures.
-#include "report/Report.h"
+#include "report/data/Report.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -1,12 +1,12 @@
 #include "shell/AllegaCartella.h"
 
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/CardWindow.h"
 #include "common/Dialogs.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/CallerWindows.h"
 #include "shell/OpenURL.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 namespace {
 QByteArray SlotName(const char *stem, int n) { return QByteArray(stem) + "0" + QByteArray::number(n); }

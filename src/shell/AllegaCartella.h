@@ -5,7 +5,7 @@
 // to the card that the caller key names, which stores them at its next save.
 #include "common/Controls.h"
 #include "common/Forms.h"
-#include "shell/Attachments.h"
+#include "shell/data/Attachments.h"
 
 #include <QLabel>
 #include <QPushButton>

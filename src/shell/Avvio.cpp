@@ -10,7 +10,7 @@
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/OpenURL.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 #include "shell/Splash.h"
 #include "warehouse/Magazzino.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The long-lived windows a CallerKey names, for the dialogs that write their result into them.
-#include "common/CallerKey.h"
-#include "common/Record.h"
+#include "common/data/CallerKey.h"
+#include "common/data/Record.h"
 
 class TDocumentEditor;
 class TCardWindow;

@@ -2,11 +2,11 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/Text.h"
-#include "shell/Crypt.h"
+#include "common/data/Text.h"
+#include "shell/data/Crypt.h"
 #include "shell/MenuForm.h"
 #include "shell/Password.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Payment-card check window: the card number typed or handed by the caller, checked on "Controlla".
 #include "shell/CheckWindow.h"
-#include "shell/Checks.h"
+#include "shell/data/Checks.h"
 
 class TfrmCarta : public TCheckWindow
 {

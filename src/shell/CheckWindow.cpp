@@ -1,7 +1,7 @@
 #include "shell/CheckWindow.h"
 
 #include "common/FormKit.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 
 #include <QFont>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "shell/CodFisc.h"
 
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/PartitaIVA.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget *owner)

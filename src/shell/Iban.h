@@ -1,7 +1,7 @@
 #pragma once
 // IBAN check window: the IBAN typed or handed by the caller, checked on "Controlla".
 #include "shell/CheckWindow.h"
-#include "shell/Checks.h"
+#include "shell/data/Checks.h"
 
 class TfrmIban : public TCheckWindow
 {

@@ -2,7 +2,7 @@
 
 #include "common/Controls.h"
 #include "shell/OpenURL.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 TfrmInfo::TfrmInfo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Informazioni su Velmora"), 480, 330)
 {

@@ -2,8 +2,8 @@
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"
-#include "common/ProgramFolder.h"
-#include "shell/Pictures.h"
+#include "common/data/ProgramFolder.h"
+#include "shell/data/Pictures.h"
 
 #include <QPainter>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "shell/MenuFatture.h"
 
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 TfrmMenuFatture *frmMenuFatture = nullptr;
 

@@ -1,8 +1,8 @@
 #include "shell/MenuPreventivi.h"
 
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "quote_editor/Preventivi.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 #include "warehouse/Riepilogo.h"
 
 #include <QEvent>

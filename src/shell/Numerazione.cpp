@@ -2,11 +2,11 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/Ini.h"
-#include "common/Messages.h"
-#include "common/Record.h"
-#include "common/Text.h"
-#include "shell/NumberingSettings.h"
+#include "common/data/Ini.h"
+#include "common/data/Messages.h"
+#include "common/data/Record.h"
+#include "common/data/Text.h"
+#include "shell/data/NumberingSettings.h"
 
 #include <QKeyEvent>
 #include <memory>

@@ -3,7 +3,7 @@
 // invoices (TfrmNumerazioneFat) starts, and for invoices whether the year follows the number.
 // The caller writes its key into lblMemory; the dialog reads and writes the settings file only
 // for its own key.
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 

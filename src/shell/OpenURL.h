@@ -3,6 +3,8 @@
 // user guide, e-mail addresses and web pages go to the desktop's "open" action.
 #include <QString>
 
+#include "shell/data/Links.h"
+
 class TMisc
 {
 public:
@@ -10,14 +12,3 @@ public:
     // reported (a missing file or an unhandled link simply opens nothing).
     static void Open(const QString &sCommand);
 };
-
-// The maker's web page and e-mail address.
-inline const QString MakerWebPage = QStringLiteral("https://www.velmora.example");
-inline const QString MakerEmail = QStringLiteral("info@velmora.example");
-
-// A path wrapped in double quotes, the form the callers hand files to TMisc::Open in.
-QString QuotedPath(const QString &path);
-// The about box's e-mail link, in double quotes: address, subject and body as they stand.
-QString AboutMailCommand();
-// The full user guide beside the program, in double quotes.
-QString GuidePdfCommand();

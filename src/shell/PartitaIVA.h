@@ -1,7 +1,7 @@
 #pragma once
 // VAT-number check window: the VAT number typed or handed by the caller, checked on "Controlla".
 #include "shell/CheckWindow.h"
-#include "shell/Checks.h"
+#include "shell/data/Checks.h"
 
 class TfrmPartitaIva : public TCheckWindow
 {

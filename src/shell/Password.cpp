@@ -2,11 +2,11 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Crypt.h"
-#include "shell/Pictures.h"
+#include "shell/data/Crypt.h"
+#include "shell/data/Pictures.h"
 
 #include <QKeyEvent>
 

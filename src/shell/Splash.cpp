@@ -2,7 +2,7 @@
 
 #include "common/Controls.h"
 #include "shell/OpenURL.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 TfrmSplash::TfrmSplash(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Velmora - il software per la tua azienda"), 520, 330)
 {

@@ -1,8 +1,8 @@
 #include "shell/Startup.h"
 
-#include "common/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 #include "common/QtTranslations.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
 #include "quote_editor/Preventivi.h"

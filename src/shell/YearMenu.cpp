@@ -1,15 +1,15 @@
 #include "shell/YearMenu.h"
 
-#include "common/CallerKey.h"
+#include "common/data/CallerKey.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/Messages.h"
-#include "common/Text.h"
+#include "common/data/Messages.h"
+#include "common/data/Text.h"
 #include "quote_editor/DocumentEditor.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Logo.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 
 #include <QKeyEvent>
 

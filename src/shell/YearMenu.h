@@ -2,8 +2,8 @@
 // What the two year menus share: the year rule, the archive naming, and the window itself
 // (year box, "Apri", logo link, guide and exit pictures, the close dispatch on lblMemory).
 #include "common/Controls.h"
-#include "common/DocumentRecord.h"
-#include "shell/GuideTexts.h"
+#include "common/data/DocumentRecord.h"
+#include "shell/data/GuideTexts.h"
 #include "shell/MenuForm.h"
 
 class TDocumentEditor;

@@ -2,7 +2,7 @@
 
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "warehouse/Magazzino.h"
 
 namespace {

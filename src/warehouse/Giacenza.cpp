@@ -1,10 +1,10 @@
 #include "warehouse/Giacenza.h"
 
 #include "common/FormKit.h"
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/data/Numbers.h"
+#include "common/data/Text.h"
 #include "warehouse/Magazzino.h"
-#include "warehouse/ProductRules.h"
+#include "warehouse/data/ProductRules.h"
 
 #include <QKeyEvent>
 

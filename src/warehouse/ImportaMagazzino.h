@@ -5,7 +5,7 @@
 // The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; any other key fills
 // no row, though the import with the stock update still lowers the stock.
 #include "common/ListWindow.h"
-#include "warehouse/ProductImport.h"
+#include "warehouse/data/ProductImport.h"
 
 class TDocumentEditor;
 

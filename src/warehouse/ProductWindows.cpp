@@ -1,7 +1,7 @@
 #include "warehouse/ProductWindows.h"
 
-#include "common/CardRecords.h"
-#include "common/ProgramFolder.h"
+#include "common/data/CardRecords.h"
+#include "common/data/ProgramFolder.h"
 #include "shell/CallerWindows.h"
 
 QString ProductArchivePath() { return ProgramFolder() + ProductFileName; }

@@ -3,7 +3,7 @@
 // search (the search window and the import dialog), and the pick that brings a product onto
 // the product card.
 #include "common/ListWindow.h"
-#include "common/Record.h"
+#include "common/data/Record.h"
 
 #include <QString>
 #include <vector>

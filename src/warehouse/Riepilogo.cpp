@@ -1,7 +1,7 @@
 #include "warehouse/Riepilogo.h"
 
 #include "common/Dialogs.h"
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 #include "shell/Guida.h"
 #include "shell/MenuRiepilogo.h"
 #include "warehouse/ProductWindows.h"

@@ -3,7 +3,7 @@
 // one line each, with the total stock value and the count, built when the window is shown. A
 // list window without picking: find-next, the printed inventory with its total, the guide.
 #include "common/ListWindow.h"
-#include "warehouse/Inventory.h"
+#include "warehouse/data/Inventory.h"
 
 class TfrmRiepilogo : public TListWindow
 {

@@ -1,8 +1,8 @@
 // The shared card operations over a small card: navigation, save, duplicate and failures.
 #include "common/CardArchive.h"
 #include "common/FieldTable.h"
-#include "common/Messages.h"
-#include "common/RecordFile.h"
+#include "common/data/Messages.h"
+#include "common/data/RecordFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 

@@ -2,7 +2,7 @@
 // pressed by Enter and showing their focus, dialog borders, hints and captions shown whole.
 #include "common/Controls.h"
 #include "common/Dialogs.h"
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 #include "common/QtTranslations.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/Preventivi.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: texts drawn from the input, a scratch folder for the targets that
 // write files, and the check of a property, whose failure libFuzzer records as a finding.
-#include "common/Cp1252.h"
+#include "common/data/Cp1252.h"
 
 #include <QDir>
 #include <QString>

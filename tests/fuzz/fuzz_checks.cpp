@@ -6,8 +6,8 @@
 // Input: read as a text of Latin-1 characters; its bytes also make the codes.
 #include "FuzzSupport.h"
 
-#include "common/Text.h"
-#include "shell/Checks.h"
+#include "common/data/Text.h"
+#include "shell/data/Checks.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 // followed by a new password.
 #include "FuzzSupport.h"
 
-#include "common/Numbers.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
-#include "shell/Crypt.h"
+#include "common/data/Numbers.h"
+#include "common/data/ProgramFolder.h"
+#include "common/data/Text.h"
+#include "shell/data/Crypt.h"
 
 #include <QFile>
 

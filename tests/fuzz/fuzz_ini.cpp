@@ -6,8 +6,8 @@
 // Input: the file's bytes, then the section, key and value to write.
 #include "FuzzSupport.h"
 
-#include "common/Ini.h"
-#include "common/Text.h"
+#include "common/data/Ini.h"
+#include "common/data/Text.h"
 
 #include <QFile>
 

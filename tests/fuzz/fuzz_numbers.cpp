@@ -9,8 +9,8 @@
 // first four as a day number.
 #include "FuzzSupport.h"
 
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/data/Numbers.h"
+#include "common/data/Text.h"
 
 #include <bit>
 #include <cfloat>

@@ -8,8 +8,8 @@
 // Input: the record size and the starting bytes, then the operations.
 #include "FuzzSupport.h"
 
-#include "common/RecordFile.h"
-#include "common/RecordScan.h"
+#include "common/data/RecordFile.h"
+#include "common/data/RecordScan.h"
 
 #include <QFile>
 

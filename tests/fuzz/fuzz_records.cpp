@@ -8,10 +8,10 @@
 // size), then the texts to store.
 #include "FuzzSupport.h"
 
-#include "common/CardRecords.h"
-#include "common/DocumentRecord.h"
-#include "common/RecordScan.h"
-#include "common/Text.h"
+#include "common/data/CardRecords.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/RecordScan.h"
+#include "common/data/Text.h"
 
 #include <cstring>
 

@@ -2,10 +2,10 @@
 // row 10's discount, the windows its commands open, a filled invoice printed and exported, and
 // the road of one invoice from the menu. What it shares with the quote editor is tested for both
 // kinds in tst_document_editor.
-#include "common/DocumentRecord.h"
-#include "common/Ini.h"
-#include "common/Messages.h"
-#include "common/RecordFile.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/Ini.h"
+#include "common/data/Messages.h"
+#include "common/data/RecordFile.h"
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_editor/Fatture.h"
 #include "shell/CodFisc.h"

@@ -1,7 +1,7 @@
 // The import of a quote into the invoice editor: the year step, the search of the year's quote
 // archive, and the picked quote copied into the invoice on screen, which then saves it.
 #include "common/ListWindow.h"
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 #include "invoice_services/ImportaPrev.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"

@@ -2,9 +2,9 @@
 // the real control names, and the reading of the invoice editor's controls.
 #include "invoice_services/AnteprimaFat.h"
 #include "invoice_services/Crea_PDF_Fat.h"
-#include "invoice_services/InvoicePage.h"
+#include "invoice_services/data/InvoicePage.h"
 #include "invoice_services/StampaFat.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 #include "support/DocumentWindowTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

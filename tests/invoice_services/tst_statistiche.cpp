@@ -1,7 +1,7 @@
 // The yearly revenue chart window: the year panel, the month values of a year's invoices, bars
 // and pie, printing one landscape page per copy, failures, help and closing.
-#include "common/Messages.h"
-#include "common/Text.h"
+#include "common/data/Messages.h"
+#include "common/data/Text.h"
 #include "invoice_services/RevenueChart.h"
 #include "invoice_services/Statistiche.h"
 #include "shell/Avvio.h"

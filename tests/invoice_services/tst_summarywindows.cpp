@@ -2,8 +2,8 @@
 // which invoices they list, their four totals and count, the choice of the month or quarter,
 // find-next, the print with the totals, failures, help, closing, and the road of one invoice
 // from the main menu into the summaries and the chart.
-#include "common/Messages.h"
-#include "common/Text.h"
+#include "common/data/Messages.h"
+#include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/RevenueChart.h"
 #include "invoice_services/RiepAnnuale.h"

@@ -2,14 +2,14 @@
 // settings file, "Nuovo" and its numbering, the totals, saving and browsing the year archive,
 // the field rules and key chains, the row pages, the transport dialog, what the dialogs write
 // and the hints. The cases only one kind has are in tst_quote_commands and tst_fatture.
-#include "common/DocumentRecord.h"
+#include "common/data/DocumentRecord.h"
 #include "common/FieldTable.h"
-#include "common/Ini.h"
-#include "common/Messages.h"
-#include "common/RecordFile.h"
+#include "common/data/Ini.h"
+#include "common/data/Messages.h"
+#include "common/data/RecordFile.h"
 #include "quote_editor/TransportDialog.h"
 #include "shell/Avvio.h"
-#include "shell/NumberingSettings.h"
+#include "shell/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"
 #include "support/EditorFixture.h"
 

@@ -1,11 +1,11 @@
 // The quote editor's own cases: its buttons open their windows, a filled quote goes out on paper
 // and as PDF, and the road of one quote from the menu. What it shares with the invoice editor is
 // tested for both kinds in tst_document_editor.
-#include "common/DocumentRecord.h"
+#include "common/data/DocumentRecord.h"
 #include "common/Forms.h"
-#include "common/Ini.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/data/Ini.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Text.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Avvio.h"

@@ -2,9 +2,9 @@
 // control names, and the reading of the editor's controls.
 #include "quote_services/AnteprimaPrev.h"
 #include "quote_services/Crea_PDF_Prev.h"
-#include "quote_services/QuotePage.h"
+#include "quote_services/data/QuotePage.h"
 #include "quote_services/StampaPrev.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 #include "support/DocumentWindowTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -4,9 +4,9 @@
 // steps, typing limits, the Enter rings), the province boxes, the hints, the check windows and
 // the e-mail link, the guide, and the card page printed,
 // previewed and exported as PDF.
-#include "common/Cp1252.h"
+#include "common/data/Cp1252.h"
 #include "common/FieldTable.h"
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 #include "report/ReportOutput.h"
 #include "shell/CheckWindow.h"
 #include "shell/Guida.h"

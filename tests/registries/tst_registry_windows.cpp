@@ -1,12 +1,12 @@
 // The customer and supplier searches, the re-contact lists and the registry exports, opened
 // from their cards, and the editors' customer link. Cases that hold for both registries run
 // once for each (the kind column), since both are one implementation.
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "common/ExportWindow.h"
-#include "common/ListLines.h"
+#include "common/data/ListLines.h"
 #include "common/ListWindow.h"
-#include "common/Messages.h"
-#include "common/SpreadsheetExport.h"
+#include "common/data/Messages.h"
+#include "common/data/SpreadsheetExport.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
 #include "registries/Ricontatta.h"

@@ -1,8 +1,8 @@
 // The report's outputs: the PDF file (read back with the poppler tools), printing after the
 // print dialog, the modal preview, and the painter and the PDF drawing the same page.
-#include "report/PainterRenderer.h"
-#include "report/PdfWriter.h"
-#include "report/Report.h"
+#include "report/data/PainterRenderer.h"
+#include "report/data/PdfWriter.h"
+#include "report/data/Report.h"
 #include "report/ReportOutput.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the shell window tests: the file helpers, and a record of the dialogs shown modally.
-#include "ShellFiles.h"
+#include "support/ShellFiles.h"
 #include "common/Forms.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The four check windows: fiscal code, VAT number, card number and IBAN, opened the way the
 // cards and editors open them and driven through the modal hook (the check rules themselves are
 // tested in tst_check_rules).
-#include "CheckTexts.h"
+#include "support/CheckTexts.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"

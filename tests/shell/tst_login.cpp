@@ -1,7 +1,7 @@
 // The login and the password change, with their messages and their Enter rules.
 #include "ShellFixture.h"
 
-#include "common/Ini.h"
+#include "common/data/Ini.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"

@@ -2,7 +2,7 @@
 #include "ShellFixture.h"
 
 #include "shell/Logo.h"
-#include "shell/Pictures.h"
+#include "shell/data/Pictures.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -1,8 +1,8 @@
 // The main menu, the two year menus and the inventory menu.
 #include "ShellFixture.h"
 
-#include "common/Messages.h"
-#include "common/Text.h"
+#include "common/data/Messages.h"
+#include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
 #include "quote_editor/Preventivi.h"

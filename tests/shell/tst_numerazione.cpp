@@ -1,9 +1,9 @@
 // The numbering dialogs and the numbering keys of "Numerazione.ini".
 #include "ShellFixture.h"
 
-#include "common/Ini.h"
-#include "common/Messages.h"
-#include "shell/NumberingSettings.h"
+#include "common/data/Ini.h"
+#include "common/data/Messages.h"
+#include "shell/data/NumberingSettings.h"
 #include "shell/Numerazione.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"

@@ -5,7 +5,7 @@
 // opened from its year menu and the editor is saved instead; with "clienti", "fornitori" or
 // "magazzino" the card's archive is written from the small fixture in tests/fixtures/cards, the
 // card is opened from the main menu on its first record and saved instead.
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "invoice_editor/Fatture.h"
 #include "registries/Clienti.h"
 #include "registries/Fornitori.h"

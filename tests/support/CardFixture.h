@@ -4,11 +4,11 @@
 // created by the first fixture and kept, as the program keeps it, for the next ones (each
 // opening of a card shows it blank); the test's cleanupTestCase destroys it (DestroyWindowSet).
 // The card's controls are found by their names.
-#include "common/CardRecords.h"
-#include "common/RecordFile.h"
+#include "common/data/CardRecords.h"
+#include "common/data/RecordFile.h"
 #include "registries/Clienti.h"
 #include "registries/Fornitori.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/Avvio.h"
 #include "warehouse/Magazzino.h"
 #include "shell/Startup.h"

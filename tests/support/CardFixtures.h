@@ -2,7 +2,7 @@
 // Card archives written from a readable fixture: one card a line, "Field=value" pairs joined by
 // "|", UTF-8; lines starting with "#" and empty lines are skipped. Each value is stored exactly
 // as written (see RecordFixtures.h).
-#include "common/RecordFile.h"
+#include "common/data/RecordFile.h"
 #include "support/RecordFixtures.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 // Document records and year archives for the editor tests: records read and written straight
 // in the file, and sample records whose fields hold known values.
-#include "common/DocumentRecord.h"
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Text.h"
 
 #include <QFile>
 #include <QList>

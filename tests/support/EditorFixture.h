@@ -3,7 +3,7 @@
 // a fixed today, the window set created, the kind's editor opened on its year archive and shown
 // active. The kind's own texts and dates that the tests expect stand in EditorKindCase.
 #include "common/Forms.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/Startup.h"

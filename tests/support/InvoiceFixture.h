@@ -2,8 +2,8 @@
 // Invoice archives for the summary and chart tests, written from short rows
 // "date;taxable;VAT;exempt;grand total;customer" (one invoice each, numbered 1, 2, ... in file
 // order, odd numbers paid, even ones not). Fields are stored exactly as given.
-#include "common/DocumentRecord.h"
-#include "common/RecordFile.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/RecordFile.h"
 #include "support/RecordFixtures.h"
 
 #include <QFile>

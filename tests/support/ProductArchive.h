@@ -1,8 +1,8 @@
 #pragma once
 // Product files ("Magazzino.pro") for the warehouse tests: written from records exactly as
 // given, read back one record at a time, and compared byte for byte.
-#include "common/CardRecords.h"
-#include "common/RecordFile.h"
+#include "common/data/CardRecords.h"
+#include "common/data/RecordFile.h"
 #include "support/RecordFixtures.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 // Records for tests of the plain parts, written field by field exactly as given (blanks kept,
 // unlike a window's store), from a short "Field=value|Field=value" text.
-#include "common/Cp1252.h"
-#include "common/Record.h"
+#include "common/data/Cp1252.h"
+#include "common/data/Record.h"
 
 #include <QStringList>
 #include <cstring>

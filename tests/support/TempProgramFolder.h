@@ -1,6 +1,6 @@
 #pragma once
 // A fresh, empty program folder for one test; the real user data is never touched.
-#include "common/ProgramFolder.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // One window test's world: a fresh program folder, scripted dialogs, a fixed today and the
 // program's window set; all of it undone when the fixture goes.
 #include "common/Forms.h"
-#include "common/Text.h"
+#include "common/data/Text.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -3,10 +3,10 @@
 // bytes against the layout, the stock dialog in both modes, the extra data, the key filters,
 // leaving rules and the Enter ring, the web search address, the PDF, and the search, low-stock
 // list and export opened from the card.
-#include "common/Cp1252.h"
+#include "common/data/Cp1252.h"
 #include "common/ExportWindow.h"
 #include "common/FieldTable.h"
-#include "common/Messages.h"
+#include "common/data/Messages.h"
 #include "support/CardFixture.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
@@ -14,7 +14,7 @@
 #include "support/RecordFixtures.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
-#include "warehouse/ProductRules.h"
+#include "warehouse/data/ProductRules.h"
 
 #include <QDir>
 #include <QFile>

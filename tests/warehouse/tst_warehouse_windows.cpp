@@ -2,9 +2,9 @@
 // without lowering its stock, the refusals and a file failure), the product search, the
 // low-stock list, the inventory opened from the inventory menu and the product export.
 #include "common/CardWindow.h"
-#include "common/ListLines.h"
-#include "common/Messages.h"
-#include "common/SpreadsheetExport.h"
+#include "common/data/ListLines.h"
+#include "common/data/Messages.h"
+#include "common/data/SpreadsheetExport.h"
 #include "registries/Clienti.h"
 #include "shell/CallerWindows.h"
 #include "shell/MenuRiepilogo.h"

@@ -2,7 +2,7 @@
 // product archive of tests/fixtures/cards/Magazzino.txt), drawn off screen. The pictures are
 // saved in the folder named by VELMORA_SCREENSHOT_DIR when it is set
 // (tools/screenshot-warehouse.sh), otherwise in a temporary folder.
-#include "common/CardRecords.h"
+#include "common/data/CardRecords.h"
 #include "quote_editor/Preventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "support/CardFixtures.h"

@@ -1,10 +1,10 @@
 // Renders a filled sample quote or pro-forma invoice: <out>/<kind>-painter.png and the PDF
 // the program exports (<out>/Preventivo.pdf or <out>/Fattura.pdf).
-#include "invoice_services/InvoicePage.h"
-#include "quote_services/QuotePage.h"
-#include "report/PainterRenderer.h"
-#include "report/PdfWriter.h"
-#include "shell/Pictures.h"
+#include "invoice_services/data/InvoicePage.h"
+#include "quote_services/data/QuotePage.h"
+#include "report/data/PainterRenderer.h"
+#include "report/data/PdfWriter.h"
+#include "shell/data/Pictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,55 @@
+#include "common/data/KeyFilter.h"
+
+#include <qnamespace.h>
+
+bool RefusedBySetA(QChar c)
+{
+    const char16_t u = c.unicode();
+    switch (u) {
+    case 0x26: case 0x2F: case 0x3C: case 0x3E: // & / < >
+    case 0x80: case 0xA3: case 0xB0:            // the control point U+0080, the pound and degree signs
+    case 0xC4: case 0xD6: case 0xE4: case 0xF6: // Ä Ö ä ö
+        return true;
+    default:
+        break;
+    }
+    // The accented letters of the set, upper case and lower case alike (ranges 0x20 apart).
+    const char16_t base = (u >= 0xE0 && u <= 0xFC) ? char16_t(u - 0x20) : u;
+    return (base >= 0xC0 && base <= 0xC2) || (base >= 0xC7 && base <= 0xCF) || (base >= 0xD1 && base <= 0xD4)
+           || (base >= 0xD9 && base <= 0xDC);
+}
+
+bool RefusedBySetB(QChar c) { return c != QLatin1Char('&') && RefusedBySetA(c); }
+
+bool KeyPassesFilter(KeyFilter filter, int key, const QString &text)
+{
+    switch (filter) {
+    case KeyFilter::Any:
+        return true;
+    case KeyFilter::SetA:
+    case KeyFilter::SetB: {
+        // A key typing a character of the set goes no further; keys without one pass.
+        if (text.size() != 1 || text.at(0).unicode() < 0x20 || text.at(0).unicode() > 0xFF)
+            return true;
+        return filter == KeyFilter::SetA ? !RefusedBySetA(text.at(0)) : !RefusedBySetB(text.at(0));
+    }
+    case KeyFilter::Digits:
+    case KeyFilter::DecimalComma:
+        break;
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (filter == KeyFilter::DecimalComma && c == QLatin1Char(','));
+}

@@ -1,0 +1,176 @@
+#include "common/data/ListDesigns.h"
+
+#include "common/data/CardRecords.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/Numbers.h"
+#include "common/data/Cp1252.h"
+
+
+namespace {
+
+const QByteArrayView Si("S\xEC", 2); // "Sì" in Windows-1252
+const QByteArrayView No("No", 2);
+
+QString QuoteLine(const RecordView &record) { return DocumentListLine(record, QuoteLinePrefix); }
+QString InvoiceLine(const RecordView &record) { return DocumentListLine(record, InvoiceLinePrefix); }
+
+ListDesign Design(const RecordLayout &layout, QString (*line)(const RecordView &), bool (*select)(const RecordView &), bool sorted,
+                  const char *title, const QStringList *fields = nullptr)
+{
+    ListDesign d;
+    d.layout = &layout;
+    d.line = line;
+    d.select = select;
+    d.sorted = sorted;
+    d.printTitle = QString::fromUtf8(title);
+    d.searchFields = fields;
+    return d;
+}
+
+} // namespace
+
+bool IsCustomerToRecontact(const RecordView &record)
+{
+    static const FieldSlot f = SlotOf(CustomerLayout(), QStringLiteral("Ricontatta"));
+    return record.trimmed(f) == Si;
+}
+
+bool IsSupplierToRecontact(const RecordView &record)
+{
+    static const FieldSlot f = SlotOf(SupplierLayout(), QStringLiteral("Ricontatta"));
+    return record.trimmed(f) == Si;
+}
+
+bool IsPendingQuote(const RecordView &record)
+{
+    static const FieldSlot f = SlotOf(DocumentLayout(), QStringLiteral("Saldata"));
+    return record.trimmed(f) == Si;
+}
+
+bool IsUnpaidInvoice(const RecordView &record)
+{
+    static const FieldSlot f = SlotOf(DocumentLayout(), QStringLiteral("Saldata"));
+    return record.trimmed(f) == No;
+}
+
+bool StoredNumber(const RecordView &record, FieldSlot field, double &value)
+{
+    const QByteArrayView b = record.stored(field);
+    return TryStrToFloat(FromCp1252(b.data(), int(b.size())), value);
+}
+
+bool IsLowStock(const RecordView &record)
+{
+    static const FieldSlot stockField = SlotOf(ProductLayout(), QStringLiteral("Giacenza"));
+    static const FieldSlot thresholdField = SlotOf(ProductLayout(), QStringLiteral("Sottoscorta"));
+    double stock = 0, threshold = 0;
+    if (!StoredNumber(record, stockField, stock) || !StoredNumber(record, thresholdField, threshold))
+        return false;
+    return stock <= threshold;
+}
+
+const ListDesign &CustomerSearchList()
+{
+    static const ListDesign d = Design(CustomerLayout(), CustomerListLine, nullptr, true, "Riepilogo clienti", &CustomerSearchFields());
+    return d;
+}
+
+const ListDesign &SupplierSearchList()
+{
+    static const ListDesign d = Design(SupplierLayout(), SupplierListLine, nullptr, true, "Riepilogo fornitori", &SupplierSearchFields());
+    return d;
+}
+
+const ListDesign &CustomerRecontactList()
+{
+    static const ListDesign d =
+        Design(CustomerLayout(), CustomerRecontactLine, IsCustomerToRecontact, true, "Riepilogo clienti da ricontattare");
+    return d;
+}
+
+const ListDesign &SupplierRecontactList()
+{
+    static const ListDesign d =
+        Design(SupplierLayout(), SupplierRecontactLine, IsSupplierToRecontact, true, "Riepilogo fornitori da ricontattare");
+    return d;
+}
+
+const ListDesign &ProductSearchList()
+{
+    static const ListDesign d =
+        Design(ProductLayout(), ProductListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
+    return d;
+}
+
+const ListDesign &ProductImportList()
+{
+    static const ListDesign d =
+        Design(ProductLayout(), ImportListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
+    return d;
+}
+
+const ListDesign &LowStockList()
+{
+    static const ListDesign d = Design(ProductLayout(), ProductListLine, IsLowStock, true, "Materiali in esaurimento");
+    return d;
+}
+
+const ListDesign &InventoryList()
+{
+    static const ListDesign d = Design(ProductLayout(), InventoryListLine, nullptr, true, "Inventario merce");
+    return d;
+}
+
+const ListDesign &QuoteSearchList()
+{
+    static const ListDesign d = Design(DocumentLayout(), QuoteLine, nullptr, true, "Riepilogo preventivi emessi", &DocumentSearchFields());
+    return d;
+}
+
+const ListDesign &PendingQuoteList()
+{
+    static const ListDesign d = Design(DocumentLayout(), QuoteLine, IsPendingQuote, false, "Riepilogo preventivi in sospeso");
+    return d;
+}
+
+const ListDesign &InvoiceSearchList()
+{
+    static const ListDesign d = Design(DocumentLayout(), InvoiceLine, nullptr, false, "Riepilogo fatture emesse", &DocumentSearchFields());
+    return d;
+}
+
+const ListDesign &UnpaidInvoiceList()
+{
+    static const ListDesign d = Design(DocumentLayout(), InvoiceLine, IsUnpaidInvoice, false, "Riepilogo fatture non saldate");
+    return d;
+}
+
+const ListDesign &QuoteImportList()
+{
+    static const ListDesign d = Design(DocumentLayout(), QuoteLine, nullptr, false, "Riepilogo preventivi emessi", &DocumentSearchFields());
+    return d;
+}
+
+ListBuilder::ListBuilder(const ListDesign &design, const QStringList &criteria) : m_design(design)
+{
+    if (design.searchFields)
+        m_criteria.emplace(*design.layout, *design.searchFields, criteria);
+}
+
+void ListBuilder::add(const RecordView &record)
+{
+    if (m_design.select && !m_design.select(record))
+        return;
+    if (m_criteria && !m_criteria->matches(record))
+        return;
+    m_entries.push_back(ListEntry{m_design.line(record), record.number()});
+}
+
+ListEntries ListBuilder::take()
+{
+    ListEntries out = std::move(m_entries);
+    m_entries.clear();
+    if (m_design.sorted)
+        SortListEntries(out);
+    return out;
+}

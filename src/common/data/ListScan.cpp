@@ -1,0 +1,46 @@
+#include "common/data/ListScan.h"
+
+#include "common/data/RecordFile.h"
+#include "common/data/RecordScan.h"
+
+ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const QStringList &criteria)
+{
+    ListBuilder builder(design, criteria);
+    ArchiveList list;
+    list.filledCriteria = builder.filledCriteria();
+    try {
+        ScanRecordFile(path, design.layout->size(),
+                       [&builder](const RecordView &r) { builder.add(r); });
+    } catch (const ArchiveError &) {
+        list.complete = false;
+    }
+    list.entries = builder.take();
+    return list;
+}
+
+ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path)
+{
+    ArchiveGrid read(design);
+    try {
+        ScanRecordFile(path, design.layout->size(), [&read](const RecordView &r) { read.grid.addRecord(r); });
+    } catch (const ArchiveError &) {
+        read.complete = false;
+    }
+    if (read.grid.rowCount() == 0)
+        read.grid.addEmptyRows();
+    return read;
+}
+
+bool ReadArchiveRecord(const QString &path, int number, Record &record)
+{
+    try {
+        RecordFile file = RecordFile::OpenOrCreate(path, record.layout().size());
+        if (number < 1 || number > file.count())
+            return false;
+        file.read(number, record);
+        file.close();
+        return true;
+    } catch (const ArchiveError &) {
+        return false;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A record file: fixed-size records, no header, no gaps; record k (1-based) starts at byte
+// (k - 1) * size. The file is opened by each action and closed when the object goes.
+#include "common/data/Record.h"
+
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+// Any failure of file work on an archive.
+class ArchiveError : public std::runtime_error
+{
+public:
+    explicit ArchiveError(const QString &what) : std::runtime_error(what.toStdString()) {}
+};
+
+class RecordFile
+{
+public:
+    // Opens the file for reading and writing; creates it empty only when it does not exist.
+    // Any other failure throws ArchiveError and leaves the file as it was.
+    static RecordFile OpenOrCreate(const QString &path, int recordSize);
+
+    RecordFile(RecordFile &&) = default;
+    RecordFile &operator=(RecordFile &&) = default;
+
+    int recordSize() const { return m_size; }
+    // Whole records; a partial trailing record is not counted.
+    int count() const;
+    // Reads record k (1 <= k <= count) into the buffer; throws ArchiveError otherwise.
+    void read(int k, QByteArray &buffer) const;
+    void read(int k, Record &record) const { read(k, record.bytes()); }
+    // Reads the n records first .. first + n - 1 (all within count) into dest, which holds
+    // n * recordSize bytes, with one seek and one read; throws ArchiveError otherwise.
+    void readRecords(int first, int n, char *dest) const;
+    // Writes record k (1 <= k <= count + 1; count + 1 appends over any partial tail).
+    // A position past that writes nothing and throws ArchiveError.
+    void write(int k, const QByteArray &buffer);
+    void write(int k, const Record &record) { write(k, record.bytes()); }
+    // Appends and returns the new record's number.
+    int append(const Record &record);
+    void close();
+
+private:
+    RecordFile(std::unique_ptr<QFile> file, int size) : m_file(std::move(file)), m_size(size) {}
+    std::unique_ptr<QFile> m_file;
+    int m_size = 0;
+};

@@ -1,0 +1,445 @@
+#include "common/data/SpreadsheetExport.h"
+
+#include "common/data/CardRecords.h"
+#include "common/data/Cp1252.h"
+#include "common/data/DocumentRecord.h"
+#include "common/data/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr bool RO = true;  // read-only grid column
+constexpr bool RW = false; // the user may change the cell before exporting
+
+// A grid column whose file header is its grid header.
+ExportColumn Col(const char *header, int gridWidth, bool readOnly, QStringList fields, int exportWidth,
+                 CellAlign align = CellAlign::Left)
+{
+    ExportColumn c;
+    c.gridHeader = QString::fromUtf8(header);
+    c.gridWidth = gridWidth;
+    c.readOnly = readOnly;
+    c.fields = std::move(fields);
+    c.exportHeader = c.gridHeader;
+    c.exportWidth = exportWidth;
+    c.align = align;
+    return c;
+}
+
+// A column whose file header differs from the grid's.
+ExportColumn Col(const char *header, int gridWidth, bool readOnly, QStringList fields, const char *exportHeader,
+                 int exportWidth, CellAlign align = CellAlign::Left)
+{
+    ExportColumn c = Col(header, gridWidth, readOnly, std::move(fields), exportWidth, align);
+    c.exportHeader = QString::fromUtf8(exportHeader);
+    return c;
+}
+
+ExportColumn NumberColumn()
+{
+    ExportColumn c;
+    c.gridHeader = QStringLiteral("N.");
+    c.gridWidth = 60;
+    c.exported = false;
+    return c;
+}
+
+ExportDesign Design(const RecordLayout &layout, const char *file, const char *sheet, const char *caption, const char *guide,
+                    std::vector<ExportColumn> columns)
+{
+    ExportDesign d;
+    d.layout = &layout;
+    d.fileName = QString::fromUtf8(file);
+    d.sheetName = QString::fromUtf8(sheet);
+    d.caption = QString::fromUtf8(caption);
+    d.guideTitle = QString::fromUtf8(guide);
+    d.columns.push_back(NumberColumn());
+    for (ExportColumn &c : columns) {
+        for (const QString &f : c.fields)
+            c.places.push_back(SlotOf(layout, f));
+        d.columns.push_back(std::move(c));
+    }
+    return d;
+}
+
+using F = QStringList;
+
+// The quote and invoice exports differ in four texts only.
+ExportDesign DocumentDesign(bool invoice)
+{
+    const CellAlign R = CellAlign::Right;
+    return Design(
+        DocumentLayout(), invoice ? "Fatture.xls" : "Preventivi.xls",
+        invoice ? "Riepilogo annuale fatture" : "Riepilogo annuale preventivi",
+        invoice ? " Esporta archivio fatture proforma in Microsoft Excel" : " Esporta archivio preventivi in Microsoft Excel",
+        invoice ? "Esportazione archivio fatture proforma in Microsoft Excel." : "Esportazione archivio preventivi in Microsoft Excel.",
+        {
+            Col(invoice ? "Fattura n." : "Preventivo n.", 160, RO, F{"NumFatt"}, 160),
+            Col("Data emissione", 120, RO, F{"Data"}, 120),
+            Col("Ditta emittente", 250, RO, F{"Ditta"}, 250),
+            Col("Città", 250, RO, F{"CittaDitta"}, 250),
+            Col("Partita IVA", 150, RO, F{"IvaDitta"}, 150),
+            Col("Codice fiscale", 150, RO, F{"CodFiscDitta"}, 150),
+            Col("Cognome e nome o ragione sociale Cliente", 250, RO, F{"Cliente"}, "Cognome e nome Cliente", 250),
+            Col("Via e numero civico", 250, RO, F{"ViaCliente"}, 250),
+            Col("CAP", 100, RO, F{"CapCliente"}, 70),
+            Col("Città", 250, RO, F{"CittaCliente"}, 250),
+            Col("Prov.", 50, RO, F{"ProvCliente"}, 50),
+            Col("Partita IVA Cliente", 150, RO, F{"IvaCliente"}, 150),
+            Col("Codice fiscale Cliente", 150, RO, F{"CodFiscCliente"}, 150),
+            Col("Riferimenti", 250, RO, F{"Riferimenti"}, 250),
+            Col("Pagamento", 250, RO, F{"Pagamento"}, 250),
+            Col("Banca d'appoggio", 250, RO, F{"Banca"}, 250),
+            Col("IBAN", 250, RO, F{"Iban"}, 250),
+            Col("Totale imponibile", 150, RO, F{"TotImponibile"}, 150, R),
+            Col("% IVA", 100, RO, F{"PercIva"}, 100, R),
+            Col("Totale imposta", 150, RW, F{"TotImposta"}, 150, R),
+            Col("Totale IVA inclusa", 150, RW, F{"TotIva"}, 150, R),
+            Col("Totale esente", 150, RW, F{"TotEsente"}, 150, R),
+            Col(invoice ? "TOTALE FATTURA" : "TOTALE PREVENTIVO", 150, RW, F{"TotFattura"}, 150, R),
+            Col("Note", 350, RW, F{"Note"}, 350),
+            Col(invoice ? "Saldata" : "In sospeso", 100, RW, F{"Saldata"}, 100),
+        });
+}
+
+// Pieces 1 to 7 and 9 to 28 of the frame; the sheet name goes between them.
+const char FrameHead[] =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml>"
+    "<x:ExcelWorkbook>"
+    "<x:ExcelWorksheets>"
+    "<x:ExcelWorksheet>";
+const char FrameAfterName[] =
+    "<x:WorksheetOptions>"
+    "<x:Selected/>"
+    "<x:Panes>"
+    "<x:Pane>"
+    "<x:Number>1</x:Number>"
+    "<x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane>"
+    "</x:Panes>"
+    "<x:ProtectContents>False</x:ProtectContents>"
+    "<x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios>"
+    "</x:WorksheetOptions>"
+    "</x:ExcelWorksheet>"
+    "</x:ExcelWorksheets>"
+    "</x:ExcelWorkbook>"
+    "</xml><![endif]-->"
+    "</head>"
+    "<body>"
+    "<table x:str>";
+const char FrameTail[] = "</table></body></html>";
+
+// The Windows-1252 byte of every UTF-16 code unit, -1 where the code page has none.
+const std::vector<qint16> &EncodeTable()
+{
+    static const std::vector<qint16> table = [] {
+        std::vector<qint16> t(65536);
+        for (int u = 0; u < 65536; ++u)
+            t[std::size_t(u)] = qint16(Cp1252Byte(QChar(char16_t(u))));
+        return t;
+    }();
+    return table;
+}
+
+// The file's bytes written straight into one growing buffer.
+class ByteWriter
+{
+public:
+    explicit ByteWriter(qsizetype expected) : m_buf(std::max<qsizetype>(expected, 4096), Qt::Uninitialized) {}
+
+    // Room for n more bytes at the end; returns where they go.
+    char *room(qsizetype n)
+    {
+        if (m_len + n > m_buf.size())
+            m_buf.resize(std::max(m_buf.size() * 2, m_len + n));
+        return m_buf.data() + m_len;
+    }
+    void advanceTo(const char *end) { m_len = end - m_buf.constData(); }
+    void put(const char *text, qsizetype n) { advanceTo(std::copy_n(text, n, room(n))); }
+    void put(const QByteArray &b) { put(b.constData(), b.size()); }
+    template <std::size_t N> void put(const char (&literal)[N]) { put(literal, qsizetype(N - 1)); }
+
+    // A cell text trimmed, escaped and encoded.
+    void cell(QStringView text)
+    {
+        const QChar *s = text.data();
+        qsizetype b = 0, e = text.size();
+        while (b < e && s[b].unicode() <= 32)
+            ++b;
+        while (e > b && s[e - 1].unicode() <= 32)
+            --e;
+        if (b == e)
+            return;
+        char *d = room((e - b) * 10); // "&#1114111;" is the longest a character becomes
+        const qint16 *table = EncodeTable().data();
+        for (qsizetype i = b; i < e; ++i) {
+            const char16_t u = s[i].unicode();
+            if (u < 0x80) {
+                switch (u) {
+                case u'&': d = std::copy_n("&amp;", 5, d); break;
+                case u'<': d = std::copy_n("&lt;", 4, d); break;
+                case u'>': d = std::copy_n("&gt;", 4, d); break;
+                default: *d++ = char(u); break;
+                }
+                continue;
+            }
+            const qint16 byte = table[u];
+            if (byte >= 0) {
+                *d++ = char(byte);
+                continue;
+            }
+            char32_t code = u;
+            if (QChar::isHighSurrogate(u) && i + 1 < e && s[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(u, s[i + 1].unicode());
+                ++i;
+            }
+            const QByteArray ref = "&#" + QByteArray::number(qulonglong(code)) + ';';
+            d = std::copy(ref.constBegin(), ref.constEnd(), d);
+        }
+        advanceTo(d);
+    }
+
+    QByteArray take()
+    {
+        m_buf.truncate(m_len);
+        return std::move(m_buf);
+    }
+
+private:
+    QByteArray m_buf;
+    qsizetype m_len = 0;
+};
+
+} // namespace
+
+const ExportDesign &CustomerExport()
+{
+    static const ExportDesign d = Design(
+        CustomerLayout(), "Clienti.xls", "Riepilogo Clienti", " Esporta archivio clienti in Microsoft Excel",
+        "Esportazione archivio clienti in Microsoft Excel.",
+        {
+            Col("Cliente", 250, RO, F{"Cognome", "Nome"}, 250),
+            Col("Denominazione Ditta", 250, RO, F{"Ditta"}, 250),
+            Col("Sesso", 100, RO, F{"Sesso"}, 150),
+            Col("Telefono preferenziale", 200, RO, F{"Recapito"}, 250),
+            Col("Indirizzo di residenza", 250, RO, F{"IndirizzoRes"}, 300),
+            Col("Comune di residenza", 250, RW, F{"ComuneRes", "ProvRes"}, 250),
+            Col("CAP", 100, RO, F{"CapRes"}, 180),
+            Col("Tel. casa", 200, RO, F{"TelCasa"}, 250),
+            Col("Tel. ufficio", 200, RO, F{"TelUff"}, 250),
+            Col("Tel. cellulare", 200, RO, F{"TelCel"}, 250),
+            Col("Indirizzo PEC", 250, RO, F{"Pec"}, 250),
+            Col("E-mail", 250, RO, F{"Email"}, 250),
+            Col("Codice fiscale", 150, RO, F{"CodFisc"}, 250),
+            Col("Partita IVA", 150, RW, F{"PartitaIva"}, 250),
+            Col("Carta di credito n.", 250, RO, F{"Carta"}, 300),
+            Col("IBAN", 250, RW, F{"Iban"}, 300),
+            Col("Tipo documento", 200, RW, F{"TipoPat"}, 250),
+            Col("Numero documento", 200, RW, F{"NumPat"}, 200),
+            Col("Ente rilascio", 250, RO, F{"EnteRil"}, 250),
+            Col("Data rilascio", 180, RW, F{"DataRil"}, 200),
+            Col("Data scadenza", 180, RO, F{"DataSca"}, 200),
+            Col("Prodotti e servizi di interesse", 300, RO, F{"Conducente"}, 350),
+            Col("Questioni in sospeso", 300, RW, F{"Questioni"}, 350),
+            Col("Note", 350, RW, F{"Note"}, 350),
+            Col("Codice Destinatario", 160, RW, F{"CodiceDest"}, 200),
+        });
+    return d;
+}
+
+const ExportDesign &SupplierExport()
+{
+    static const ExportDesign d = Design(
+        SupplierLayout(), "Fornitori.xls", "Riepilogo Fornitori", " Esporta archivio fornitori in Microsoft Excel",
+        "Esportazione archivio fornitori in Microsoft Excel.",
+        {
+            Col("Denominazione Ditta", 250, RO, F{"Ditta"}, 250),
+            Col("Titolare o responsabile", 250, RO, F{"Titolare"}, 250),
+            Col("Recapito preferenziale", 200, RO, F{"Recapito"}, 250),
+            Col("Indirizzo", 250, RO, F{"IndirizzoRes"}, 300),
+            Col("Città", 250, RW, F{"ComuneRes", "ProvRes"}, 250),
+            Col("CAP", 100, RW, F{"CapRes"}, 150),
+            Col("Modalità di pagamento", 250, RO, F{"Pagamento"}, 250),
+            Col("Tel. casa", 200, RO, F{"TelCasa"}, 250),
+            Col("Tel. ufficio", 200, RO, F{"TelUff"}, 250),
+            Col("Tel. cellulare", 200, RO, F{"TelCel"}, 250),
+            Col("Fax", 200, RO, F{"Fax"}, 250),
+            Col("E-mail", 250, RO, F{"Email"}, 250),
+            Col("Codice fiscale", 150, RO, F{"CodFisc"}, 250),
+            Col("Partita IVA", 150, RW, F{"PartitaIva"}, 250),
+            Col("Carta di credito n.", 250, RO, F{"Carta"}, 300),
+            Col("Scadenza", 160, RW, F{"ScadeCarta"}, 150),
+            Col("IBAN", 250, RW, F{"Iban"}, 300),
+            Col("Articoli forniti", 300, RW, F{"Articoli"}, 300),
+            Col("Offerte e sconti", 300, RW, F{"Offerte"}, 300),
+            Col("Modalità di ordine merce", 250, RO, F{"Ordine"}, 300),
+            Col("Questioni in sospeso", 300, RW, F{"Questioni"}, 300),
+            Col("Note", 350, RW, F{"Note"}, 300),
+        });
+    return d;
+}
+
+const ExportDesign &ProductExport()
+{
+    static const ExportDesign d = Design(
+        ProductLayout(), "Magazzino.xls", "Magazzino", " Esporta archivio prodotti e servizi in Microsoft Excel",
+        "Esportazione archivio beni e servizi in Microsoft Excel.",
+        {
+            Col("Codice articolo", 150, RO, F{"Codice"}, 250),
+            Col("Tipologia", 150, RO, F{"Tipologia"}, 250),
+            Col("Marca", 150, RO, F{"Marca"}, 250),
+            Col("Modello", 150, RO, F{"Modello"}, 250),
+            Col("Descrizione", 350, RO, F{"Descrizione"}, 400),
+            Col("Accessori", 350, RW, F{"Accessori"}, 400),
+            Col("Fornitore", 200, RO, F{"Fornitore"}, 250),
+            Col("Recapito preferenziale", 250, RO, F{"Recapiti"}, 250),
+            Col("Data acquisto", 100, RO, F{"Data"}, 200),
+            Col("Estremi documento di acquisto", 350, RO, F{"Documento"}, "Estremi documento acquisto", 350),
+            Col("Modalità ordine merce", 250, RO, F{"Ordine"}, 350),
+            Col("Giacenza", 100, RO, F{"Giacenza"}, 200),
+            Col("Costo", 100, RO, F{"Costo"}, 200),
+            Col("Valore", 100, RO, F{"Valore"}, 200),
+            Col("Prezzo senza IVA", 100, RO, F{"Prezzo"}, 200),
+            Col("Perc. IVA", 100, RO, F{"PercIva"}, 150),
+            Col("Prezzo con IVA", 100, RO, F{"Prezzo_con_Iva"}, 200),
+            Col("Collocazione in magazzino", 300, RO, F{"Collocazione"}, 350),
+            Col("Altezza", 200, RW, F{"Consumo"}, 200),
+            Col("Larghezza", 200, RW, F{"Aderenza"}, 200),
+            Col("Lunghezza", 200, RW, F{"Rumore"}, 200),
+            Col("Scadenza", 200, RW, F{"Onde"}, 200),
+            Col("Note", 350, RO, F{"Note"}, 400),
+        });
+    return d;
+}
+
+const ExportDesign &QuoteExport()
+{
+    static const ExportDesign d = DocumentDesign(false);
+    return d;
+}
+
+const ExportDesign &InvoiceExport()
+{
+    static const ExportDesign d = DocumentDesign(true);
+    return d;
+}
+
+ExportGrid::ExportGrid(const ExportDesign &design) : m_design(&design), m_columns(int(design.columns.size())) {}
+
+void ExportGrid::endCell() { m_ends.push_back(m_text.size()); }
+
+void ExportGrid::addRecord(const RecordView &record)
+{
+    const char16_t *units = Cp1252Units();
+    m_text += QString::number(record.number());
+    endCell();
+    for (int i = 1; i < m_columns; ++i) {
+        const std::vector<FieldSlot> &fields = m_design->columns[std::size_t(i)].places;
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            if (k > 0)
+                m_text += QLatin1Char(' ');
+            // Decoded straight onto the end of the text.
+            const QByteArrayView b = record.trimmed(fields[k]);
+            const qsizetype at = m_text.size();
+            m_text.resize(at + b.size());
+            char16_t *d = reinterpret_cast<char16_t *>(m_text.data()) + at;
+            const auto *src = reinterpret_cast<const unsigned char *>(b.data());
+            for (qsizetype j = 0; j < b.size(); ++j)
+                d[j] = units[src[j]];
+        }
+        endCell();
+    }
+    ++m_rows;
+}
+
+void ExportGrid::addRow(const QStringList &cells)
+{
+    for (int i = 0; i < m_columns; ++i) {
+        if (i < cells.size())
+            m_text += cells.at(i);
+        endCell();
+    }
+    ++m_rows;
+}
+
+void ExportGrid::addEmptyRows(int count)
+{
+    for (int r = 0; r < count; ++r)
+        addRow(QStringList());
+}
+
+QStringView ExportGrid::cellView(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        return QStringView();
+    if (!m_changed.empty()) {
+        const auto it = m_changed.find({row, column});
+        if (it != m_changed.end())
+            return it->second;
+    }
+    const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+    const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];
+    return QStringView(m_text).sliced(begin, m_ends[i] - begin);
+}
+
+QString ExportGrid::cell(int row, int column) const { return cellView(row, column).toString(); }
+
+void ExportGrid::setCell(int row, int column, const QString &text)
+{
+    if (row >= 0 && row < m_rows && column >= 0 && column < m_columns)
+        m_changed[{row, column}] = text;
+}
+
+QByteArray SpreadsheetCellBytes(const QString &text)
+{
+    ByteWriter out(0);
+    out.cell(text);
+    return out.take();
+}
+
+QByteArray SpreadsheetExport(const ExportGrid &grid)
+{
+    const ExportDesign &design = grid.design();
+    ByteWriter out(4096 + grid.m_text.size() + qsizetype(grid.m_rows) * qsizetype(design.columns.size()) * 36);
+    out.put(FrameHead);
+    out.put("<x:Name>");
+    out.cell(design.sheetName);
+    out.put("</x:Name>");
+    out.put(FrameAfterName);
+
+    out.put("<tr>");
+    for (const ExportColumn &c : design.columns) {
+        if (!c.exported)
+            continue;
+        out.put("<td style=\"text-align: left; font-weight: bold;\" width=");
+        out.put(QByteArray::number(c.exportWidth));
+        out.put(">");
+        out.cell(c.exportHeader);
+        out.put("</td>");
+    }
+    out.put("</tr>");
+
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        out.put("<tr>");
+        for (int i = 0; i < grid.columnCount(); ++i) {
+            const ExportColumn &c = design.columns[std::size_t(i)];
+            if (!c.exported)
+                continue;
+            if (c.align == CellAlign::Right)
+                out.put("<td style=\"text-align: right;\">");
+            else
+                out.put("<td style=\"text-align: left;\">");
+            out.cell(grid.cellView(row, i));
+            out.put("</td>");
+        }
+        out.put("</tr>");
+    }
+    out.put(FrameTail);
+    return out.take();
+}

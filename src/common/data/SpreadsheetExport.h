@@ -1,0 +1,109 @@
+#pragma once
+// The spreadsheet exports ("Clienti.xls", "Fornitori.xls", "Magazzino.xls", "Preventivi.xls",
+// "Fatture.xls"): an HTML table with the office namespaces, one line without line breaks, in
+// Windows-1252. One writer serves all five; each export is a table of its grid columns.
+//
+// Cell texts are written so that the spreadsheet shows exactly the text: "&", "<" and ">"
+// become "&amp;", "&lt;" and "&gt;", and a character the code page cannot hold becomes its
+// numeric character reference. The writer only makes the bytes; the window writes them whole.
+#include "common/data/Record.h"
+#include "common/data/RecordScan.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <utility>
+#include <vector>
+
+enum class CellAlign { Left, Right };
+
+// One column of an export window's grid. Column 0 of every grid is the record number "N.",
+// which is not exported.
+struct ExportColumn
+{
+    QString gridHeader;
+    int gridWidth = 0;
+    bool readOnly = true;
+    QStringList fields;   // stored fields shown, each trimmed, joined by one blank
+    bool exported = true;
+    QString exportHeader; // header cell of the file
+    int exportWidth = 0;  // its width attribute
+    CellAlign align = CellAlign::Left; // data cells
+    std::vector<FieldSlot> places;     // the fields' places in the layout
+};
+
+struct ExportDesign
+{
+    const RecordLayout *layout = nullptr;
+    QString fileName;  // in the program folder
+    QString sheetName;
+    QString caption;   // the export window's caption
+    QString guideTitle;
+    std::vector<ExportColumn> columns;
+};
+
+const ExportDesign &CustomerExport(); // "Clienti.xls", 26 grid columns
+const ExportDesign &SupplierExport(); // "Fornitori.xls", 23
+const ExportDesign &ProductExport();  // "Magazzino.xls", 24
+const ExportDesign &QuoteExport();    // "Preventivi.xls", 26
+const ExportDesign &InvoiceExport();  // "Fatture.xls", 26
+
+// An export window's grid keeps this many empty rows when its archive holds no record.
+inline constexpr int EmptyGridRows = 10;
+
+// The grid of an export window: one row per record (the record number, then each column's
+// trimmed fields), or the empty design rows. Its cells lie back to back in one text, so filling
+// it from a whole archive allocates almost nothing; a window shows it through a table model
+// and asks only for the cells on screen. A cell the user changed is kept beside the rest.
+class ExportGrid
+{
+public:
+    explicit ExportGrid(const ExportDesign &design);
+    const ExportDesign &design() const { return *m_design; }
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+
+    // The row of one record in file order, as the scan hands it.
+    void addRecord(const RecordView &record);
+    // A record read on its own, with its 1-based record number.
+    void addRecord(const Record &record, int recordNumber)
+    {
+        addRecord(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
+    }
+    // A row of given cells (missing cells are empty, extra ones dropped).
+    void addRow(const QStringList &cells);
+    // The empty design rows of a grid whose archive holds no record.
+    void addEmptyRows(int count = EmptyGridRows);
+
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+
+private:
+    QStringView cellView(int row, int column) const;
+    void endCell();
+    friend QByteArray SpreadsheetExport(const ExportGrid &grid);
+
+    const ExportDesign *m_design;
+    int m_columns = 0;
+    int m_rows = 0;
+    QString m_text;                  // every cell, back to back
+    std::vector<qsizetype> m_ends;   // where each cell ends in m_text, row by row
+    std::map<std::pair<int, int>, QString> m_changed;
+};
+
+// The whole file for the grid as it stands (column 0 is not written; every row is, empty
+// ones too).
+QByteArray SpreadsheetExport(const ExportGrid &grid);
+
+// One cell text as the file holds it: trimmed, escaped, Windows-1252.
+QByteArray SpreadsheetCellBytes(const QString &text);
+
+// The questions and the failure message of every export window.
+inline const QString ExportQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in archivio."
+    "\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString ExportDoneQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString ExportErrorMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già aperto.");

@@ -1,0 +1,159 @@
+#include "common/data/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// The common reasons a file cannot be written, in Italian; otherwise Qt's own description.
+QString Reason(int err, const QString &fallback)
+{
+    switch (err) {
+    case ENOSPC:
+        return QStringLiteral("spazio esaurito sul disco");
+    case EDQUOT:
+        return QStringLiteral("spazio disponibile per l'utente esaurito");
+    case EFBIG:
+        return QStringLiteral("file troppo grande");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accesso negato");
+    case EROFS:
+        return QStringLiteral("disco protetto da scrittura");
+    case EIO:
+        return QStringLiteral("errore di scrittura sul disco");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("percorso inesistente");
+    case EISDIR:
+        return QStringLiteral("esiste una cartella con lo stesso nome");
+    default:
+        return fallback.isEmpty() ? QStringLiteral("scrittura non riuscita") : fallback;
+    }
+}
+
+// Hands every write on to the temporary file and fails for good at the first one the file does
+// not take whole: a short write on a full disk carries no error of its own. Sequential, so a
+// writer cannot seek away from where the file stands.
+class CheckedDevice : public QIODevice
+{
+public:
+    explicit CheckedDevice(QSaveFile &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    bool failed() const { return m_failed; }
+    const QString &why() const { return m_why; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (m_failed)
+            return -1;
+        errno = 0;
+        const qint64 n = m_file.write(data, len);
+        if (n == len)
+            return n;
+        const int err = errno;
+        m_failed = true;
+        m_why = Reason(err, n < 0 ? m_file.errorString() : QStringLiteral("scrittura incompleta"));
+        return -1;
+    }
+
+private:
+    QSaveFile &m_file;
+    bool m_failed = false;
+    QString m_why;
+};
+
+} // namespace
+
+QString WholeFileWriteError(const QString &path, const QString &why)
+{
+    return QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = WholeFileWriteError(path, why);
+        return false;
+    };
+    if (QFileInfo(path).isDir())
+        return fail(Reason(EISDIR, QString()));
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    // Unbuffered: with a buffer, a failed flush inside commit() goes unnoticed and the short
+    // temporary file is renamed over the target all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int err = errno;
+        return fail(Reason(err, file.errorString()));
+    }
+    CheckedDevice device(file);
+    const bool made = write(device);
+    if (device.failed() || !made) {
+        file.cancelWriting();
+        return fail(device.failed() ? device.why() : QStringLiteral("contenuto non disponibile"));
+    }
+    errno = 0;
+    if (!file.flush()) {
+        const int err = errno;
+        file.cancelWriting();
+        return fail(Reason(err, file.errorString()));
+    }
+    // Synced before the rename, so that the name never points at data still in flight; a file
+    // system that cannot sync (EINVAL) is taken as it is.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        const int err = errno;
+        file.cancelWriting();
+        return fail(Reason(err, QString()));
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const int err = errno;
+        return fail(Reason(err, file.errorString()));
+    }
+    return true;
+}
+
+bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return WriteWholeFile(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+bool CopyWholeFile(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly)) {
+        const int err = errno;
+        if (error)
+            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(source), Reason(err, in.errorString()));
+        return false;
+    }
+    QString readFailure;
+    const bool written = WriteWholeFile(target, [&](QIODevice &out) {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = in.read(block.data(), block.size());
+            if (n < 0) {
+                readFailure = in.errorString();
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (out.write(block.constData(), n) != n)
+                return false;
+        }
+    }, error);
+    if (!written && !readFailure.isEmpty() && error)
+        *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(QDir::toNativeSeparators(source), readFailure);
+    return written;
+}

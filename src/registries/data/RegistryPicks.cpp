@@ -1,0 +1,54 @@
+#include "registries/data/RegistryPicks.h"
+
+#include "common/data/Text.h"
+
+RegistryPick CustomerPick(const CallerKey &key)
+{
+    if (key.row != 0)
+        return RegistryPick::Nothing;
+    switch (key.window) {
+    case CallerWindow::Customers:
+        return RegistryPick::Card;
+    case CallerWindow::QuoteEditor:
+    case CallerWindow::InvoiceEditor:
+        return RegistryPick::CustomerBlock;
+    default:
+        return RegistryPick::Nothing;
+    }
+}
+
+RegistryPick SupplierPick(const CallerKey &key)
+{
+    if (key.row != 0)
+        return RegistryPick::Nothing;
+    switch (key.window) {
+    case CallerWindow::Suppliers:
+        return RegistryPick::Card;
+    case CallerWindow::Products:
+        return RegistryPick::ProductSupplier;
+    default:
+        return RegistryPick::Nothing;
+    }
+}
+
+DocumentCustomer DocumentCustomerOf(const Record &c)
+{
+    const QString blank = QStringLiteral(" ");
+    DocumentCustomer d;
+    d.cliente = Trim(c.text(QStringLiteral("Ditta")) + blank + c.text(QStringLiteral("Cognome")) + blank
+                     + c.text(QStringLiteral("Nome")));
+    d.viaCliente = c.text(QStringLiteral("IndirizzoRes"));
+    d.capCliente = c.text(QStringLiteral("CapRes"));
+    d.cittaCliente = c.text(QStringLiteral("ComuneRes"));
+    d.provCliente = c.text(QStringLiteral("ProvRes"));
+    d.codFiscCliente = c.text(QStringLiteral("CodFisc"));
+    d.ivaCliente = c.text(QStringLiteral("PartitaIva"));
+    return d;
+}
+
+FieldTexts ProductSupplierOf(const Record &s)
+{
+    return {{QStringLiteral("Fornitore"), s.text(QStringLiteral("Ditta"))},
+            {QStringLiteral("Recapiti"), s.text(QStringLiteral("Recapito"))},
+            {QStringLiteral("Ordine"), s.text(QStringLiteral("Ordine"))}};
+}

@@ -1,0 +1,78 @@
+#include "shell/data/Attachments.h"
+
+#include "common/data/Cp1252.h"
+#include "common/data/ProgramFolder.h"
+#include "common/data/Text.h"
+#include "common/data/WholeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+constexpr int kNameCapacity = 250;
+} // namespace
+
+QString AttachmentFileField(int n) { return QStringLiteral("File") + Two(n); }
+QString AttachmentDescField(int n) { return QStringLiteral("Desc") + Two(n); }
+
+QString AttachmentsFolder() { return ProgramFolder() + QStringLiteral("Documenti_Allegati/"); }
+
+QString AttachmentPath(const QString &fileName) { return AttachmentsFolder() + Trim(fileName); }
+
+QString AttachmentOpenCommand(const QString &fileName)
+{
+    return QLatin1Char('"') + AttachmentPath(fileName) + QLatin1Char('"');
+}
+
+bool AttachmentNameFits(const QString &fileName)
+{
+    const QString name = Trim(fileName);
+    return name.size() <= kNameCapacity && IsCp1252(name);
+}
+
+QString AttachmentCopyFailedWarning(const QString &why)
+{
+    return QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n")
+           + why;
+}
+
+AttachOutcome AttachFile(const QString &source, const std::function<bool()> &confirmOverwrite)
+{
+    AttachOutcome out;
+    const QString name = Trim(QFileInfo(source).fileName());
+    if (name.isEmpty() || !AttachmentNameFits(name)) {
+        out.warning = AttachmentNameRefusedWarning;
+        return out;
+    }
+    const QString folder = AttachmentsFolder();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        out.warning = AttachmentCopyFailedWarning(
+            QStringLiteral("Impossibile creare la cartella \"%1\".").arg(QDir::toNativeSeparators(folder)));
+        return out;
+    }
+    const QString target = AttachmentPath(name);
+    const QFileInfo existing(target);
+    if (existing.exists()) {
+        // The folder's own file chosen again: nothing to copy.
+        const QString chosen = QFileInfo(source).canonicalFilePath();
+        if (!chosen.isEmpty() && chosen == existing.canonicalFilePath()) {
+            out.attached = true;
+            out.name = name;
+            return out;
+        }
+        if (!confirmOverwrite()) {
+            out.attached = true; // the slot names the file already there
+            out.name = name;
+            return out;
+        }
+    }
+    QString why;
+    if (!CopyWholeFile(source, target, &why)) {
+        out.warning = AttachmentCopyFailedWarning(why);
+        return out;
+    }
+    out.attached = true;
+    out.name = name;
+    return out;
+}

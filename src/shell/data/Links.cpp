@@ -1,0 +1,14 @@
+#include "shell/data/Links.h"
+
+#include "common/data/ProgramFolder.h"
+
+QString QuotedPath(const QString &path) { return QLatin1Char('"') + path + QLatin1Char('"'); }
+
+QString AboutMailCommand()
+{
+    return QuotedPath(QStringLiteral("mailto:") + MakerEmail + QStringLiteral("?subject=") + QStringLiteral("Software Velmora")
+                      + QStringLiteral("&body=")
+                      + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+}
+
+QString GuidePdfCommand() { return QuotedPath(ProgramFolder() + QStringLiteral("Guida.pdf")); }

@@ -1,0 +1,41 @@
+#include "shell/data/LogoFile.h"
+
+#include "common/data/ProgramFolder.h"
+#include "common/data/WholeFile.h"
+#include "shell/data/Pictures.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+QString LogoPath() { return ProgramFolder() + QStringLiteral("Logo.bmp"); }
+
+QImage LoadLogoPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage LoadLogoOrDefault()
+{
+    const QImage img = LoadLogoPicture(LogoPath());
+    return img.isNull() ? DefaultLogoImage() : img;
+}
+
+bool SaveLogoPicture(const QImage &picture, const QString &path)
+{
+    if (picture.isNull())
+        return false;
+    // An opaque bitmap: any transparency is laid on white.
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    {
+        QPainter p(&opaque);
+        p.drawImage(0, 0, picture);
+    }
+    return WriteWholeFile(path, [&opaque](QIODevice &device) {
+        QImageWriter writer(&device, "bmp");
+        return writer.write(opaque);
+    });
+}

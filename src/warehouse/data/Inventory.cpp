@@ -1,0 +1,66 @@
+#include "warehouse/data/Inventory.h"
+
+#include "common/data/CardRecords.h"
+#include "common/data/ListDesigns.h"
+#include "common/data/Numbers.h"
+#include "common/data/RecordFile.h"
+#include "common/data/Text.h"
+
+QString InventoryResult::printTitle() const { return QStringLiteral("Inventario merce - Tipologia: ") + Trim(title); }
+
+QStringList InventoryResult::printTrailingLines() const
+{
+    return {QStringLiteral("--------------------------"), QStringLiteral("VALORE TOTALE: ") + Trim(totalText)};
+}
+
+QString InventoryTotalText(double total)
+{
+    // The label first shows the running total in the general format; the final text starts
+    // from that text.
+    return QStringLiteral("€ ") + NormalizeAmountText(FloatToStr(total), 4);
+}
+
+InventoryBuilder::InventoryBuilder(const QString &filter) : m_all(Trim(filter).isEmpty()), m_finder(filter)
+{
+    m_result.title = m_all ? InventoryAllTitle : Trim(filter);
+}
+
+void InventoryBuilder::add(const RecordView &record)
+{
+    static const FieldSlot category = SlotOf(ProductLayout(), QStringLiteral("Tipologia"));
+    static const FieldSlot value = SlotOf(ProductLayout(), QStringLiteral("Valore"));
+    if (!m_all && (record.trimmed(category).isEmpty() || !m_finder.foundIn(record.stored(category))))
+        return;
+    double v = 0;
+    if (!StoredNumber(record, value, v)) {
+        ++m_result.skipped;
+        return;
+    }
+    m_result.total += v;
+    m_result.entries.push_back(ListEntry{InventoryListLine(record), record.number()});
+}
+
+InventoryResult InventoryBuilder::take()
+{
+    InventoryResult r = std::move(m_result);
+    SortListEntries(r.entries);
+    r.totalText = InventoryTotalText(r.total);
+    r.countText = QStringLiteral("Il presente inventario contiene %1 articoli.").arg(r.entries.size());
+    m_result = InventoryResult();
+    m_result.title = r.title;
+    return r;
+}
+
+InventoryResult ReadInventory(const QString &path, const QString &filter)
+{
+    InventoryBuilder builder(filter);
+    bool complete = true;
+    try {
+        ScanRecordFile(path, ProductLayout().size(), [&builder](const RecordView &r) { builder.add(r); });
+    } catch (const ArchiveError &) {
+        complete = false;
+    }
+    InventoryResult r = builder.take();
+    r.complete = complete;
+    return r;
+}

@@ -1,0 +1,114 @@
+// Settings files in the Windows layout.
+#include "common/data/Cp1252.h"
+#include "common/data/Ini.h"
+#include "support/TempProgramFolder.h"
+
+#include <QFile>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+const QByteArray kWindowsFile = "[Numerazione Preventivi]\r\nInizio=5\r\nIndicazione Anno Solare=S\xEC\r\n\r\n"
+                                "[Ditta Emittente]\r\nNome= Rossi & Figli s.r.l. \r\nComune=Forl\xEC\r\n";
+} // namespace
+
+class TestIni : public QObject
+{
+    Q_OBJECT
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "Numerazione Preventivi" << "Inizio" << "5";
+        QTest::newRow("key with blanks, cp1252 value") << "Numerazione Preventivi" << "Indicazione Anno Solare" << QString::fromUtf8("Sì");
+        QTest::newRow("names without case") << "numerazione PREVENTIVI" << "inizio" << "5";
+        QTest::newRow("value trimmed") << "Ditta Emittente" << "Nome" << "Rossi & Figli s.r.l.";
+        QTest::newRow("accented") << "Ditta Emittente" << "Comune" << QString::fromUtf8("Forlì");
+        QTest::newRow("missing key") << "Ditta Emittente" << "CAP" << "<def>";
+        QTest::newRow("missing section") << "Numerazione Fatture" << "Inizio" << "<def>";
+        QTest::newRow("key of another section") << "Ditta Emittente" << "Inizio" << "<def>";
+    }
+    void read()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        TempProgramFolder folder;
+        WriteBytes(folder.path("Numerazione.ini"), kWindowsFile);
+        QCOMPARE(ReadProfileString(folder.path("Numerazione.ini"), section, key, QStringLiteral("<def>")), expected);
+    }
+
+    void missingFileReadsDefault()
+    {
+        TempProgramFolder folder;
+        QCOMPARE(ReadProfileString(folder.path("Nessuno.ini"), "A", "B", "x"), QStringLiteral("x"));
+        QCOMPARE(ReadProfileString(folder.path("Nessuno.ini"), "A", "B"), QString());
+    }
+
+    void writeKeepsTheRestAndTheLayout()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.path("Numerazione.ini");
+        WriteBytes(path, kWindowsFile);
+        IniFile ini(path);
+        ini.writeString("NUMERAZIONE PREVENTIVI", "INIZIO", "12");
+        ini.writeString("Ditta Emittente", "Partita IVA", "01234567890");
+        ini.writeString("Numerazione Fatture", "Indicazione Anno Solare", QString::fromUtf8("Sì"));
+        ini.save();
+        const QByteArray bytes = FileBytes(path);
+        QVERIFY(bytes.contains("INIZIO=12\r\n"));
+        QVERIFY(!bytes.contains("Inizio=5"));
+        QVERIFY(bytes.contains("Comune=Forl\xEC\r\nPartita IVA=01234567890\r\n"));
+        QVERIFY(bytes.contains("[Numerazione Fatture]\r\nIndicazione Anno Solare=S\xEC\r\n"));
+        QVERIFY(!bytes.contains('\n' + QByteArray("\n"))); // CRLF only
+        QCOMPARE(ReadProfileString(path, "Numerazione Preventivi", "Inizio"), QStringLiteral("12"));
+        QCOMPARE(ReadProfileString(path, "ditta emittente", "partita iva"), QStringLiteral("01234567890"));
+    }
+
+    void writeCreatesTheFile()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.path("unins000.dll");
+        WriteProfileString(path, "Accesso", "Valore", "C07E");
+        QCOMPARE(FileBytes(path), QByteArray("[Accesso]\r\nValore=C07E\r\n"));
+    }
+
+    void failedWriteLeavesTheOldFileWhole()
+    {
+        TempProgramFolder folder;
+        // No folder to write into: the failure is reported as the settings layer's error.
+        const QString missing = folder.path("manca/Numerazione.ini");
+        try {
+            WriteProfileString(missing, "A", "B", "C");
+            QFAIL("the write should fail");
+        } catch (const IniWriteError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("Unable to write to %1").arg(missing));
+        }
+        QVERIFY(!QFile::exists(missing));
+        // A save goes through a new file renamed over the old one, never rewriting it in place:
+        // another name for the old file still sees the old content afterwards.
+        const QString path = folder.path("Numerazione.ini");
+        WriteBytes(path, kWindowsFile);
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder.path("vecchio.ini")).constData()) == 0);
+        WriteProfileString(path, "Numerazione Preventivi", "Inizio", "99");
+        QCOMPARE(FileBytes(folder.path("vecchio.ini")), kWindowsFile);
+        QCOMPARE(ReadProfileString(path, "Numerazione Preventivi", "Inizio"), QStringLiteral("99"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIni)
+#include "tst_ini.moc"

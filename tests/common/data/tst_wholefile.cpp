@@ -1,0 +1,138 @@
+// Files written whole or not at all, also when the disk fills up half-way.
+#include "common/data/WholeFile.h"
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QByteArray Pattern(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char('A' + i % 23);
+    return b;
+}
+QStringList Entries(const QString &dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+} // namespace
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesAndReplaces_data()
+    {
+        QTest::addColumn<QByteArray>("earlier"); // empty: no earlier file
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("new file") << QByteArray() << QByteArray("[Accesso]\r\nValore=C07E\r\n");
+        QTest::newRow("shorter over longer") << Pattern(5000) << QByteArray("corto");
+        QTest::newRow("empty over a file") << Pattern(10) << QByteArray();
+        QTest::newRow("larger than any buffer") << Pattern(10) << Pattern(1 << 20);
+    }
+    void writesAndReplaces()
+    {
+        QFETCH(QByteArray, earlier);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Numerazione.ini"));
+        if (!earlier.isEmpty())
+            QVERIFY(WriteWholeFile(path, earlier));
+        QString error = QStringLiteral("untouched");
+        QVERIFY(WriteWholeFile(path, bytes, &error));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QCOMPARE(FileBytes(path), bytes);
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("Numerazione.ini")}); // no temporary file left
+    }
+
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("limit"); // bytes a file may reach before writes fail
+        QTest::addColumn<int>("size");  // bytes of the new content
+        QTest::addColumn<bool>("earlier");
+        // A small write used to stay in a buffer whose failed flush went unnoticed.
+        QTest::newRow("small, nothing fits") << 0 << 493 << true;
+        QTest::newRow("small, part fits") << 100 << 493 << true;
+        QTest::newRow("mid-size, part fits") << 1024 << 7641 << true;
+        QTest::newRow("large, part fits") << 65536 << (1 << 20) << true;
+        QTest::newRow("small, no earlier file") << 100 << 493 << false;
+    }
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, size);
+        QFETCH(bool, earlier);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Numerazione.ini"));
+        const QByteArray before = Pattern(700);
+        if (earlier)
+            QVERIFY(WriteWholeFile(path, before));
+        const QStringList entries = Entries(dir.path());
+        QString error;
+        bool written = true;
+        {
+            FileSizeLimit full{rlim_t(limit)};
+            QVERIFY(full.ok());
+            written = WriteWholeFile(path, QByteArray(size, 'x'), &error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, QStringLiteral("Impossibile scrivere il file \"%1\": file troppo grande").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(Entries(dir.path()), entries);
+        if (earlier)
+            QCOMPARE(FileBytes(path), before);
+    }
+
+    // A writer that stops, or that does not look at what its writes returned, writes nothing.
+    void streamingFailures()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
+        QVERIFY(WriteWholeFile(path, QByteArray("BM earlier")));
+        QString error;
+        QVERIFY(!WriteWholeFile(path, [](QIODevice &d) { d.write("BM half"); return false; }, &error));
+        QVERIFY(error.startsWith(QStringLiteral("Impossibile scrivere il file")));
+        QCOMPARE(FileBytes(path), QByteArray("BM earlier"));
+
+        bool made = false;
+        {
+            FileSizeLimit full(40);
+            QVERIFY(full.ok());
+            made = WriteWholeFile(path, [](QIODevice &d) {
+                for (int i = 0; i < 10; ++i)
+                    d.write("0123456789"); // results ignored
+                return true;
+            });
+        }
+        QVERIFY(!made);
+        QCOMPARE(FileBytes(path), QByteArray("BM earlier"));
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("Logo.bmp")});
+    }
+
+    void unwritablePlaces_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing folder") << "manca/Numerazione.ini" << "percorso inesistente";
+        QTest::newRow("target is a folder") << "cartella" << "esiste una cartella con lo stesso nome";
+    }
+    void unwritablePlaces()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
+        QString error;
+        QVERIFY(!WriteWholeFile(dir.filePath(target), QByteArray("x"), &error));
+        QCOMPARE(error, WholeFileWriteError(dir.filePath(target), why));
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("cartella")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "tst_wholefile.moc"

@@ -1,0 +1,182 @@
+// Attaching a file to a card slot, without the window: the copy into the attachments folder,
+// the overwrite question, the folder's own file chosen again, names the record cannot keep, and
+// copies that fail (the slot then keeps what it had, and no file is lost).
+#include "common/data/WholeFile.h"
+#include "shell/data/Attachments.h"
+#include "support/DocumentTestTools.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// What AttachFile asked and answered.
+struct Asker
+{
+    bool answer = true;
+    int asked = 0;
+    std::function<bool()> fn()
+    {
+        return [this] {
+            ++asked;
+            return answer;
+        };
+    }
+};
+
+} // namespace
+
+class TestAttachments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paths()
+    {
+        TempProgramFolder folder;
+        QCOMPARE(AttachmentsFolder(), folder.path(QStringLiteral("Documenti_Allegati/")));
+        QCOMPARE(AttachmentPath(QStringLiteral("  a b.pdf ")), folder.path(QStringLiteral("Documenti_Allegati/a b.pdf")));
+        QCOMPARE(AttachmentOpenCommand(QStringLiteral("a.pdf")),
+                 QLatin1Char('"') + folder.path(QStringLiteral("Documenti_Allegati/a.pdf")) + QLatin1Char('"'));
+        QCOMPARE(AttachmentFileField(2), QStringLiteral("File02"));
+        QCOMPARE(AttachmentDescField(3), QStringLiteral("Desc03"));
+    }
+
+    void namesTheRecordKeeps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("plain") << "contratto.pdf" << true;
+        QTest::newRow("accents and euro sign") << "preventivo €, già firmato.pdf" << true;
+        QTest::newRow("250 characters") << QString(246, QLatin1Char('x')) + ".pdf" << true;
+        QTest::newRow("251 characters") << QString(247, QLatin1Char('x')) + ".pdf" << false;
+        QTest::newRow("blanks around do not count") << "  " + QString(246, QLatin1Char('x')) + ".pdf  " << true;
+        QTest::newRow("outside the code page") << "fattura \u0142\u00F3d\u017A.pdf" << false;
+        QTest::newRow("Greek letters") << "\u03B1\u03B2.txt" << false;
+    }
+    void namesTheRecordKeeps()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        QCOMPARE(AttachmentNameFits(name), fits);
+    }
+
+    void attachFlows_data()
+    {
+        QTest::addColumn<bool>("present");  // a file of that name already in the folder
+        QTest::addColumn<bool>("answer");   // the answer to the overwrite question
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QByteArray>("after"); // the folder's file afterwards
+        QTest::newRow("new file: copied, folder made") << false << true << 0 << QByteArray("nuovo");
+        QTest::newRow("same name, Yes: replaced") << true << true << 1 << QByteArray("nuovo");
+        QTest::newRow("same name, No: old file named") << true << false << 1 << QByteArray("vecchio");
+    }
+    void attachFlows()
+    {
+        QFETCH(bool, present);
+        QFETCH(bool, answer);
+        QFETCH(int, asked);
+        QFETCH(QByteArray, after);
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("contratto.pdf"));
+        QVERIFY(WriteFile(source, "nuovo"));
+        if (present) {
+            QVERIFY(QDir().mkpath(AttachmentsFolder()));
+            QVERIFY(WriteFile(AttachmentPath(QStringLiteral("contratto.pdf")), "vecchio"));
+        }
+        Asker ask;
+        ask.answer = answer;
+        const AttachOutcome out = AttachFile(source, ask.fn());
+        QVERIFY(out.attached);
+        QCOMPARE(out.name, QStringLiteral("contratto.pdf"));
+        QVERIFY(out.warning.isEmpty());
+        QCOMPARE(ask.asked, asked);
+        QCOMPARE(FileBytes(AttachmentPath(out.name)), after);
+        QCOMPARE(FileBytes(source), QByteArray("nuovo"));
+        QCOMPARE(QDir(AttachmentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"contratto.pdf"});
+    }
+
+    void theFoldersOwnFileNeedsNoCopy()
+    {
+        // Choosing the file that already is the folder's file of that name: no question, no copy,
+        // the file is whole and the slot names it.
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(AttachmentsFolder()));
+        const QString own = AttachmentPath(QStringLiteral("listino.xls"));
+        QVERIFY(WriteFile(own, "listino"));
+        Asker ask;
+        const AttachOutcome out = AttachFile(own, ask.fn());
+        QVERIFY(out.attached);
+        QCOMPARE(out.name, QStringLiteral("listino.xls"));
+        QCOMPARE(ask.asked, 0);
+        QCOMPARE(FileBytes(own), QByteArray("listino"));
+        // Reached through another path to the same folder, too.
+        const AttachOutcome again = AttachFile(folder.path(QStringLiteral("Documenti_Allegati/../Documenti_Allegati/listino.xls")), ask.fn());
+        QVERIFY(again.attached);
+        QCOMPARE(ask.asked, 0);
+        QCOMPARE(FileBytes(own), QByteArray("listino"));
+    }
+
+    void refusedAndFailedAttachments_data()
+    {
+        QTest::addColumn<QString>("sourceName");
+        QTest::addColumn<QString>("obstacle"); // what stands in the way
+        QTest::addColumn<QString>("warningStart");
+        QTest::newRow("name too long") << QString(247, QLatin1Char('n')) + ".pdf" << ""
+                                       << "Attenzione: il nome del file scelto non può essere memorizzato";
+        QTest::newRow("name outside the code page") << "\u03B1.pdf" << ""
+                                                    << "Attenzione: il nome del file scelto non può essere memorizzato";
+        QTest::newRow("folder cannot be made") << "a.pdf" << "file named like the folder"
+                                               << "Attenzione: non è stato possibile copiare il file";
+        QTest::newRow("copy refused") << "a.pdf" << "folder named like the file"
+                                      << "Attenzione: non è stato possibile copiare il file";
+        QTest::newRow("source unreadable") << "a.pdf" << "source missing"
+                                           << "Attenzione: non è stato possibile copiare il file";
+    }
+    void refusedAndFailedAttachments()
+    {
+        QFETCH(QString, sourceName);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, warningStart);
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(sourceName);
+        if (obstacle != QStringLiteral("source missing"))
+            QVERIFY(WriteFile(source, "dati"));
+        if (obstacle == QStringLiteral("file named like the folder"))
+            QVERIFY(WriteFile(folder.path(QStringLiteral("Documenti_Allegati")), "non una cartella"));
+        if (obstacle == QStringLiteral("folder named like the file"))
+            QVERIFY(QDir().mkpath(AttachmentPath(sourceName)));
+        Asker ask;
+        const AttachOutcome out = AttachFile(source, ask.fn());
+        QVERIFY(!out.attached);
+        QVERIFY2(out.warning.startsWith(warningStart), qPrintable(out.warning));
+        QVERIFY(out.name.isEmpty());
+        // Nothing half-written is left behind in the folder.
+        if (QFileInfo(AttachmentsFolder()).isDir())
+            QCOMPARE(QDir(AttachmentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void aFailedCopyKeepsTheOldFile()
+    {
+        // The copy never removes the target first: when it cannot be written, the old file stays.
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("t.txt"));
+        QVERIFY(WriteFile(target, "vecchio"));
+        QString why;
+        QVERIFY(!CopyWholeFile(dir.filePath(QStringLiteral("manca.txt")), target, &why));
+        QVERIFY2(why.startsWith(QStringLiteral("Impossibile leggere il file")), qPrintable(why));
+        QCOMPARE(FileBytes(target), QByteArray("vecchio"));
+        // A file copied onto itself stays whole.
+        QVERIFY(CopyWholeFile(target, target, &why));
+        QCOMPARE(FileBytes(target), QByteArray("vecchio"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.txt"});
+    }
+};
+
+QTEST_MAIN(TestAttachments)
+#include "tst_attachments.moc"
