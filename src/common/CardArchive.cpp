@@ -105,6 +105,8 @@ bool CardPrevious(CardSite &site)
 
 bool CardSave(CardSite &site)
 {
+    if (!site.canStoreCard())
+        return false;
     return Guarded(site, CardAction::Save, [&] {
         RecordFile file = RecordFile::OpenOrCreate(Trim(site.archivePath()), site.layout().size());
         const int current = RecordNumberValue(site.recordNumber());

@@ -19,6 +19,9 @@ public:
     virtual QString archivePath() const = 0;
     virtual void loadCard(const Record &record) = 0; // record to controls
     virtual void storeCard(Record &record) = 0;      // controls to record
+    // Whether the controls' texts can be stored as they are; when not, the window has told the
+    // user why and nothing is written.
+    virtual bool canStoreCard() { return true; }
     virtual QString recordNumber() const = 0;        // lblPosizione
     virtual void setRecordNumber(const QString &number) = 0;
     // The kind of ArchiveAccessError each window shows; error unless it says otherwise.
@@ -37,7 +40,8 @@ bool CardLast(CardSite &site);
 bool CardNext(CardSite &site);
 bool CardPrevious(CardSite &site);
 // Stores the controls and rewrites the record on screen, or appends a new one; the caller has
-// checked the required fields. Shows RecordUpdatedNotice or RecordAddedNotice.
+// checked the required fields. Shows RecordUpdatedNotice or RecordAddedNotice. Nothing is written
+// when the site cannot store its texts.
 bool CardSave(CardSite &site);
 // Refused on a new card; otherwise clearAttachments runs, the record number empties, the
 // archive is proved reachable, focusFirst runs and DuplicateReadyNotice shows.

@@ -42,6 +42,7 @@ public:
     QString archivePath() const override { return m_card->archivePath(); }
     void loadCard(const Record &record) override { LoadControls(record, m_card->m_fields); }
     void storeCard(Record &record) override { StoreControls(record, m_card->m_fields); }
+    bool canStoreCard() override { return CheckStorableTexts(m_card->m_fields); }
     QString recordNumber() const override { return m_card->lblPosizione->text(); }
     void setRecordNumber(const QString &number) override { m_card->lblPosizione->setText(number); }
     NoticeKind accessErrorKind(CardAction) const override { return m_card->m_design.accessErrorKind; }

@@ -1,17 +1,32 @@
 #include "common/Controls.h"
 
+#include "common/data/Cp1252.h"
 #include "common/data/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // The last guard, for text put in by any other way: an edit holds one line.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!HasLineBreak(t))
+            return;
+        const int cursor = cursorPosition();
+        setText(WithoutLineBreaks(t));
+        setCursorPosition(std::min(cursor, int(text().size())));
+    });
+}
 
 bool IsEnterKey(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -40,16 +55,25 @@ void AdjustWhileTyping(QLineEdit *edit, TextSteps steps)
 
 void TrimAndUpperCaseWhileTyping(QLineEdit *edit) { AdjustWhileTyping(edit, TextSteps::TrimUpperCase); }
 
+int TEdit::roomForInsertion() const
+{
+    if (m_maxLength <= 0)
+        return -1;
+    return std::max(0, m_maxLength - int(text().size() - selectedText().size()));
+}
+
 void TEdit::insertFromUser(const QString &text)
 {
-    QString t = text;
-    if (m_maxLength > 0) {
-        const int room = m_maxLength - (this->text().size() - selectedText().size());
-        if (room <= 0)
+    if (isReadOnly())
+        return;
+    QString t = WithoutLineBreaks(text);
+    if (const int room = roomForInsertion(); room >= 0) {
+        if (room == 0)
             return;
         t = t.left(room);
     }
-    insert(t);
+    if (!t.isEmpty())
+        insert(t);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *e)
@@ -57,18 +81,70 @@ void TEdit::keyPressEvent(QKeyEvent *e)
     if (OnKeyDown && OnKeyDown(e))
         return; // swallowed
     if (e->matches(QKeySequence::Paste)) {
-        if (!isReadOnly())
-            insertFromUser(QApplication::clipboard()->text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')));
+        insertFromUser(QApplication::clipboard()->text());
         return;
     }
     const QString t = e->text();
     const bool printable = !t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127
                            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (printable && !isReadOnly()) {
-        insertFromUser(t);
+        if (IsCp1252(t)) // a character the stored text cannot hold is not typed
+            insertFromUser(t);
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+QMenu *TEdit::makeContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { insertFromUser(QApplication::clipboard()->text()); });
+    }
+    return menu;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = makeContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    // The middle button pastes the selection of the system, where there is one.
+    if (e->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        insertFromUser(QApplication::clipboard()->text(QClipboard::Selection));
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TEdit::dropEvent(QDropEvent *e)
+{
+    // A move within the edit brings nothing new; anything else is dropped through the guard.
+    if (e->source() == this || isReadOnly() || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QString t = WithoutLineBreaks(e->mimeData()->text());
+    if (m_maxLength > 0)
+        t = t.left(std::max(0, m_maxLength - int(text().size()))); // a drop replaces no selection
+    if (t.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    QMimeData guarded;
+    guarded.setText(t);
+    QDropEvent copy(e->position(), e->possibleActions(), &guarded, e->buttons(), e->modifiers(), e->type());
+    copy.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&copy);
+    e->setDropAction(copy.dropAction());
+    e->setAccepted(copy.isAccepted());
 }
 
 void TEdit::focusInEvent(QFocusEvent *e)

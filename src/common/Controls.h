@@ -12,9 +12,14 @@
 #include <functional>
 
 class QKeyEvent;
+class QMenu;
 
 // A single-line edit whose length limit binds only what the user types or pastes: text the
-// program sets stays whole. Handlers: OnEnter (focus in), OnExit (focus out), OnKeyDown (a key
+// program sets stays whole. Every way the user brings text in (typing, Ctrl+V, "Incolla" of the
+// context menu, the middle button, a drop) goes through one guard: line breaks are dropped and
+// the text is cut to the room the limit leaves. A typed character that Windows-1252 cannot hold
+// is refused (pasted text is checked when the record is stored). Line breaks never stay in the
+// text, whoever sets it. Handlers: OnEnter (focus in), OnExit (focus out), OnKeyDown (a key
 // press; return true to swallow it, like a key whose code and character were cleared).
 class TEdit : public QLineEdit
 {
@@ -23,6 +28,8 @@ public:
     explicit TEdit(QWidget *parent = nullptr);
     void setUserMaxLength(int n) { m_maxLength = n; }
     int userMaxLength() const { return m_maxLength; }
+    // The edit's context menu, whose paste ("edit-paste") goes through the guard; the caller owns it.
+    QMenu *makeContextMenu();
 
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
@@ -32,7 +39,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    // Text the user brings in, at the cursor in place of the selection, through the guard.
     void insertFromUser(const QString &text);
+    // The characters the typing limit leaves room for once the selection is replaced (-1: no limit).
+    int roomForInsertion() const;
 
 private:
     int m_maxLength = 0; // 0: no limit

@@ -1,5 +1,9 @@
 #include "common/FieldTable.h"
 
+#include "common/Dialogs.h"
+#include "common/data/Cp1252.h"
+#include "common/data/Messages.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -40,6 +44,24 @@ void SetControlText(QWidget *control, const QString &text)
         ApplySiNo(text, checked);
         b->setChecked(checked);
     }
+}
+
+bool CheckStorableTexts(const FieldControls &table)
+{
+    for (const auto &[field, control] : table) {
+        const QString text = ControlText(control);
+        const qsizetype at = FirstNonCp1252(text);
+        if (at < 0)
+            continue;
+        // A character outside the basic plane is one character of two code units.
+        const QString character = text.mid(at, text.at(at).isHighSurrogate() ? 2 : 1);
+        const QString name = control->accessibleName().isEmpty() ? field : control->accessibleName();
+        NoticeDialog(NoticeKind::Warning, UnstorableCharacterWarning(name, character));
+        if (control->isVisible())
+            control->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 void StoreControls(Record &record, const FieldControls &table)

@@ -21,6 +21,10 @@ void StoreControls(Record &record, const FieldControls &table);
 void LoadControls(const Record &record, const FieldControls &table);
 // Empties every control of the table; check boxes are cleared.
 void ClearControls(const FieldControls &table);
+// True when every text of the table can be stored (each character has a Windows-1252 byte).
+// Otherwise UnstorableCharacterWarning names the first field that cannot be (by its control's
+// accessible name, or the field's own name), that control takes the focus, and false.
+bool CheckStorableTexts(const FieldControls &table);
 // The control of a field; nullptr when the table has none.
 QWidget *FieldControl(const FieldControls &table, const QString &field);
 // The text the field's control shows, untrimmed; empty when the table has no such field.

@@ -249,6 +249,15 @@ QFrame *AddFocusFrame(QWidget *control, int margin)
     return frame;
 }
 
+void SetCaptionName(QWidget *control, const QString &caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    if (!name.isEmpty())
+        control->setAccessibleName(name);
+}
+
 TEdit *MakeFramedEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength)
 {
     TEdit *e = MakeEdit(parent, name, x, y, w, h, maxLength);
@@ -262,6 +271,7 @@ TEdit *MakeCaptionedEdit(QWidget *panel, const char *name, int x, int y, int w, 
         MakeCaption(panel, x, y - 19, w + 40, caption);
     TEdit *e = MakeEdit(panel, name, x, y, w, 22, maxLength);
     e->setStyleSheet(FieldFontStyle);
+    SetCaptionName(e, caption);
     AddFocusFrame(e);
     return e;
 }
@@ -272,6 +282,7 @@ QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w
     MakeCaption(panel, x, y - 19, w, caption);
     QComboBox *c = MakeCombo(panel, name, x, y, w, 22, ProvinceCodes());
     c->setStyleSheet(FieldFontStyle);
+    SetCaptionName(c, caption);
     AdjustWhileTyping(c->lineEdit(), whileTyping);
     AddFocusFrame(c);
     c->installEventFilter(new ProvinceFilter(c, 2, upperCaseOnExit));

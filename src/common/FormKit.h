@@ -49,6 +49,8 @@ QLabel *MakeCommandPicture(QWidget *parent, const char *name, int x, int y, int 
 // the control's name without its three-letter prefix (txtNote: effNote) and stands margin pixels
 // out of the control on every side. It hides before the control's exit rule runs.
 QFrame *AddFocusFrame(QWidget *control, int margin = 3);
+// The name a control is known by in messages (its accessible name): its caption without the colon.
+void SetCaptionName(QWidget *control, const QString &caption);
 // An edit with its focus frame.
 TEdit *MakeFramedEdit(QWidget *parent, const char *name, int x, int y, int w, int h, int maxLength);
 // The edit of a document window's blocks: bold Verdana, 22 high, its focus frame, and its caption

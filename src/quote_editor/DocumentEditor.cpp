@@ -24,6 +24,21 @@ QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 
 QByteArray RowName(const char *stem, int row) { return (QString::fromLatin1(stem) + Two(row)).toLatin1(); }
 
+// The caption over a row edit's column, as messages name it.
+QString RowFieldCaption(const char *stem)
+{
+    const QByteArray s(stem);
+    if (s == "txtQuant")
+        return QStringLiteral("Quantità");
+    if (s == "txtCodice")
+        return QStringLiteral("Codice articolo");
+    if (s == "txtDesc")
+        return QStringLiteral("Descrizione");
+    if (s == "txtPrezzo")
+        return QStringLiteral("Prezzo");
+    return QStringLiteral("% Sconto");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -33,6 +48,7 @@ TDocumentEditor::Site::Site(TDocumentEditor *editor) : CardSite(DocumentLayout()
 QString TDocumentEditor::Site::archivePath() const { return Trim(m_editor->lblFile->text()); }
 void TDocumentEditor::Site::loadCard(const Record &record) { m_editor->LoadDocumentForm(record); }
 void TDocumentEditor::Site::storeCard(Record &record) { m_editor->StoreDocumentForm(record); }
+bool TDocumentEditor::Site::canStoreCard() { return CheckStorableTexts(m_editor->m_fields); }
 QString TDocumentEditor::Site::recordNumber() const { return m_editor->lblPosizione->text(); }
 void TDocumentEditor::Site::setRecordNumber(const QString &number) { m_editor->lblPosizione->setText(number); }
 NoticeKind TDocumentEditor::Site::accessErrorKind(CardAction action) const { return m_editor->archiveErrorKind(action); }
@@ -216,6 +232,7 @@ void TDocumentEditor::buildRowPages()
             lblNum[k]->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold;"));
             auto rowEdit = [&](const char *stem, int x, int w, int maxLength, Qt::Alignment align) {
                 TEdit *e = MakeFramedEdit(p, RowName(stem, row).constData(), x, y, w, 22, maxLength);
+                SetCaptionName(e, QStringLiteral("%1 (riga %2)").arg(RowFieldCaption(stem)).arg(row));
                 e->setStyleSheet(FieldFontStyle);
                 e->setAlignment(align);
                 return e;
@@ -467,6 +484,10 @@ void TDocumentEditor::FormShow()
 
 void TDocumentEditor::FormClose()
 {
+    // A company text the settings file cannot hold is not written in a changed form: the editor
+    // stays open on that field.
+    if (!CheckStorableTexts(m_companyFields))
+        return;
     const QString path = SettingsFilePath();
     IniFile ini(path);
     for (const auto &[key, control] : m_companyFields)

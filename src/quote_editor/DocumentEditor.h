@@ -216,6 +216,7 @@ private:
         QString archivePath() const override;
         void loadCard(const Record &record) override;
         void storeCard(Record &record) override;
+        bool canStoreCard() override;
         QString recordNumber() const override;
         void setRecordNumber(const QString &number) override;
         NoticeKind accessErrorKind(CardAction action) const override;

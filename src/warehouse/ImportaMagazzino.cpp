@@ -11,6 +11,8 @@
 #include "shell/CallerWindows.h"
 #include "warehouse/ProductWindows.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 constexpr int Width = 862, Height = 680;
@@ -94,6 +96,19 @@ void TfrmImportaMagazzino::lstRecordsClick()
         return;
     showDetails(ProductDetailsOf(product));
     lblPosizione->setText(QString::number(number));
+}
+
+bool TfrmImportaMagazzino::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QModelIndex under = lstRecords->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (under.isValid()) {
+            lstRecords->setCurrentIndex(under);
+            lstRecordsClick();
+        }
+        return true; // only the import buttons and "Chiudi" close the dialog
+    }
+    return TSearchWindow::eventFilter(watched, event);
 }
 
 void TfrmImportaMagazzino::btnAggiornaClick() { importProduct(true); }

@@ -34,6 +34,8 @@ public:
 protected:
     // No double-click pick: a line is picked by the import buttons.
     bool picks() const override { return false; }
+    // A double-click on a line does what a click does: the dialog stays open with its details.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void importProduct(bool takeFromStock);

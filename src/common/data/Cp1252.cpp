@@ -22,12 +22,14 @@ int Cp1252Byte(QChar c)
     return -1;
 }
 
-bool IsCp1252(const QString &s)
+bool IsCp1252(const QString &s) { return FirstNonCp1252(s) < 0; }
+
+qsizetype FirstNonCp1252(const QString &s)
 {
-    for (QChar c : s)
-        if (Cp1252Byte(c) < 0)
-            return false;
-    return true;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (Cp1252Byte(s.at(i)) < 0)
+            return i;
+    return -1;
 }
 
 QByteArray ToCp1252(const QString &s)

@@ -9,6 +9,8 @@
 QByteArray ToCp1252(const QString &s);
 // True when every character of s has a Windows-1252 byte.
 bool IsCp1252(const QString &s);
+// The position of the first character of s without a Windows-1252 byte; -1 when there is none.
+qsizetype FirstNonCp1252(const QString &s);
 QString FromCp1252(const QByteArray &bytes);
 QString FromCp1252(const char *data, int length);
 // The same into a buffer the caller reuses: out is resized and overwritten, and keeps its

@@ -83,9 +83,13 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return value;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+void IniFile::writeString(const QString &sectionName, const QString &keyName, const QString &value)
 {
-    const QString entry = key + QLatin1Char('=') + value;
+    // A line break would end the line early: what follows it would be read back as a section or
+    // a key of its own. Names and values are written on their one line.
+    const QString section = WithoutLineBreaks(sectionName);
+    const QString key = WithoutLineBreaks(keyName);
+    const QString entry = key + QLatin1Char('=') + WithoutLineBreaks(value);
     int s = findSection(section);
     if (s < 0) {
         if (!m_lines.isEmpty() && !Trim(m_lines.last()).isEmpty())

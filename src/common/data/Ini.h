@@ -19,7 +19,8 @@ class IniFile
 public:
     explicit IniFile(const QString &path); // reads the file when it exists
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
-    // Sets a key in memory, adding the section and the key where missing.
+    // Sets a key in memory, adding the section and the key where missing; line breaks in the
+    // section, the key or the value are dropped, so each stays on its one line.
     void writeString(const QString &section, const QString &key, const QString &value);
     // Writes the whole file at once (WriteWholeFile); a failure throws IniWriteError and
     // leaves the old file whole.

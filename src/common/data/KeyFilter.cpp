@@ -38,18 +38,23 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString &text)
         break;
     }
     switch (key) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return false; // these do nothing in a number box
     default:
         break;
     }
-    if (text.size() != 1)
-        return false;
+    // Keys that type no character (Tab, Backspace, Delete, the side arrows, Enter, the editing
+    // shortcuts held with Ctrl) pass; a typed character passes when it is a digit (or the comma).
+    if (!TypesCharacter(text))
+        return true;
     const QChar c = text.at(0);
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (filter == KeyFilter::DecimalComma && c == QLatin1Char(','));
+}
+
+bool TypesCharacter(const QString &text)
+{
+    return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }

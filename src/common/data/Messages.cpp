@@ -8,3 +8,10 @@ QString SettingsWriteError(const QString &path)
                           "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")
         .arg(QDir::toNativeSeparators(path));
 }
+
+QString UnstorableCharacterWarning(const QString &field, const QString &character)
+{
+    return QStringLiteral("Attenzione: il campo \"%1\" contiene il carattere \"%2\", che non può essere salvato in archivio.\n\r\n\r"
+                          "Sostituire il carattere e ripetere l'operazione: nessun dato è stato salvato.")
+        .arg(field, character);
+}

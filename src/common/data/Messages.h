@@ -21,5 +21,8 @@ inline const QString PdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
+// A field whose text holds a character the archive cannot store (field: the name the window
+// shows for it); nothing is written.
+QString UnstorableCharacterWarning(const QString &field, const QString &character);
 // A year box that does not hold a four-digit year.
 inline const QString YearDigitsWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

@@ -177,3 +177,13 @@ QString ApplyTextSteps(const QString &text, TextSteps steps)
     }
     return text;
 }
+
+QString WithoutLineBreaks(const QString &s)
+{
+    QString out = s;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    return out;
+}
+
+bool HasLineBreak(const QString &s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }

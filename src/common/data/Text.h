@@ -14,6 +14,10 @@ bool IsDigitsOnly(const QString &s);
 
 // The program's trim: removes every code unit up to 32 from both ends, nothing else.
 QString Trim(const QString &s);
+// The text on one line: every carriage return and line feed removed.
+QString WithoutLineBreaks(const QString &s);
+// True when the text holds a carriage return or a line feed.
+bool HasLineBreak(const QString &s);
 // ASCII-only case changes: accented letters keep their case.
 QString UpperCase(const QString &s);
 QString LowerCase(const QString &s);

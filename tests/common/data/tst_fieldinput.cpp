@@ -57,6 +57,15 @@ private slots:
         QTest::newRow("digits refuse Home") << KeyFilter::Digits << int(Qt::Key_Home) << "" << false;
         QTest::newRow("digits refuse End") << KeyFilter::Digits << int(Qt::Key_End) << "" << false;
         QTest::newRow("digits refuse the up arrow") << KeyFilter::Digits << int(Qt::Key_Up) << "" << false;
+        QTest::newRow("digits refuse the down arrow") << KeyFilter::Digits << int(Qt::Key_Down) << "" << false;
+        QTest::newRow("digits let Tab through") << KeyFilter::Digits << int(Qt::Key_Tab) << "\t" << true;
+        QTest::newRow("decimals let Shift+Tab through") << KeyFilter::DecimalComma << int(Qt::Key_Backtab) << "" << true;
+        QTest::newRow("digits let Ctrl+A through") << KeyFilter::Digits << int(Qt::Key_A) << "\u0001" << true;
+        QTest::newRow("digits let Ctrl+V through") << KeyFilter::Digits << int(Qt::Key_V) << "\u0016" << true;
+        QTest::newRow("decimals let Ctrl+Z through") << KeyFilter::DecimalComma << int(Qt::Key_Z) << "\u001A" << true;
+        QTest::newRow("digits let Enter through") << KeyFilter::Digits << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("digits refuse the point") << KeyFilter::Digits << int(Qt::Key_Period) << "." << false;
+        QTest::newRow("decimals refuse an AltGr character") << KeyFilter::DecimalComma << int(Qt::Key_At) << "@" << false;
         QTest::newRow("any takes all") << KeyFilter::Any << int(Qt::Key_Ampersand) << "&" << true;
     }
     void keys()

@@ -79,6 +79,34 @@ private slots:
         QCOMPARE(ReadProfileString(path, "ditta emittente", "partita iva"), QStringLiteral("01234567890"));
     }
 
+    // A value (or a key) holding line breaks stays on its line: it cannot add a section or a key
+    // of its own, and the keys after it are still read back.
+    void lineBreaksNeverReachTheFile_data()
+    {
+        QTest::addColumn<QString>("breakText");
+        QTest::newRow("CR LF") << "\r\n";
+        QTest::newRow("LF") << "\n";
+        QTest::newRow("CR") << "\r";
+    }
+    void lineBreaksNeverReachTheFile()
+    {
+        QFETCH(QString, breakText);
+        TempProgramFolder folder;
+        const QString path = folder.path("Numerazione.ini");
+        WriteBytes(path, kWindowsFile);
+        IniFile ini(path);
+        ini.writeString("Ditta Emittente", "Nome", "ACME" + breakText + "[Numerazione Preventivi]" + breakText + "Inizio=999");
+        ini.writeString("Ditta Emittente", "Citt" + breakText + "a", "Roma");
+        ini.writeString("Ditta Emittente", "CAP", "00100");
+        ini.save();
+        const QByteArray bytes = FileBytes(path);
+        QCOMPARE(bytes, QByteArray("[Numerazione Preventivi]\r\nInizio=5\r\nIndicazione Anno Solare=S\xEC\r\n\r\n"
+                                   "[Ditta Emittente]\r\nNome=ACME[Numerazione Preventivi]Inizio=999\r\nComune=Forl\xEC\r\n"
+                                   "Citta=Roma\r\nCAP=00100\r\n"));
+        QCOMPARE(ReadProfileString(path, "Numerazione Preventivi", "Inizio"), QStringLiteral("5"));
+        QCOMPARE(ReadProfileString(path, "Ditta Emittente", "CAP"), QStringLiteral("00100"));
+    }
+
     void writeCreatesTheFile()
     {
         TempProgramFolder folder;
