@@ -1,5 +1,6 @@
 #include "common/FormKit.h"
 
+#include "common/data/Cp1252.h"
 #include "common/data/Provinces.h"
 #include "common/data/Text.h"
 
@@ -77,6 +78,8 @@ protected:
             if (!insertion.isEmpty() && le
                 && le->text().size() - le->selectedText().size() + insertion.size() > m_max)
                 return true; // an insertion past the limit is refused whole
+            if (!ke->matches(QKeySequence::Paste) && !IsCp1252(insertion))
+                return true; // a character the stored text cannot hold is not typed
             break;
         }
         default:
@@ -289,7 +292,13 @@ QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w
     return c;
 }
 
-bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter) { return KeyPassesFilter(filter, e->key(), e->text()); }
+bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter)
+{
+    // A key held with Ctrl (and not Alt, which with Ctrl types a character on some keyboards) is
+    // a shortcut, whatever character the platform reports with it.
+    const bool shortcut = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
+    return KeyPassesFilter(filter, e->key(), shortcut ? QString() : e->text());
+}
 
 void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason)
 {

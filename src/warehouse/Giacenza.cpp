@@ -10,7 +10,7 @@
 
 namespace {
 // A box already holding more than StockBoxLength characters (not blank) is emptied by the next
-// key press other than Enter and the editing keys, whether the digit filter lets the key in or
+// key press other than Enter, Tab, the Ctrl shortcuts and the editing keys, whether the digit filter lets the key in or
 // not. Installed after the Enter chain, so it sees each key first.
 class StockBoxBound : public QObject
 {
@@ -21,9 +21,13 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *box = static_cast<TEdit *>(watched);
-        switch (static_cast<QKeyEvent *>(e)->key()) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        // Tab and Shift+Tab move on and the Ctrl shortcuts edit: neither empties the box.
+        if ((key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier))
+            return false;
+        switch (key->key()) {
         case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left:
-        case Qt::Key_Right:
+        case Qt::Key_Right: case Qt::Key_Tab: case Qt::Key_Backtab:
             return false;
         default:
             if (!Trim(box->text()).isEmpty() && box->text().size() > StockBoxLength)
