@@ -98,9 +98,15 @@ void TEdit::keyPressEvent(QKeyEvent *e)
 QMenu *TEdit::makeContextMenu()
 {
     QMenu *menu = createStandardContextMenu();
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { insertFromUser(QApplication::clipboard()->text()); });
+    // The standard paste entry is known by its text ("Incolla", as the edit's own translation says).
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (!action->text().startsWith(pasteText))
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        QObject::disconnect(action, nullptr, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] { insertFromUser(QApplication::clipboard()->text()); });
+        break;
     }
     return menu;
 }

@@ -13,6 +13,7 @@
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QPrintPreviewWidget>
 #include <QtTest>
@@ -83,6 +84,7 @@ private slots:
     void requiredFields();
     void storedBytes_data();
     void storedBytes();
+    void textOutsideCodePage();
     void browseChangeDuplicate_data() { BothCards(); }
     void browseChangeDuplicate();
     void showCardRecord_data() { BothCards(); }
@@ -868,6 +870,48 @@ void TestCards::printAndPreview()
     QCOMPARE(pages, 1);
     QCOMPARE(title, QStringLiteral("Scheda informativa"));
     QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+}
+
+// "Łódź": typed, the two letters Windows-1252 cannot hold are refused; pasted, the save is
+// refused with a message naming the field, and the archive keeps every byte.
+void TestCards::textOutsideCodePage()
+{
+    QVERIFY(open(Customer));
+    F().set(Required(Customer, QStringLiteral("Rossi")) + QStringLiteral("|ComuneNasc=Roma"));
+    QVERIFY(C()->cmdSalvaClick());
+    const QByteArray before = FileBytes(F().archive);
+    QCOMPARE(before.size(), F().layout().size());
+
+    auto *town = F().find<QLineEdit>(QStringLiteral("txtComuneNasc"));
+    town->setFocus();
+    town->selectAll();
+    Type(town, QString::fromUtf8("Łódź"));
+    QCOMPARE(town->text(), QString::fromUtf8("ód"));
+
+    QApplication::clipboard()->setText(QString::fromUtf8("Łódź"));
+    town->selectAll();
+    QTest::keyClick(town, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(town->text(), QString::fromUtf8("Łódź")); // pasted text reaches the box whole
+    F().find(QStringLiteral("txtCognome"))->setFocus();
+    F().dialogs.clear();
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.calls.size(), 1);
+    QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(F().dialogs.lastNotice().text, UnstorableCharacterWarning(QStringLiteral("Comune di nascita"), QString::fromUtf8("Ł")));
+    QVERIFY(F().dialogs.lastNotice().text.startsWith(
+        QString::fromUtf8("Attenzione: il campo \"Comune di nascita\" contiene il carattere \"Ł\"")));
+    QCOMPARE(FocusedControl(), QStringLiteral("txtComuneNasc"));
+    QCOMPARE(FileBytes(F().archive), before);
+    QCOMPARE(C()->lblPosizione->text(), QStringLiteral("1"));
+
+    // A new card is not appended either.
+    click("cmdNuovo");
+    F().set(Required(Customer, QStringLiteral("Bianchi")) + QString::fromUtf8("|Nome=Ω"));
+    F().dialogs.clear();
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.lastNotice().text, UnstorableCharacterWarning(QStringLiteral("Nome"), QString::fromUtf8("Ω")));
+    QCOMPARE(FileBytes(F().archive), before);
+    QVERIFY(C()->lblPosizione->text().isEmpty());
 }
 
 QTEST_MAIN(TestCards)

@@ -150,6 +150,41 @@ private slots:
         QCOMPARE(product.text("Valore"), QString(picked == 1 ? "25,60" : "32,00"));
     }
 
+    // A double-click on a line does what a click does: the line's details show and the dialog
+    // stays open with its list and quantity; nothing is imported until a button says so.
+    void importDoubleClickShowsDetails()
+    {
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        const QString path = f.folder.path("Magazzino.pro");
+        WriteProducts(path, ImportFixture());
+        const QByteArray before = FileBytes(path);
+        TDocumentEditor *e = f.editor;
+        e->txtQuant[0]->setText("1");
+        const QStringList row1 = RowTexts(e, 1);
+        bool stayed = false, closedByChiudi = false;
+        QString details;
+        Open<TfrmImportaMagazzino>(e->impMag[0], [&](TfrmImportaMagazzino *w) {
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 3);
+            QListWidget *list = w->lstRecords;
+            const int row = RowOfRecord(list, 2);
+            list->doItemsLayout();
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+            stayed = w->isVisible() && list->count() == 3 && w->txtQuant->text() == "1";
+            details = QStringList{w->lblCodice->text(), w->lblDescrizione->text(), w->lblGiacenza->text(),
+                                  w->lblPosizione->text()}.join('|');
+            QTest::mouseClick(w->btnChiudi, Qt::LeftButton);
+            closedByChiudi = !w->isVisible();
+        });
+        QVERIFY(stayed);
+        QCOMPARE(details, QString("C-01|Cerchio in lega|2|2"));
+        QVERIFY(closedByChiudi);
+        QCOMPARE(RowTexts(e, 1), row1);
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(f.dialogs.calls.size(), 0);
+    }
+
     // What the import buttons refuse, and a file that cannot be rewritten: the warnings keep the
     // dialog open with its selection and quantity; a blank quantity closes it with nothing done;
     // a failed rewrite says so and fills no row. Neither the file nor the row changes.

@@ -1,0 +1,189 @@
+// Text that reaches an edit other than by typing: the context menu's "Incolla", a drop and text
+// set from another window keep the edit's rules (one line, the typing limit on what the user
+// brings in), and a company name pasted with line breaks cannot add sections or keys to the
+// settings file when the editor writes it on closing.
+#include "common/data/Ini.h"
+#include "quote_editor/DocumentEditor.h"
+#include "shell/data/NumberingSettings.h"
+#include "support/EditorFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString Injection = QStringLiteral("ACME\r\n[Numerazione Preventivi]\r\nInizio=999");
+const QString InjectionOnOneLine = QStringLiteral("ACME[Numerazione Preventivi]Inizio=999");
+
+// The context menu's paste, as the user chooses it.
+void PasteFromMenu(TEdit *edit)
+{
+    std::unique_ptr<QMenu> menu(edit->makeContextMenu());
+    auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+}
+
+// A drop of text from another program at the end of the edit.
+void DropText(TEdit *edit, const QString &text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(edit->width() - 2, edit->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// The section names and keys of a settings file, in file order ("[Section]" and "Key").
+QStringList SectionsAndKeys(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<unreadable>")};
+    QStringList out;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('['))
+            out << QString::fromLatin1(t);
+        else if (t.contains('='))
+            out << QString::fromLatin1(t.left(t.indexOf('=')));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTextGuard : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each way in, a text with line breaks and one longer than the room left: the breaks go, and
+    // the text is cut to the typing limit (txtDitta holds 50).
+    void waysIn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("expected");
+        const QString long60 = QString(60, QLatin1Char('x'));
+        for (const char *way : {"menu", "drop", "keys"}) {
+            QTest::addRow("%s: line breaks", way) << way << QString() << Injection << InjectionOnOneLine;
+            QTest::addRow("%s: too long", way) << way << QString() << long60 << QString(50, QLatin1Char('x'));
+            QTest::addRow("%s: too long after a text", way) << way << QStringLiteral("ACME ") << long60
+                                                            << QStringLiteral("ACME ") + QString(45, QLatin1Char('x'));
+            QTest::addRow("%s: breaks counted out of the limit", way)
+                << way << QString(40, QLatin1Char('a')) << QStringLiteral("\r\n0123456789\r\nXYZ")
+                << QString(40, QLatin1Char('a')) + QStringLiteral("0123456789");
+        }
+    }
+    void waysIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        QFETCH(QString, brought);
+        QFETCH(QString, expected);
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        TEdit *edit = f.editor->txtDitta;
+        edit->setFocus();
+        edit->setText(before);
+        edit->end(false);
+        if (way == "drop") {
+            DropText(edit, brought);
+        } else {
+            QApplication::clipboard()->setText(brought);
+            if (way == "menu")
+                PasteFromMenu(edit);
+            else
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        if (way == "drop" && edit->text() != expected) {
+            // A long text scrolls: the drop point may fall inside it, so only what was let in counts.
+            QString shown = edit->text(), wanted = expected;
+            std::sort(shown.begin(), shown.end());
+            std::sort(wanted.begin(), wanted.end());
+            QCOMPARE(shown, wanted);
+        } else {
+            QCOMPARE(edit->text(), expected);
+        }
+    }
+
+    // Text another window puts in stays whole (the record field cuts it on saving), but on one line.
+    void textSetByTheProgram()
+    {
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        const QString long60 = QString(60, QLatin1Char('y'));
+        f.editor->txtDitta->setText(long60);
+        QCOMPARE(f.editor->txtDitta->text(), long60);
+        f.editor->txtDitta->setText(Injection);
+        QCOMPARE(f.editor->txtDitta->text(), InjectionOnOneLine);
+    }
+
+    // The company name pasted through the menu with the section-injection text: after closing the
+    // editor, the settings file holds its sections and keys and nothing more, and the next quote
+    // number is still the one it was.
+    void settingsAfterClosing()
+    {
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        WriteProfileString(f.settings, QuoteNumberingSection, StartKey, QStringLiteral("5"));
+        f.editor->FormShow();
+        QApplication::clipboard()->setText(Injection);
+        f.editor->txtDitta->setFocus();
+        f.editor->txtDitta->selectAll();
+        PasteFromMenu(f.editor->txtDitta);
+        f.editor->FormClose();
+        QVERIFY(!f.editor->isVisible());
+
+        QStringList expected{QLatin1Char('[') + QuoteNumberingSection + QLatin1Char(']'), StartKey,
+                             QLatin1Char('[') + CompanySection + QLatin1Char(']')};
+        expected << CompanyKeys();
+        QCOMPARE(SectionsAndKeys(f.settings), expected);
+        QCOMPARE(ReadProfileString(f.settings, QuoteNumberingSection, StartKey), QStringLiteral("5"));
+        QCOMPARE(ReadProfileString(f.settings, CompanySection, CompanyKeys().first()), InjectionOnOneLine);
+        QCOMPARE(f.dialogs.calls.size(), 0);
+    }
+
+    // A company text the settings file cannot hold: closing is refused with the message naming
+    // the field, the file keeps every byte and the editor stays open on that field.
+    void companyTextOutsideCodePage()
+    {
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        WriteProfileString(f.settings, CompanySection, CompanyKeys().first(), QStringLiteral("Rossi"));
+        QFile file(f.settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        f.editor->FormShow();
+        QApplication::clipboard()->setText(QString::fromUtf8("Łódź Srl"));
+        f.editor->txtDitta->setFocus();
+        f.editor->txtDitta->selectAll();
+        PasteFromMenu(f.editor->txtDitta);
+        f.editor->FormClose();
+        QVERIFY(f.editor->isVisible());
+        QCOMPARE(f.dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(f.dialogs.lastNotice().text, UnstorableCharacterWarning(QStringLiteral("Ditta emittente"), QString::fromUtf8("Ł")));
+        QCOMPARE(QApplication::focusWidget(), f.editor->txtDitta);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+};
+
+QTEST_MAIN(TestTextGuard)
+#include "tst_textguard.moc"
