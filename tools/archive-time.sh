@@ -40,6 +40,15 @@ run_us() {
   echo $((t1 - t0))
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# One line of a table: name, archive, the task's values and cat's (or the count's), their medians
+# divided by scale and the ratio of the medians.
+table_row() {
+  local t c
+  t=$(printf '%s\n' $3 | median)
+  c=$(printf '%s\n' $4 | median)
+  awk -v n="$1" -v a="$2" -v t="$t" -v c="$c" -v s="$5" \
+    'BEGIN { printf "  %-16s %-14s %9.1f %9.1f %7.2f\n", n, a, t / s, c / s, t / c }'
+}
 task() { VELMORA_PROGRAM_DIR="$WORK/10000" VELMORA_RUN=$1 "$RUN"; }
 cat_file() { cat "$1" >/dev/null; }
 
@@ -55,10 +64,7 @@ for pair in Clienti.xls:Clienti.pro Fornitori.xls:Fornitori.pro Magazzino.xls:Ma
     cat_times+=("$(run_us cat_file "$WORK/10000/$archive")")
     task_times+=("$(run_us task "$name")")
   done
-  t=$(printf '%s\n' "${task_times[@]}" | median)
-  c=$(printf '%s\n' "${cat_times[@]}" | median)
-  awk -v n="$name" -v a="$archive" -v t="$t" -v c="$c" \
-    'BEGIN { printf "  %-16s %-14s %9.1f %9.1f %7.2f\n", n, a, t / 1000, c / 1000, t / c }'
+  table_row "$name" "$archive" "${task_times[*]}" "${cat_times[*]}" 1000
 done
 
 # Peak resident memory in KiB of one run.
@@ -77,8 +83,5 @@ for pair in Clienti.xls:Clienti.pro Fatture.xls:2026.fat; do
     count_kib+=("$(peak_kib "conta:$archive")")
     task_kib+=("$(peak_kib "$name")")
   done
-  t=$(printf '%s\n' "${task_kib[@]}" | median)
-  c=$(printf '%s\n' "${count_kib[@]}" | median)
-  awk -v n="$name" -v a="$archive" -v t="$t" -v c="$c" \
-    'BEGIN { printf "  %-16s %-14s %9.1f %9.1f %7.2f\n", n, a, t / 1024, c / 1024, t / c }'
+  table_row "$name" "$archive" "${task_kib[*]}" "${count_kib[*]}" 1024
 done
