@@ -2,32 +2,25 @@
 // 246 fields of every record, the totals of every document (straight from the field bytes, and
 // through the fields' texts), and a two-criteria text match (the archive searches), for years
 // of 1,000 to 40,000 documents generated into a temporary folder.
-// Every iteration also times a raw read of the file (open, read in 1 MiB blocks, close); the
-// counters give that time (raw_ms) and the work's time over it (ratio). The "PerRecord"
+// Every iteration also times a raw read of the same bytes written in one piece (RawRead.h); the
+// counters give that time (raw_ms) and the work's time over it (ratio). Each runs warm and cold. The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
 #include "common/data/DocumentRecord.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
 #include "quote_editor/data/DocumentTotals.h"
-#if __has_include("common/RecordScan.h")
 #include "common/data/RecordScan.h"
 #include "common/data/SearchMatch.h"
-#define VELMORA_HAS_SCAN 1
-#endif
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <fcntl.h>
 #include <map>
-#include <memory>
-#include <unistd.h>
+
+#include "RawRead.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 const char *const kSurnames[] = {"Rossi", "Bianchi", "Ferrari", "Esposito", "Romano", "Colombo", "Ricci",
                                  "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini"};
@@ -113,56 +106,31 @@ QString YearOf(int n)
     return paths[n] = path;
 }
 
-// What the disk and the page cache give: the whole file in 1 MiB reads, nothing looked at.
-double RawReadSeconds(const QString &path)
-{
-    static std::unique_ptr<char[]> buffer(new char[1 << 20]);
-    const Clock::time_point t0 = Clock::now();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    qint64 total = 0;
-    for (ssize_t got; (got = ::read(fd, buffer.get(), 1 << 20)) > 0;)
-        total += got;
-    ::close(fd);
-    benchmark::DoNotOptimize(total);
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-// Runs work once per iteration beside a raw read of the same file, and reports both.
+// Runs work once per iteration beside a raw read of the same bytes written in one piece.
 template <typename Work>
 void BesideRawRead(benchmark::State &state, Work work)
 {
-    const int n = int(state.range(0));
+    const int n = int(state.range(1));
     const QString path = YearOf(n);
-    double rawTotal = 0, workTotal = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        rawTotal += RawReadSeconds(path);
-        state.ResumeTiming();
-        const Clock::time_point t0 = Clock::now();
-        benchmark::DoNotOptimize(work(path));
-        workTotal += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-    const double iterations = double(state.iterations());
-    state.counters["raw_ms"] = rawTotal / iterations * 1e3;
-    state.counters["ratio"] = workTotal / rawTotal;
-    state.SetItemsProcessed(state.iterations() * n);
-    state.SetComplexityN(n);
+    MeasureBesideRawRead(state, path, n, [&] { benchmark::DoNotOptimize(work(path)); });
 }
 
+// Warm and cold, for years of 1,000 to 40,000 documents.
 void Sizes(benchmark::internal::Benchmark *b)
 {
-    for (int n : {1000, 2500, 5000, 10000, 20000, 40000})
-        b->Arg(n);
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+    b->ArgNames({"cold", "n"});
+    for (int cold : {0, 1})
+        for (int n : {1000, 2500, 5000, 10000, 20000, 40000})
+            b->Args({cold, n});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// The generator's own file, written one record at a time, beside its one-piece copy.
 void BM_RawRead(benchmark::State &state) { BesideRawRead(state, [](const QString &path) { return RawReadSeconds(path); }); }
 BENCHMARK(BM_RawRead)->Apply(Sizes);
 
 const QString kCustomer = QStringLiteral("ross");
 const QString kCity = QStringLiteral("MIL");
-
-#ifdef VELMORA_HAS_SCAN
 
 void BM_Count(benchmark::State &state)
 {
@@ -262,8 +230,6 @@ void BM_TextMatch(benchmark::State &state)
     });
 }
 BENCHMARK(BM_TextMatch)->Apply(Sizes);
-
-#endif
 
 // The same work one record at a time: RecordFile::read, Record::text, ReadRow.
 template <typename PerRecord>

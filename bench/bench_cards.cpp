@@ -70,7 +70,7 @@ void BM_RawRead_Customers(benchmark::State &state)
     const QString path = CustomersArchive();
     MeasureBesideRawRead(state, path, kCards, [&] { RawReadSeconds(path); });
 }
-BENCHMARK(BM_RawRead_Customers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead_Customers)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 void BM_CustomerCard_BrowseFirstToLast(benchmark::State &state)
 {
@@ -88,7 +88,7 @@ void BM_CustomerCard_BrowseFirstToLast(benchmark::State &state)
         state.SkipWithError("the browse did not reach the last card");
     SetDialogBackend(nullptr);
 }
-BENCHMARK(BM_CustomerCard_BrowseFirstToLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerCard_BrowseFirstToLast)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "RawRead.h"
 #include <vector>
 
 namespace {
@@ -21,6 +23,7 @@ void BM_EncodeArchive(benchmark::State &state)
     const RecordLayout &layout = CustomerLayout();
     Record r(layout);
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         QFile::remove(path);
         RecordFile f = RecordFile::OpenOrCreate(path, layout.size());
         for (int i = 0; i < kRecords; ++i) {
@@ -31,7 +34,7 @@ void BM_EncodeArchive(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_EncodeArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeArchive)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 // Reads back and decodes every field of 10,000 customer records.
 void BM_DecodeArchive(benchmark::State &state)
@@ -50,6 +53,7 @@ void BM_DecodeArchive(benchmark::State &state)
     }
     Record r(layout);
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         RecordFile f = RecordFile::OpenOrCreate(path, layout.size());
         qsizetype chars = 0;
         for (int i = 1; i <= f.count(); ++i) {
@@ -61,7 +65,7 @@ void BM_DecodeArchive(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_DecodeArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeArchive)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 std::vector<QString> AmountTexts()
 {
@@ -76,6 +80,7 @@ void BM_TextToNumber(benchmark::State &state)
 {
     const std::vector<QString> texts = AmountTexts();
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         double sum = 0, v = 0;
         for (const QString &t : texts)
             if (TryStrToFloat(t, v))
@@ -84,7 +89,7 @@ void BM_TextToNumber(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * qint64(texts.size()));
 }
-BENCHMARK(BM_TextToNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextToNumber)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 void BM_NumberToText(benchmark::State &state)
 {
@@ -93,6 +98,7 @@ void BM_NumberToText(benchmark::State &state)
     for (int i = 0; i < 1000000; ++i)
         values.push_back((i % 100000) + (i % 10000) / 10000.0);
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         qsizetype chars = 0;
         for (double v : values)
             chars += NormalizeAmountText(v, 2).size();
@@ -100,7 +106,7 @@ void BM_NumberToText(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * qint64(values.size()));
 }
-BENCHMARK(BM_NumberToText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberToText)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 } // namespace
 

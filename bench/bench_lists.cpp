@@ -21,7 +21,13 @@
 #include "registries/ExpClienti.h"
 #include "registries/TrovaClienti.h"
 #include "warehouse/data/Inventory.h"
+#include "invoice_services/RiepAnnuale.h"
+#include "invoice_services/TrovaFatture.h"
+#include "registries/Ricontatta.h"
+#include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -148,17 +155,16 @@ void MeasureExportGrid(benchmark::State &state, const QString &path, const Expor
     });
 }
 
-// An export file's bytes made from the filled grid (the archive is not read again).
+// An export as its window makes it: the grid over the archive, then the file written whole from
+// it (the archive read again as the file is written, synced to the disk).
 void MeasureExportBytes(benchmark::State &state, const QString &path, const ExportDesign &design)
 {
-    const ExportGrid grid = ReadExportGrid(design, path).grid;
-    qsizetype bytes = 0;
+    const QString out = Dir().path() + QLatin1Char('/') + design.fileName;
     Measure(state, path, [&] {
-        const QByteArray file = SpreadsheetExport(grid);
-        bytes = file.size();
-        benchmark::DoNotOptimize(file.constData());
+        if (!WriteSpreadsheetFile(out, ReadExportGrid(design, path).grid))
+            qFatal("cannot write %s", qPrintable(out));
     });
-    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["MB"] = double(QFileInfo(out).size()) / 1e6;
 }
 
 void BM_RawRead_Customers(benchmark::State &state)
@@ -331,20 +337,7 @@ void BM_PendingQuoteList_Window(benchmark::State &state)
 // The quote export: the grid as the window fills it, and the file written whole.
 void BM_QuoteExport_Grid(benchmark::State &state) { MeasureExportGrid(state, Invoices(), QuoteExport()); }
 
-void BM_QuoteExport_File(benchmark::State &state)
-{
-    const QString path = Invoices();
-    const ArchiveGrid g = ReadExportGrid(QuoteExport(), path);
-    const QString out = Dir().path() + QStringLiteral("/Preventivi.xls");
-    qsizetype bytes = 0;
-    Measure(state, path, [&] {
-        const QByteArray file = SpreadsheetExport(g.grid);
-        bytes = file.size();
-        if (!WriteWholeFile(out, file))
-            qFatal("cannot write %s", qPrintable(out));
-    });
-    state.counters["MB"] = double(bytes) / 1e6;
-}
+void BM_QuoteExport_File(benchmark::State &state) { MeasureExportBytes(state, Invoices(), QuoteExport()); }
 
 // The export window's grid filled from the archive.
 void BM_InvoiceExport_Grid(benchmark::State &state) { MeasureExportGrid(state, Invoices(), InvoiceExport()); }
@@ -369,39 +362,163 @@ void BM_RevenueChartMonths(benchmark::State &state)
     });
 }
 
+// Every message taken in silence, every question answered No.
+class QuietAnswers : public DialogBackend
+{
+public:
+    void notice(NoticeKind, const QString &) override {}
+    bool question(const QString &) override { return false; }
+    void plainMessage(const QString &) override {}
+    bool inputBox(const QString &, const QString &, QString &) override { return false; }
+    QString openFile(const QString &, const QString &) override { return QString(); }
+    bool printDialog(QPrinter *) override { return false; }
+    void shellOpen(const QString &) override {}
+};
+
+// A list window from open to painted over the whole archive, beside its archive scan alone (the
+// same list read, nothing shown): a fresh window (untimed), then shown, its list read and put in
+// (open: what its own show or "Cerca" does), and the whole window painted. "scan_ms" is the
+// scan's time, "over_scan" the window's time over it, "lines" the lines listed.
+template <class Window, class Open, class Scan>
+void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan)
+{
+    SetProgramFolder(Dir().path());
+    QuietAnswers quiet; // a document window without its editor tells that it has no archive
+    SetDialogBackend(&quiet);
+    const bool cold = IsCold(state);
+    std::unique_ptr<Window> window;
+    double scanSpent = 0, spent = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.reset();
+        window = std::make_unique<Window>(nullptr);
+        if (cold)
+            malloc_trim(0);
+        BenchClock::time_point t0 = BenchClock::now();
+        scan(path);
+        scanSpent += std::chrono::duration<double>(BenchClock::now() - t0).count();
+        if (cold)
+            malloc_trim(0);
+        state.ResumeTiming();
+        t0 = BenchClock::now();
+        window->show();
+        open(*window);
+        window->repaint();
+        spent += std::chrono::duration<double>(BenchClock::now() - t0).count();
+        lines = window->lstRecords->count();
+        state.PauseTiming();
+        window->hide();
+        state.ResumeTiming();
+    }
+    window.reset();
+    SetDialogBackend(nullptr);
+    state.counters["scan_ms"] = scanSpent / double(state.iterations()) * 1e3;
+    state.counters["over_scan"] = spent / scanSpent;
+    state.counters["lines"] = lines;
+}
+
+// A list read by ReadArchiveList, as the windows' fill reads it.
+auto ScanOf(const ListDesign &design)
+{
+    return [&design](const QString &path) { benchmark::DoNotOptimize(ReadArchiveList(design, path).entries.data()); };
+}
+// The window lists what it reads when it is shown.
+const auto ShownOnly = [](auto &) {};
+// A search with no criteria: every record listed.
+const auto SearchAll = [](TSearchWindow &w) { w.btnCercaClick(); };
+
+void BM_ListWindow_CustomerSearch(benchmark::State &state)
+{
+    MeasureListWindow<TfrmTrovaClienti>(state, Customers(), SearchAll, ScanOf(CustomerSearchList()));
+}
+void BM_ListWindow_CustomerRecontact(benchmark::State &state)
+{
+    MeasureListWindow<TfrmRicontatta>(state, Customers(), ShownOnly, ScanOf(CustomerRecontactList()));
+}
+void BM_ListWindow_ProductSearch(benchmark::State &state)
+{
+    MeasureListWindow<TfrmTrovaMagazzino>(state, Products(), SearchAll, ScanOf(ProductSearchList()));
+}
+void BM_ListWindow_ProductImport(benchmark::State &state)
+{
+    MeasureListWindow<TfrmImportaMagazzino>(state, Products(), SearchAll, ScanOf(ProductImportList()));
+}
+void BM_ListWindow_LowStock(benchmark::State &state)
+{
+    MeasureListWindow<TfrmSottoscorta>(state, Products(), ShownOnly, ScanOf(LowStockList()));
+}
+void BM_ListWindow_Inventory(benchmark::State &state)
+{
+    MeasureListWindow<TfrmRiepilogo>(state, Products(), ShownOnly, [](const QString &path) {
+        benchmark::DoNotOptimize(ReadInventory(path, QString()).entries.data());
+    });
+}
+// The document windows read the archive of the editor's year; here the same archive is read and
+// its lines put into the window as their fill does.
+void BM_ListWindow_InvoiceSearch(benchmark::State &state)
+{
+    MeasureListWindow<TfrmTrovaFatture>(
+        state, Invoices(), [](TfrmTrovaFatture &w) { w.setEntries(ReadArchiveList(InvoiceSearchList(), Invoices()).entries); },
+        ScanOf(InvoiceSearchList()));
+}
+void BM_ListWindow_PendingQuotes(benchmark::State &state)
+{
+    MeasureListWindow<TfrmSospesi>(
+        state, Invoices(), [](TfrmSospesi &w) { w.setEntries(ReadArchiveList(PendingQuoteList(), Invoices()).entries); },
+        ScanOf(PendingQuoteList()));
+}
+void BM_ListWindow_YearlySummary(benchmark::State &state)
+{
+    const auto summary = [](const QString &path) { return SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026")); };
+    MeasureListWindow<TfrmRiepAnnuale>(
+        state, Invoices(), [&](TfrmRiepAnnuale &w) { w.setEntries(summary(Invoices()).entries); },
+        [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries.data()); });
+}
+
 } // namespace
 
-BENCHMARK(BM_RawRead_Customers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerSearch_AllCards)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerRecontactList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerExport_Grid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerExport_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerSearch_Window_TwoCriteria)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerSearch_Window_AllCards)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerExport_Window_Grid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerExport_Window_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRead_Products)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inventory_Category)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Inventory_Window)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProductSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProductImportSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProductExport_Grid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuoteSearch_AllDocuments)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InvoiceSearch_TwoCriteria)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PendingQuoteList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PendingQuoteList_Window)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuoteExport_Grid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuoteExport_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InvoiceExport_File)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RevenueChartMonths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead_Customers)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerSearch_AllCards)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerRecontactList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerExport_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerSearch_Window_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerSearch_Window_AllCards)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerExport_Window_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerExport_Window_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_RawRead_Products)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_Inventory_Category)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_Inventory_Window)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ProductSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ProductImportSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ProductExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_QuoteSearch_AllDocuments)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_InvoiceSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_PendingQuoteList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_PendingQuoteList_Window)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_QuoteExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_QuoteExport_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_InvoiceExport_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_RevenueChartMonths)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+
+BENCHMARK(BM_ListWindow_CustomerSearch)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_CustomerRecontact)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_ProductSearch)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_ProductImport)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_LowStock)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_Inventory)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_InvoiceSearch)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_PendingQuotes)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ListWindow_YearlySummary)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 // The window benchmarks need the application object; the platform is offscreen unless set.
 int main(int argc, char **argv)

@@ -66,7 +66,7 @@ void BM_SaveProductCards(benchmark::State &state)
     saveAll(); // the archive the raw read stands beside
     MeasureBesideRawRead(state, path, kCards, saveAll);
 }
-BENCHMARK(BM_SaveProductCards)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveProductCards)->Unit(benchmark::kMillisecond)->Iterations(2)->Apply(WarmAndCold);
 
 void BM_BrowseProductCards(benchmark::State &state)
 {
@@ -86,7 +86,7 @@ void BM_BrowseProductCards(benchmark::State &state)
             state.SkipWithError("browse did not reach the last card");
     });
 }
-BENCHMARK(BM_BrowseProductCards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BrowseProductCards)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(WarmAndCold);
 
 } // namespace
 

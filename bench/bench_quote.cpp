@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "RawRead.h"
+
 namespace {
 
 TotalsInput FullDocument()
@@ -27,11 +29,12 @@ void BM_TotalsOfFullDocument(benchmark::State &state)
 {
     const TotalsInput in = FullDocument();
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         TotalsResult r = ComputeDocumentTotals(in);
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(BM_TotalsOfFullDocument);
+BENCHMARK(BM_TotalsOfFullDocument)->Apply(WarmAndCold);
 
 // A year archive of 10,000 quotes, written once.
 const QString &ArchiveOf10000()
@@ -57,16 +60,19 @@ const QString &ArchiveOf10000()
 void BM_CountArchiveOf10000(benchmark::State &state)
 {
     const QString &path = ArchiveOf10000();
-    for (auto _ : state)
+    for (auto _ : state) {
+        ForgetFreedMemory(state);
         benchmark::DoNotOptimize(YearArchiveCount(path));
+    }
 }
-BENCHMARK(BM_CountArchiveOf10000);
+BENCHMARK(BM_CountArchiveOf10000)->Apply(WarmAndCold);
 
 void BM_OpenLastOf10000(benchmark::State &state)
 {
     const QString &path = ArchiveOf10000();
     Record r(DocumentLayout());
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         RecordFile file = OpenYearArchive(path);
         file.read(file.count(), r);
         file.close();
@@ -77,7 +83,7 @@ void BM_OpenLastOf10000(benchmark::State &state)
         benchmark::DoNotOptimize(chars);
     }
 }
-BENCHMARK(BM_OpenLastOf10000);
+BENCHMARK(BM_OpenLastOf10000)->Apply(WarmAndCold);
 
 } // namespace
 

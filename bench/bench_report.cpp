@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "RawRead.h"
+
 namespace {
 
 QuotePageData Sample()
@@ -42,12 +44,13 @@ void BM_PrepareQuotePage(benchmark::State &state)
     const QuotePageData d = Sample();
     const QImage logo = DefaultLogoImage();
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         FillQuotePage(*page, d, logo);
         page->prepare();
         benchmark::DoNotOptimize(page->prepared().pages.size());
     }
 }
-BENCHMARK(BM_PrepareQuotePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareQuotePage)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 void BM_PrepareAndExportQuotePdf(benchmark::State &state)
 {
@@ -57,13 +60,14 @@ void BM_PrepareAndExportQuotePdf(benchmark::State &state)
     const QuotePageData d = Sample();
     const QImage logo = DefaultLogoImage();
     for (auto _ : state) {
+        ForgetFreedMemory(state);
         FillQuotePage(*page, d, logo);
         page->prepare();
         if (!ExportPdf(page->prepared(), path, Settings()))
             state.SkipWithError("export failed");
     }
 }
-BENCHMARK(BM_PrepareAndExportQuotePdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareAndExportQuotePdf)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 
 } // namespace
 

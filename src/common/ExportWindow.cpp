@@ -5,7 +5,6 @@
 #include "common/data/ListScan.h"
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
-#include "common/data/WholeFile.h"
 #include "shell/Guida.h"
 
 #include <QHeaderView>
@@ -124,7 +123,7 @@ void TExportWindow::cmdEsportaClick()
     if (!QuestionDialog(ExportQuestion))
         return;
     const QString path = exportPath();
-    if (!WriteWholeFile(path, SpreadsheetExport(m_model->grid()))) {
+    if (!WriteSpreadsheetFile(path, m_model->grid())) {
         PlainMessage(ExportErrorMessage);
         return;
     }

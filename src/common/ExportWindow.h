@@ -4,10 +4,12 @@
 // ExportDesign (grid columns, file columns, file and sheet name, caption), the archive it
 // reads and its guide page.
 //
-// The file is built whole in memory (SpreadsheetExport) and written all-or-nothing
-// (WriteWholeFile): a failure shows ExportErrorMessage and leaves an earlier file whole. A
-// failure to read the archive while filling shows ArchiveAccessError and keeps the rows read;
-// such a grid is not exported, so no file passes off part of an archive as the whole of it.
+// The grid holds no record: its rows are read from the archive as they come on screen, and the
+// file is written as the archive is read again, a block at a time, all-or-nothing
+// (WriteSpreadsheetFile): a failure, a failed read of the archive included, shows
+// ExportErrorMessage and leaves an earlier file whole. An archive that cannot be opened when the
+// window is shown gives ArchiveAccessError and the empty rows; such a grid is not exported, so
+// no file passes off part of an archive as the whole of it.
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/data/SpreadsheetExport.h"
@@ -60,7 +62,7 @@ public:
     // ProgramFolder + the design's file name.
     QString exportPath() const;
 
-    // Shown: the grid filled from the archive (EmptyGridRows empty rows for an archive
+    // Shown: the grid over the archive's records (EmptyGridRows empty rows for an archive
     // without records).
     void FormShow() override;
     // ExportQuestion; then the file written whole from the grid; ExportDoneQuestion, and the

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
@@ -58,16 +57,13 @@ TListWindow::TListWindow(QWidget *owner, const QString &caption, const ListDesig
     if (page == ListPage::Picking)
         WireEnterKeyChain({{txtTrova, btnTrova}});
 
-    lstRecords = new QListWidget(panContainer);
+    lstRecords = new TRecordList(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setGeometry(30, 114, 801, 330);
     QFont courier(QStringLiteral("Courier New"), 12);
     courier.setStyleHint(QFont::Monospace);
     lstRecords->setFont(courier);
-    lstRecords->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->setStyleSheet(QStringLiteral("QListView { color: black; }"));
     if (page == ListPage::Picking)
         lstRecords->viewport()->installEventFilter(this);
 
@@ -103,18 +99,8 @@ bool TListWindow::fillList(const QStringList &criteria)
 
 void TListWindow::setEntries(ListEntries entries)
 {
-    m_entries = std::move(entries);
-    m_lines = ListEntryLines(m_entries);
-    lstRecords->setUpdatesEnabled(false);
-    lstRecords->clear();
-    const QSize itemSize(ListItemWidth, QFontMetrics(lstRecords->font()).height() + 4);
-    for (const ListEntry &e : m_entries) {
-        auto *item = new QListWidgetItem(e.line);
-        item->setData(Qt::UserRole, e.record);
-        item->setSizeHint(itemSize);
-        lstRecords->addItem(item);
-    }
-    lstRecords->setUpdatesEnabled(true);
+    m_lines = ListEntryLines(entries);
+    lstRecords->setEntries(std::move(entries), ListItemWidth);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
@@ -142,7 +128,7 @@ void TListWindow::btnStampaClick()
 
 void TListWindow::lstRecordsDblClick()
 {
-    const int number = ListLineLookup(m_entries, lstRecords->currentRow());
+    const int number = lstRecords->recordAt(lstRecords->currentRow());
     if (number > 0 && picks()) {
         Record record(*m_design.layout);
         if (ReadArchiveRecord(archivePath(), number, record))

@@ -13,12 +13,12 @@
 #include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
+#include "common/RecordList.h"
 #include "common/data/ListDesigns.h"
 #include "common/data/Record.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -64,10 +64,10 @@ public:
     // Reads the list from the archive (criteria: a search's ten texts). A failure shows
     // ArchiveAccessError and keeps the lines read before it; false then.
     bool fillList(const QStringList &criteria = QStringList());
-    // Puts the lines into the list, each item carrying its record number; the item width
+    // Puts the lines into the list, each line carrying its record number; the line width
     // becomes 1600 and the scroll bars show.
     void setEntries(ListEntries entries);
-    const ListEntries &entries() const { return m_entries; }
+    const ListEntries &entries() const { return lstRecords->entries(); }
     // The number of counted criteria of the last fill.
     int filledCriteria() const { return m_filledCriteria; }
     QStringList lines() const { return m_lines; }
@@ -87,7 +87,7 @@ public:
     QLabel *lblRigo01 = nullptr, *lblRigo02 = nullptr, *lblRigo03 = nullptr;
     TEdit *txtTrova = nullptr;
     QPushButton *btnTrova = nullptr;
-    QListWidget *lstRecords = nullptr;
+    TRecordList *lstRecords = nullptr;
     QPushButton *btnChiudi = nullptr;
     QPushButton *btnStampa = nullptr;
 
@@ -130,7 +130,6 @@ protected:
 
 private:
     const ListDesign &m_design;
-    ListEntries m_entries;
     QStringList m_lines;
     ListFinder m_finder;
     int m_filledCriteria = 0;

@@ -72,7 +72,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     setTabOrder(btnAggiorna, btnNonAggiornare);
     setTabOrder(btnNonAggiornare, btnChiudi);
 
-    connect(lstRecords, &QListWidget::currentRowChanged, this, [this] { lstRecordsClick(); });
+    connect(lstRecords, &TRecordList::currentRowChanged, this, [this] { lstRecordsClick(); });
     connect(btnAggiorna, &QPushButton::clicked, this, [this] { btnAggiornaClick(); });
     connect(btnNonAggiornare, &QPushButton::clicked, this, [this] { btnNonAggiornareClick(); });
 }
@@ -117,13 +117,13 @@ void TfrmImportaMagazzino::btnNonAggiornareClick() { importProduct(false); }
 
 void TfrmImportaMagazzino::importProduct(bool takeFromStock)
 {
-    const QListWidgetItem *item = lstRecords->currentItem();
-    const int number = item && item->isSelected() ? ListLineLookup(entries(), lstRecords->currentRow()) : 0;
+    const int row = lstRecords->currentRow();
+    const int number = lstRecords->isRowSelected(row) ? lstRecords->recordAt(row) : 0;
     if (number <= 0) {
         NoticeDialog(NoticeKind::Warning, ImportNoSelectionWarning);
         return;
     }
-    const ImportResult result = ImportProduct(archivePath(), number, item->text(), takeFromStock, txtQuant->text());
+    const ImportResult result = ImportProduct(archivePath(), number, lstRecords->lineText(row), takeFromStock, txtQuant->text());
     switch (result.outcome) {
     case ImportOutcome::AboveStock:
         NoticeDialog(NoticeKind::Warning, ImportAboveStockWarning);

@@ -9,7 +9,6 @@
 #include "support/RecordFixtures.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <functional>
 
 namespace {
@@ -38,10 +37,9 @@ void OpenYearAndSearch(TfrmImportaPrev *w, const QString &year, const QString &c
     QTest::mouseClick(w->btnCerca, Qt::LeftButton);
 }
 
-void DoubleClickRow(QListWidget *list, int row)
+void DoubleClickRow(TRecordList *list, int row)
 {
-    list->doItemsLayout();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
 }
 
 // A quote whose stored totals are those of its rows: 2 x 10,50 taxable, 1 x 5,00 exempt, VAT 22.
@@ -120,7 +118,7 @@ private slots:
             OpenYearAndSearch(w, "2026", "rossi");
             QCOMPARE(w->lblTrovate->text(), QString("Il presente elenco contiene 1 schede."));
             for (int i = 0; i < w->lstRecords->count(); ++i)
-                lines << w->lstRecords->item(i)->text();
+                lines << w->lstRecords->lineText(i);
             DoubleClickRow(w->lstRecords, 0);
             QVERIFY(!w->isVisible());
         });
@@ -182,7 +180,7 @@ private slots:
         RunImport(f.editor, [&](TfrmImportaPrev *w) {
             OpenYearAndSearch(w, "2026", "");
             QCOMPARE(w->lstRecords->count(), 2);
-            QCOMPARE(w->lstRecords->item(0)->text(), w->lstRecords->item(1)->text());
+            QCOMPARE(w->lstRecords->lineText(0), w->lstRecords->lineText(1));
             DoubleClickRow(w->lstRecords, 0);
         });
         QCOMPARE(f.editor->txtNote->text(), QString("prima"));

@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(w->panInfo->text(), QStringLiteral("Il presente riepilogo contiene %1 fatture proforma.").arg(lines));
         QCOMPARE(w->lstRecords->count(), lines);
         for (int i = 0; i < lines; ++i)
-            QVERIFY(w->lstRecords->item(i)->text().startsWith(QStringLiteral("Fatt. n. ")));
+            QVERIFY(w->lstRecords->lineText(i).startsWith(QStringLiteral("Fatt. n. ")));
         QCOMPARE(w->lstRecords->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(w->lstRecords->font().pointSize(), 12);
         QCOMPARE(w->txtTrova->text(), QString());
@@ -286,7 +286,7 @@ private slots:
         QTest::mouseClick(w->btnTrova, Qt::LeftButton);
         QCOMPARE(w->lstRecords->currentRow(), 1);
         // A line opens nothing: a double-click leaves the window and the editor as they were.
-        const QRect line = w->lstRecords->visualItemRect(w->lstRecords->item(1));
+        const QRect line = w->lstRecords->rowRect(1);
         QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
         QVERIFY(w->isVisible());
         QCOMPARE(w->lstRecords->count(), 8);

@@ -16,7 +16,6 @@
 #include "support/SpreadsheetFrame.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -120,7 +119,7 @@ private slots:
             QCOMPARE(w->lblTrovate->text(), QString("Il presente elenco contiene 2 schede."));
             QCOMPARE(w->lstRecords->font().family(), QString("Courier New"));
             for (int i = 0; i < w->lstRecords->count(); ++i)
-                lines << w->lstRecords->item(i)->text();
+                lines << w->lstRecords->lineText(i);
             DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 3));
             QVERIFY(!w->isVisible());
         });
@@ -157,8 +156,8 @@ private slots:
         Open<TListWindow>(f.editor->cmdSospese, [&](TListWindow *w) {
             QCOMPARE(FocusName(), QString("txtTrova"));
             for (int i = 0; i < w->lstRecords->count(); ++i)
-                records << w->lstRecords->item(i)->data(Qt::UserRole).toInt();
-            QVERIFY(w->lstRecords->item(1)->text().startsWith(k.prefix + "2 del"));
+                records << w->lstRecords->recordAt(i);
+            QVERIFY(w->lstRecords->lineText(1).startsWith(k.prefix + "2 del"));
             QCOMPARE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         });
         QCOMPARE(records, (QList<int>{1, 4}));
@@ -178,7 +177,7 @@ private slots:
         Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 2);
-            QCOMPARE(w->lstRecords->item(0)->text(), w->lstRecords->item(1)->text());
+            QCOMPARE(w->lstRecords->lineText(0), w->lstRecords->lineText(1));
             DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 1));
         });
         QCOMPARE(f.editor->txtNote->text(), QString("primo"));

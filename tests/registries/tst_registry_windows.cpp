@@ -89,11 +89,11 @@ QString RecontactLine(CardKind kind, const Record &card)
     return kind == CardKind::Customer ? CustomerRecontactLine(card) : SupplierRecontactLine(card);
 }
 
-QStringList ItemTexts(const QListWidget *list)
+QStringList ItemTexts(const TRecordList *list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+        texts << list->lineText(i);
     return texts;
 }
 
@@ -307,8 +307,8 @@ private slots:
         RunSearch(f, [&](TSearchWindow *w) {
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
-            QCOMPARE(w->lstRecords->item(RowOfRecord(w->lstRecords, 2))->text(),
-                     w->lstRecords->item(RowOfRecord(w->lstRecords, 3))->text());
+            QCOMPARE(w->lstRecords->lineText(RowOfRecord(w->lstRecords, 2)),
+                     w->lstRecords->lineText(RowOfRecord(w->lstRecords, 3)));
             DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 2));
             QVERIFY(!w->isVisible());
         });

@@ -6,7 +6,6 @@
 #include "common/ListWindow.h"
 
 #include <QDialog>
-#include <QListWidget>
 #include <QtTest>
 #include <functional>
 
@@ -29,41 +28,39 @@ template <class Window> QString Open(QWidget *button, const std::function<void(W
 }
 
 // The row of the list whose item stands for a record; -1 when none does.
-inline int RowOfRecord(const QListWidget *list, int record)
+inline int RowOfRecord(const TRecordList *list, int record)
 {
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->data(Qt::UserRole).toInt() == record)
+        if (list->recordAt(i) == record)
             return i;
     return -1;
 }
 
 // The record numbers of the list's items, in list order.
-inline QList<int> ListedRecords(const QListWidget *list)
+inline QList<int> ListedRecords(const TRecordList *list)
 {
     QList<int> records;
     for (int i = 0; i < list->count(); ++i)
-        records << list->item(i)->data(Qt::UserRole).toInt();
+        records << list->recordAt(i);
     return records;
 }
 
-inline void DoubleClickRow(QListWidget *list, int row)
+inline void DoubleClickRow(TRecordList *list, int row)
 {
-    list->doItemsLayout();
-    list->scrollToItem(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
 }
 
 // Double-clicks the row of record picked, once sure that record twin gives the same line: a
 // pick that loads by line text instead of by record cannot pass.
-inline void DoubleClickOneOfTwins(QListWidget *list, int picked, int twin)
+inline void DoubleClickOneOfTwins(TRecordList *list, int picked, int twin)
 {
     const int row = RowOfRecord(list, picked), other = RowOfRecord(list, twin);
     QVERIFY(row >= 0 && other >= 0 && row != other);
-    QCOMPARE(list->item(row)->text(), list->item(other)->text());
+    QCOMPARE(list->lineText(row), list->lineText(other));
     DoubleClickRow(list, row);
 }
 
-inline void DoubleClickNowhere(QListWidget *list)
+inline void DoubleClickNowhere(TRecordList *list)
 {
     list->doItemsLayout();
     list->setCurrentRow(-1);

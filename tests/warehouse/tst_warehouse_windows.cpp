@@ -34,11 +34,9 @@ QList<Record> ImportFixture()
 
 QByteArray RecordBytes(const QByteArray &file, int k) { return file.mid((k - 1) * ProductLayout().size(), ProductLayout().size()); }
 
-void ClickRow(QListWidget *list, int row)
+void ClickRow(TRecordList *list, int row)
 {
-    list->doItemsLayout();
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
 }
 
 // The row fields the editor shows for item row k (1-based).
@@ -117,8 +115,8 @@ private slots:
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
             QCOMPARE(w->lblTrovate->text(), QString("Il presente elenco contiene 3 schede."));
-            QCOMPARE(w->lstRecords->item(RowOfRecord(w->lstRecords, picked))->text(),
-                     w->lstRecords->item(RowOfRecord(w->lstRecords, 4 - picked))->text());
+            QCOMPARE(w->lstRecords->lineText(RowOfRecord(w->lstRecords, picked)),
+                     w->lstRecords->lineText(RowOfRecord(w->lstRecords, 4 - picked)));
             ClickRow(w->lstRecords, RowOfRecord(w->lstRecords, picked));
             details = QStringList{w->lblCodice->text(), w->lblDescrizione->text(), w->lblGiacenza->text(), w->lblCosto->text(),
                                   w->lblPosizione->text()}.join('|');
@@ -302,7 +300,7 @@ private slots:
         QTest::mouseClick(w.btnCerca, Qt::LeftButton);
         QCOMPARE(w.lblConta->text(), QString("2"));
         QCOMPARE(ListedRecords(w.lstRecords), (QList<int>{4, 1}));
-        QCOMPARE(w.lstRecords->item(1)->text(), ProductListLine(ReadProduct(f.folder.path("Magazzino.pro"), 1)));
+        QCOMPARE(w.lstRecords->lineText(1), ProductListLine(ReadProduct(f.folder.path("Magazzino.pro"), 1)));
         QCOMPARE(w.lblTrovate->text(), QString("Il presente elenco contiene 2 schede."));
         f.dialogs.clear();
         DoubleClickRow(w.lstRecords, 1);

@@ -56,11 +56,13 @@ public:
         return *this;
     }
 
-    // Written in place into one string of the longest possible size, then cut to its length.
+    // Written in place into one reused buffer of the longest possible size, then copied out at
+    // its length: a line holds only its own characters, not room for the longest line.
     QString build(const RecordView &record, const QString &prefix = QString()) const
     {
-        QString out(prefix.size() + m_maxLength, Qt::Uninitialized);
-        QChar *const begin = out.data();
+        thread_local std::vector<QChar> scratch;
+        scratch.resize(std::size_t(prefix.size() + m_maxLength));
+        QChar *const begin = scratch.data();
         QChar *d = begin;
         const auto put = [&d](const QString &s) {
             std::copy(s.constData(), s.constData() + s.size(), d);
@@ -89,8 +91,7 @@ public:
             while (d - start < p.width)
                 *d++ = QLatin1Char(' ');
         }
-        out.truncate(d - begin);
-        return out;
+        return QString(begin, d - begin);
     }
 
 private:

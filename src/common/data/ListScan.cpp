@@ -22,7 +22,9 @@ ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path)
 {
     ArchiveGrid read(design);
     try {
-        ScanRecordFile(path, design.layout->size(), [&read](const RecordView &r) { read.grid.addRecord(r); });
+        RecordFile file = RecordFile::OpenOrCreate(path, design.layout->size());
+        read.grid.setArchive(path, file.count());
+        file.close();
     } catch (const ArchiveError &) {
         read.complete = false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What the list and export windows read from an archive: a list (a search result or a flagged
-// selection), an export grid, and the one record behind a picked line. Lists and grids are read
-// in one pass (ScanRecordFile: a missing archive is created empty). A failure to open or read
+// selection), an export grid, and the one record behind a picked line. Lists are read in one
+// pass (ScanRecordFile: a missing archive is created empty); a grid is the archive's records
+// counted, each row read from the file when it is shown or written. A failure to open or read
 // the archive ends the pass; what was read before it is kept and the result says that the
 // archive was not read whole, so the window can say so and never passes it off as complete.
 #include "common/data/ListDesigns.h"
@@ -23,8 +24,8 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
 struct ArchiveGrid
 {
     explicit ArchiveGrid(const ExportDesign &design) : grid(design) {}
-    // One row per record read; an archive that gave no record gives the EmptyGridRows empty
-    // design rows.
+    // One row per record of the archive; an archive without records (or one that cannot be
+    // opened) gives the EmptyGridRows empty design rows.
     ExportGrid grid;
     bool complete = true;
 };

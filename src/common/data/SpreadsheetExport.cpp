@@ -3,7 +3,11 @@
 #include "common/data/CardRecords.h"
 #include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
+#include "common/data/RecordFile.h"
 #include "common/data/Text.h"
+#include "common/data/WholeFile.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -210,6 +214,14 @@ public:
         m_buf.truncate(m_len);
         return std::move(m_buf);
     }
+    qsizetype size() const { return m_len; }
+    // The bytes made so far handed to out and forgotten; false when out does not take them all.
+    bool flushTo(QIODevice &out)
+    {
+        const bool taken = m_len == 0 || out.write(m_buf.constData(), m_len) == m_len;
+        m_len = 0;
+        return taken;
+    }
 
 private:
     QByteArray m_buf;
@@ -330,29 +342,51 @@ const ExportDesign &InvoiceExport()
     return d;
 }
 
+namespace {
+
+// The text of grid column i (1..) of a record: its fields trimmed and decoded, joined by one
+// blank, appended to out.
+void AppendColumnText(QString &out, const ExportDesign &design, int column, const RecordView &record)
+{
+    const char16_t *units = Cp1252Units();
+    const std::vector<FieldSlot> &fields = design.columns[std::size_t(column)].places;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0)
+            out += QLatin1Char(' ');
+        // Decoded straight onto the end of the text.
+        const QByteArrayView b = record.trimmed(fields[k]);
+        const qsizetype at = out.size();
+        out.resize(at + b.size());
+        char16_t *d = reinterpret_cast<char16_t *>(out.data()) + at;
+        const auto *src = reinterpret_cast<const unsigned char *>(b.data());
+        for (qsizetype j = 0; j < b.size(); ++j)
+            d[j] = units[src[j]];
+    }
+}
+
+// Records read around the one a grid cell needs, so that a screenful of cells reads the file once.
+constexpr int GridBlockRecords = 64;
+// The file goes to the device in pieces of about this size.
+constexpr qsizetype WriteBlockBytes = qsizetype(1) << 16;
+
+} // namespace
+
 ExportGrid::ExportGrid(const ExportDesign &design) : m_design(&design), m_columns(int(design.columns.size())) {}
+
+void ExportGrid::setArchive(const QString &path, int records)
+{
+    m_archive = Archive{path, 0, 0, QByteArray()};
+    m_archiveRows = std::max(records, 0);
+}
 
 void ExportGrid::endCell() { m_ends.push_back(m_text.size()); }
 
 void ExportGrid::addRecord(const RecordView &record)
 {
-    const char16_t *units = Cp1252Units();
     m_text += QString::number(record.number());
     endCell();
     for (int i = 1; i < m_columns; ++i) {
-        const std::vector<FieldSlot> &fields = m_design->columns[std::size_t(i)].places;
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            if (k > 0)
-                m_text += QLatin1Char(' ');
-            // Decoded straight onto the end of the text.
-            const QByteArrayView b = record.trimmed(fields[k]);
-            const qsizetype at = m_text.size();
-            m_text.resize(at + b.size());
-            char16_t *d = reinterpret_cast<char16_t *>(m_text.data()) + at;
-            const auto *src = reinterpret_cast<const unsigned char *>(b.data());
-            for (qsizetype j = 0; j < b.size(); ++j)
-                d[j] = units[src[j]];
-        }
+        AppendColumnText(m_text, *m_design, i, record);
         endCell();
     }
     ++m_rows;
@@ -374,25 +408,60 @@ void ExportGrid::addEmptyRows(int count)
         addRow(QStringList());
 }
 
-QStringView ExportGrid::cellView(int row, int column) const
+const QString *ExportGrid::changedCell(int row, int column) const
 {
-    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
-        return QStringView();
-    if (!m_changed.empty()) {
-        const auto it = m_changed.find({row, column});
-        if (it != m_changed.end())
-            return it->second;
-    }
-    const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+    if (m_changed.empty())
+        return nullptr;
+    const auto it = m_changed.find({row, column});
+    return it == m_changed.end() ? nullptr : &it->second;
+}
+
+QStringView ExportGrid::addedCell(int row, int column) const
+{
+    const std::size_t i = std::size_t(row - m_archiveRows) * std::size_t(m_columns) + std::size_t(column);
     const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];
     return QStringView(m_text).sliced(begin, m_ends[i] - begin);
 }
 
-QString ExportGrid::cell(int row, int column) const { return cellView(row, column).toString(); }
+QString ExportGrid::cell(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
+        return QString();
+    if (const QString *changed = changedCell(row, column))
+        return *changed;
+    if (row >= m_archiveRows)
+        return addedCell(row, column).toString();
+    const int number = row + 1;
+    if (column == 0)
+        return QString::number(number);
+    const int size = m_design->layout->size();
+    Archive &a = m_archive;
+    if (a.first == 0 || number < a.first || number >= a.first + a.count) {
+        const int first = std::max(1, number - GridBlockRecords / 2);
+        const int count = std::min(GridBlockRecords, m_archiveRows - first + 1);
+        a.block.resize(qsizetype(count) * size);
+        try {
+            RecordFile file = RecordFile::OpenOrCreate(a.path, size);
+            if (file.count() < first + count - 1)
+                throw ArchiveError(QStringLiteral("archivio ridotto"));
+            file.readRecords(first, count, a.block.data());
+            file.close();
+            a.first = first;
+            a.count = count;
+        } catch (const ArchiveError &) {
+            a.first = a.count = 0;
+            return QString();
+        }
+    }
+    const int at = (number - a.first) * size;
+    QString text;
+    AppendColumnText(text, *m_design, column, RecordView(a.block.constData() + at, size, number, qint64(number - 1) * size));
+    return text;
+}
 
 void ExportGrid::setCell(int row, int column, const QString &text)
 {
-    if (row >= 0 && row < m_rows && column >= 0 && column < m_columns)
+    if (row >= 0 && row < rowCount() && column >= 0 && column < m_columns)
         m_changed[{row, column}] = text;
 }
 
@@ -403,10 +472,10 @@ QByteArray SpreadsheetCellBytes(const QString &text)
     return out.take();
 }
 
-QByteArray SpreadsheetExport(const ExportGrid &grid)
+bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
 {
     const ExportDesign &design = grid.design();
-    ByteWriter out(4096 + grid.m_text.size() + qsizetype(grid.m_rows) * qsizetype(design.columns.size()) * 36);
+    ByteWriter out(WriteBlockBytes + 4096);
     out.put(FrameHead);
     out.put("<x:Name>");
     out.cell(design.sheetName);
@@ -425,7 +494,9 @@ QByteArray SpreadsheetExport(const ExportGrid &grid)
     }
     out.put("</tr>");
 
-    for (int row = 0; row < grid.rowCount(); ++row) {
+    // One row; cellText gives the text of a cell nobody changed.
+    bool written = true;
+    auto row = [&](int r, const auto &cellText) {
         out.put("<tr>");
         for (int i = 0; i < grid.columnCount(); ++i) {
             const ExportColumn &c = design.columns[std::size_t(i)];
@@ -435,11 +506,54 @@ QByteArray SpreadsheetExport(const ExportGrid &grid)
                 out.put("<td style=\"text-align: right;\">");
             else
                 out.put("<td style=\"text-align: left;\">");
-            out.cell(grid.cellView(row, i));
+            if (const QString *changed = grid.changedCell(r, i))
+                out.cell(*changed);
+            else
+                out.cell(cellText(i));
             out.put("</td>");
         }
         out.put("</tr>");
+        if (out.size() >= WriteBlockBytes && !out.flushTo(device))
+            written = false;
+        return written;
+    };
+
+    if (grid.m_archiveRows > 0) {
+        QString text; // one buffer for every cell of the archive
+        int handed = 0;
+        try {
+            handed = ScanRecordFile(grid.m_archive.path, design.layout->size(), [&](const RecordView &record) {
+                return record.number() <= grid.m_archiveRows && row(record.number() - 1, [&](int column) {
+                           text.clear();
+                           AppendColumnText(text, design, column, record);
+                           return QStringView(text);
+                       });
+            });
+        } catch (const ArchiveError &) {
+            return false;
+        }
+        // An archive grown since the grid was read hands one record more, which is not written.
+        if (!written || std::min(handed, grid.m_archiveRows) < grid.m_archiveRows)
+            return false;
     }
+    for (int r = grid.m_archiveRows; r < grid.rowCount() && written; ++r)
+        row(r, [&](int column) { return grid.addedCell(r, column); });
+    if (!written)
+        return false;
     out.put(FrameTail);
-    return out.take();
+    return out.flushTo(device);
+}
+
+bool WriteSpreadsheetFile(const QString &path, const ExportGrid &grid, QString *error)
+{
+    return WriteWholeFile(path, [&grid](QIODevice &out) { return WriteSpreadsheet(out, grid); }, error);
+}
+
+QByteArray SpreadsheetExport(const ExportGrid &grid)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteSpreadsheet(buffer, grid))
+        return QByteArray();
+    return buffer.data();
 }

@@ -5,11 +5,13 @@
 //
 // Cell texts are written so that the spreadsheet shows exactly the text: "&", "<" and ">"
 // become "&amp;", "&lt;" and "&gt;", and a character the code page cannot hold becomes its
-// numeric character reference. The writer only makes the bytes; the window writes them whole.
+// numeric character reference. The file goes out a block at a time through the all-or-nothing
+// writer (WriteWholeFile), so an export of any size holds no more than a block of it.
 #include "common/data/Record.h"
 #include "common/data/RecordScan.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -53,16 +55,22 @@ const ExportDesign &InvoiceExport();  // "Fatture.xls", 26
 inline constexpr int EmptyGridRows = 10;
 
 // The grid of an export window: one row per record (the record number, then each column's
-// trimmed fields), or the empty design rows. Its cells lie back to back in one text, so filling
-// it from a whole archive allocates almost nothing; a window shows it through a table model
-// and asks only for the cells on screen. A cell the user changed is kept beside the rest.
+// trimmed fields), or the empty design rows. The rows of an archive are not held: the grid knows
+// the archive and its number of records, and a cell is decoded from the file when it is asked
+// for (a window shows the grid through a table model and asks only for the cells on screen; a
+// few records around the last one asked for are kept). Rows added one by one (addRecord, addRow,
+// addEmptyRows) come after the archive's and lie back to back in one text. A cell the user
+// changed is kept beside the rest.
 class ExportGrid
 {
 public:
     explicit ExportGrid(const ExportDesign &design);
     const ExportDesign &design() const { return *m_design; }
-    int rowCount() const { return m_rows; }
+    int rowCount() const { return m_archiveRows + m_rows; }
     int columnCount() const { return m_columns; }
+
+    // The rows of records 1..records of the archive at path, read from the file when needed.
+    void setArchive(const QString &path, int records);
 
     // The row of one record in file order, as the scan hands it.
     void addRecord(const RecordView &record);
@@ -76,24 +84,43 @@ public:
     // The empty design rows of a grid whose archive holds no record.
     void addEmptyRows(int count = EmptyGridRows);
 
+    // A cell of an archive row whose record can no longer be read is empty.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
 
 private:
-    QStringView cellView(int row, int column) const;
+    QStringView addedCell(int row, int column) const;
+    const QString *changedCell(int row, int column) const;
     void endCell();
-    friend QByteArray SpreadsheetExport(const ExportGrid &grid);
+    friend bool WriteSpreadsheet(QIODevice &out, const ExportGrid &grid);
+
+    // The archive behind the first rows and the block of records last read from it.
+    struct Archive
+    {
+        QString path;
+        int first = 0; // record number of the block's first record; 0: none read
+        int count = 0;
+        QByteArray block;
+    };
 
     const ExportDesign *m_design;
     int m_columns = 0;
-    int m_rows = 0;
-    QString m_text;                  // every cell, back to back
+    int m_archiveRows = 0;
+    mutable Archive m_archive;
+    int m_rows = 0;                  // rows added one by one
+    QString m_text;                  // their cells, back to back
     std::vector<qsizetype> m_ends;   // where each cell ends in m_text, row by row
     std::map<std::pair<int, int>, QString> m_changed;
 };
 
-// The whole file for the grid as it stands (column 0 is not written; every row is, empty
-// ones too).
+// Writes the file for the grid as it stands (column 0 is not written; every row is, empty ones
+// too) onto out, a block at a time: the archive's rows are read again in one pass and each is
+// written as it is made, so memory stays bounded by a block whatever the archive's size. False
+// when out does not take a block or the archive can no longer be read whole.
+bool WriteSpreadsheet(QIODevice &out, const ExportGrid &grid);
+// The file written whole to path (WriteWholeFile): all of it or, on any failure, nothing.
+bool WriteSpreadsheetFile(const QString &path, const ExportGrid &grid, QString *error = nullptr);
+// The whole file in memory; empty when it cannot be made.
 QByteArray SpreadsheetExport(const ExportGrid &grid);
 
 // One cell text as the file holds it: trimmed, escaped, Windows-1252.
