@@ -165,10 +165,10 @@ private slots:
         Open<TfrmImportaMagazzino>(e->impMag[0], [&](TfrmImportaMagazzino *w) {
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
-            QListWidget *list = w->lstRecords;
+            TRecordList *list = w->lstRecords;
             const int row = RowOfRecord(list, 2);
             list->doItemsLayout();
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
             stayed = w->isVisible() && list->count() == 3 && w->txtQuant->text() == "1";
             details = QStringList{w->lblCodice->text(), w->lblDescrizione->text(), w->lblGiacenza->text(),
                                   w->lblPosizione->text()}.join('|');
