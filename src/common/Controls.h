@@ -12,6 +12,14 @@
 #include <functional>
 
 class QKeyEvent;
+class QMenu;
+
+// Every pop-up menu of the program (an edit's right-click menu above all) in the desktop's
+// normal menu font, never in the large or bold font of the control it belongs to. Installed
+// once on the application; false without one.
+bool InstallNormalMenuFont();
+// The style that gives a menu the normal menu font.
+QString NormalMenuFontStyle();
 
 // A single-line edit whose length limit binds only what the user types or pastes: text the
 // program sets stays whole. Handlers: OnEnter (focus in), OnExit (focus out), OnKeyDown (a key
