@@ -48,8 +48,10 @@ QFont FittedListFont(const QFont &design, const QStringList &lines, int room)
         longest = std::max(longest, n);
     }
     const QString sample(longest, QLatin1Char('0'));
+    if (QFontMetrics(design).horizontalAdvance(sample) <= room)
+        return design;
     constexpr int SmallestPixels = 13;
-    for (int pixels = QFontInfo(design).pixelSize(); pixels >= SmallestPixels; --pixels) {
+    for (int pixels = QFontInfo(design).pixelSize() - 1; pixels >= SmallestPixels; --pixels) {
         QFont f = design;
         f.setPixelSize(pixels);
         if (QFontMetrics(f).horizontalAdvance(sample) <= room)
