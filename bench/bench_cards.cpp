@@ -60,9 +60,9 @@ public:
     bool question(const QString &) override { return ++shown, false; }
     void plainMessage(const QString &) override { ++shown; }
     bool inputBox(const QString &, const QString &, QString &) override { return ++shown, false; }
-    QString openFile(const QString &, const QString &) override { return ++shown, QString(); }
+    QString openFile(const QString &, const QString &, const QString &) override { return ++shown, QString(); }
     bool printDialog(QPrinter *) override { return ++shown, false; }
-    void shellOpen(const QString &) override { ++shown; }
+    bool shellOpen(const QString &) override { return ++shown, true; }
 };
 
 void BM_RawRead_Customers(benchmark::State &state)

@@ -216,9 +216,9 @@ public:
     bool question(const QString &text) override { return text == ExportQuestion; }
     void plainMessage(const QString &text) override { qFatal("%s", qPrintable(text)); }
     bool inputBox(const QString &, const QString &, QString &) override { return false; }
-    QString openFile(const QString &, const QString &) override { return QString(); }
+    QString openFile(const QString &, const QString &, const QString &) override { return QString(); }
     bool printDialog(QPrinter *) override { return false; }
-    void shellOpen(const QString &) override {}
+    bool shellOpen(const QString &) override { return true; }
 };
 
 // The customer export window as the user waits for it: the grid of a fresh window filled when

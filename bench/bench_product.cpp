@@ -24,9 +24,9 @@ public:
     bool question(const QString &) override { return true; }
     void plainMessage(const QString &) override {}
     bool inputBox(const QString &, const QString &, QString &) override { return false; }
-    QString openFile(const QString &, const QString &) override { return {}; }
+    QString openFile(const QString &, const QString &, const QString &) override { return {}; }
     bool printDialog(QPrinter *) override { return false; }
-    void shellOpen(const QString &) override {}
+    bool shellOpen(const QString &) override { return true; }
 };
 
 void Fill(TfrmMagazzino &card, int k)

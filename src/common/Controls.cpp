@@ -417,3 +417,44 @@ void ClearHintOnMouseMove(QWidget *background, QLabel *panInfo)
     background->setMouseTracking(true);
     background->installEventFilter(new HintFilter(background, panInfo, QString(), true));
 }
+
+namespace {
+
+// Gives each menu, as it is polished before its first showing, a style of its own in the normal
+// menu font: a menu's own style wins over the font and style it would take from its control.
+class NormalMenuFont : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto *menu = qobject_cast<QMenu *>(watched); menu && menu->styleSheet().isEmpty())
+                menu->setStyleSheet(NormalMenuFontStyle());
+        return false;
+    }
+};
+
+} // namespace
+
+QString NormalMenuFontStyle()
+{
+    const QFont f = QApplication::font("QMenu");
+    return QStringLiteral("QMenu { font-family: \"%1\"; font-size: %2pt; font-weight: normal; font-style: normal; }")
+        .arg(f.family())
+        .arg(f.pointSizeF() > 0 ? f.pointSizeF() : 9.0);
+}
+
+bool InstallNormalMenuFont()
+{
+    static QPointer<NormalMenuFont> installed;
+    if (!qApp)
+        return false;
+    if (!installed) {
+        installed = new NormalMenuFont(qApp);
+        qApp->installEventFilter(installed);
+    }
+    return true;
+}

@@ -14,6 +14,13 @@
 class QKeyEvent;
 class QMenu;
 
+// Every pop-up menu of the program (an edit's right-click menu above all) in the desktop's
+// normal menu font, never in the large or bold font of the control it belongs to. Installed
+// once on the application; false without one.
+bool InstallNormalMenuFont();
+// The style that gives a menu the normal menu font.
+QString NormalMenuFontStyle();
+
 // A single-line edit whose length limit binds only what the user types or pastes: text the
 // program sets stays whole. Every way the user brings text in (typing, Ctrl+V, "Incolla" of the
 // context menu, the middle button, a drop) goes through one guard: line breaks are dropped and

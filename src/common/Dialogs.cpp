@@ -1,11 +1,13 @@
 #include "common/Dialogs.h"
 
 #include "common/data/Messages.h"
+#include "common/data/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -43,25 +45,25 @@ public:
     void plainMessage(const QString &text) override { MakePlainMessageBox(text, ActiveOwner())->exec(); }
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override
     {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(ActiveOwner(), caption, prompt, QLineEdit::Normal, value, &ok);
-        if (ok)
-            value = answer;
-        return ok;
+        std::unique_ptr<QInputDialog> box = MakeInputBox(caption, prompt, value, ActiveOwner());
+        if (box->exec() != QDialog::Accepted)
+            return false;
+        value = box->textValue();
+        return true;
     }
-    QString openFile(const QString &title, const QString &filter) override
+    QString openFile(const QString &title, const QString &filter, const QString &folder) override
     {
-        return QFileDialog::getOpenFileName(ActiveOwner(), title, QString(), QtFilter(filter));
+        std::unique_ptr<QFileDialog> dialog = MakeOpenFileDialog(title, filter, folder, ActiveOwner());
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return QString();
+        return dialog->selectedFiles().constFirst();
     }
     bool printDialog(QPrinter *printer) override
     {
         QPrintDialog dialog(printer, ActiveOwner());
         return dialog.exec() == QDialog::Accepted;
     }
-    void shellOpen(const QString &command) override
-    {
-        QDesktopServices::openUrl(ShellTargetUrl(command));
-    }
+    bool shellOpen(const QString &command) override { return QDesktopServices::openUrl(ShellTargetUrl(command)); }
 };
 
 RealDialogs g_real;
@@ -91,6 +93,41 @@ std::unique_ptr<QMessageBox> MakePlainMessageBox(const QString &text, QWidget *o
     return std::make_unique<QMessageBox>(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, owner);
 }
 
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(const QString &title, const QString &filter, const QString &folder,
+                                                QWidget *owner)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner, title, folder.isEmpty() ? HomeStartFolder() : folder, QtFilter(filter));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    // The dialog Qt draws itself, in the program's language: the desktop's own dialog may speak
+    // another one.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    return dialog;
+}
+
+int TitleBarRoom(const QString &caption)
+{
+    // Title bars draw their caption in a bold face of the desktop's font; the icon on the left and
+    // the buttons on the right take about 140 pixels more.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 140;
+}
+
+std::unique_ptr<QInputDialog> MakeInputBox(const QString &caption, const QString &prompt, const QString &value, QWidget *owner)
+{
+    auto box = std::make_unique<QInputDialog>(owner);
+    box->setWindowTitle(caption);
+    box->setLabelText(prompt);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextValue(value);
+    // The box's layout sizes it to its contents: the answer's edit takes the width the caption needs.
+    if (auto *edit = box->findChild<QLineEdit *>())
+        edit->setMinimumWidth(TitleBarRoom(caption));
+    return box;
+}
+
 QUrl ShellTargetUrl(const QString &command)
 {
     QString target = command;
@@ -108,6 +145,15 @@ void NoticeDialog(NoticeKind kind, const QString &text) { Backend().notice(kind,
 bool QuestionDialog(const QString &text) { return Backend().question(text); }
 void PlainMessage(const QString &text) { Backend().plainMessage(text); }
 bool InputBox(const QString &caption, const QString &prompt, QString &value) { return Backend().inputBox(caption, prompt, value); }
-QString OpenFileDialog(const QString &title, const QString &filter) { return Backend().openFile(title, filter); }
+QString OpenFileDialog(const QString &title, const QString &filter, const QString &folder)
+{
+    return Backend().openFile(title, filter, folder.isEmpty() ? HomeStartFolder() : folder);
+}
 bool PrintDialog(QPrinter *printer) { return Backend().printDialog(printer); }
-void ShellOpen(const QString &command) { Backend().shellOpen(command); }
+bool ShellOpen(const QString &command)
+{
+    if (Backend().shellOpen(command))
+        return true;
+    NoticeDialog(NoticeKind::Warning, ShellOpenFailure(ShellTargetUrl(command)));
+    return false;
+}

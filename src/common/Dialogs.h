@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <memory>
 
+class QFileDialog;
+class QInputDialog;
 class QMessageBox;
 class QPrinter;
 class QWidget;
@@ -20,12 +22,17 @@ bool QuestionDialog(const QString &text);
 void PlainMessage(const QString &text);
 // One-line input box with an editable preset answer; false when cancelled (value untouched).
 bool InputBox(const QString &caption, const QString &prompt, QString &value);
-// File-open dialog; filter in the "Description (*.a;*.b)|*.a;*.b|..." form; empty when cancelled.
-QString OpenFileDialog(const QString &title, const QString &filter);
+// File-open dialog starting in folder (the user's home folder when empty); filter in the
+// "Description (*.a;*.b)|*.a;*.b|..." form; empty when cancelled.
+QString OpenFileDialog(const QString &title, const QString &filter, const QString &folder = QString());
+// The file-open dialog Qt draws itself behind OpenFileDialog, built but not shown.
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(const QString &title, const QString &filter, const QString &folder,
+                                                QWidget *owner = nullptr);
 // Print dialog on a printer; true when the user confirms.
 bool PrintDialog(QPrinter *printer);
-// The desktop's "open" action for a path, web page or "mailto:" link; the result is ignored.
-void ShellOpen(const QString &command);
+// The desktop's "open" action for a path, web page or "mailto:" link. When the desktop cannot
+// open it, a warning names what could not be opened (ShellOpenFailure); false then.
+bool ShellOpen(const QString &command);
 // What the shell is handed: the one pair of double quotes around a path is dropped; a web
 // address or "mailto:" link stays a link, anything else is a local file.
 QUrl ShellTargetUrl(const QString &command);
@@ -35,6 +42,13 @@ QUrl ShellTargetUrl(const QString &command);
 std::unique_ptr<QMessageBox> MakeNoticeBox(NoticeKind kind, const QString &text, QWidget *owner = nullptr);
 std::unique_ptr<QMessageBox> MakeQuestionBox(const QString &text, QWidget *owner = nullptr);
 std::unique_ptr<QMessageBox> MakePlainMessageBox(const QString &text, QWidget *owner = nullptr);
+// The input box behind InputBox, built but not shown: at least TitleBarRoom(caption) wide, so
+// its caption shows whole in the title bar.
+std::unique_ptr<QInputDialog> MakeInputBox(const QString &caption, const QString &prompt, const QString &value,
+                                           QWidget *owner = nullptr);
+// The width a window needs to show caption whole in its title bar, beside the bar's icon and
+// buttons.
+int TitleBarRoom(const QString &caption);
 
 class DialogBackend
 {
@@ -44,9 +58,10 @@ public:
     virtual bool question(const QString &text) = 0;
     virtual void plainMessage(const QString &text) = 0;
     virtual bool inputBox(const QString &caption, const QString &prompt, QString &value) = 0;
-    virtual QString openFile(const QString &title, const QString &filter) = 0;
+    virtual QString openFile(const QString &title, const QString &filter, const QString &folder) = 0;
     virtual bool printDialog(QPrinter *printer) = 0;
-    virtual void shellOpen(const QString &command) = 0;
+    // Whether the desktop took the command.
+    virtual bool shellOpen(const QString &command) = 0;
 };
 
 // Replaces the backend (a test's script); nullptr restores the real dialogs.

@@ -11,7 +11,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontInfo>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -30,6 +33,31 @@ QLabel *Instruction(QWidget *parent, const char *name, int y, const QString &tex
     QLabel *l = MakeLabel(parent, name, 30, y, 802, 20, text);
     l->setStyleSheet(InstructionStyle);
     return l;
+}
+
+// The list's font for lines drawn in room pixels: the design font when the longest line (its
+// trailing blanks aside) fits in it, or when no size down to about 10 points makes it fit;
+// otherwise the largest such size.
+QFont FittedListFont(const QFont &design, const QStringList &lines, int room)
+{
+    qsizetype longest = 0;
+    for (const QString &line : lines) {
+        qsizetype n = line.size();
+        while (n > 0 && line.at(n - 1) == QLatin1Char(' '))
+            --n;
+        longest = std::max(longest, n);
+    }
+    const QString sample(longest, QLatin1Char('0'));
+    if (QFontMetrics(design).horizontalAdvance(sample) <= room)
+        return design;
+    constexpr int SmallestPixels = 13;
+    for (int pixels = QFontInfo(design).pixelSize() - 1; pixels >= SmallestPixels; --pixels) {
+        QFont f = design;
+        f.setPixelSize(pixels);
+        if (QFontMetrics(f).horizontalAdvance(sample) <= room)
+            return f;
+    }
+    return design;
 }
 
 QPushButton *Button(QWidget *parent, const char *name, int x, int y, const QString &text)
@@ -103,6 +131,7 @@ void TListWindow::setEntries(ListEntries entries)
     lstRecords->setEntries(std::move(entries), ListItemWidth);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fitSummaryPage();
 }
 
 void TListWindow::btnTrovaClick()
@@ -183,7 +212,6 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     resize(Width, Height);
     setWindowState(Qt::WindowMaximized);
     panContainer->setGeometry(0, 0, Width, Height);
-    centrePage(panContainer);
     const QFont heading(QStringLiteral("Verdana"), 12, QFont::Bold);
     SummaryPage page{};
     page.lblTipologia = MakeSummaryText(panContainer, "lblTipologia", {30, 14, 220, 28}, titleCaption, heading);
@@ -194,6 +222,7 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     txtTrova->setGeometry(30, 100, 840, 30);
     btnTrova->setGeometry(886, 100, 100, 30);
     lstRecords->setGeometry(30, 142, 956, 400);
+    m_listFont = lstRecords->font();
     lblRigo03->hide();
     page.panInfo = MakeSummaryText(panContainer, "panInfo", {30, 596, 760, 24}, QString(), QFont(QStringLiteral("Verdana"), 10),
                                    QStringLiteral("#008B8B"));
@@ -206,6 +235,12 @@ TListWindow::SummaryPage TListWindow::makeSummaryPage(const QString &titleCaptio
     page.btnEsci->setObjectName(QStringLiteral("btnEsci"));
     page.btnEsci->setText(QStringLiteral("Esci"));
     page.btnEsci->setGeometry(876, 648, 110, 34);
+    for (QWidget *grows : {static_cast<QWidget *>(page.titTipologia), static_cast<QWidget *>(lblRigo01),
+                           static_cast<QWidget *>(lblRigo02), static_cast<QWidget *>(txtTrova), static_cast<QWidget *>(lstRecords)})
+        m_summaryPlaces.push_back({grows, grows->geometry(), true});
+    for (QWidget *moves : {static_cast<QWidget *>(btnTrova), static_cast<QWidget *>(btnStampa), static_cast<QWidget *>(page.btnEsci)})
+        m_summaryPlaces.push_back({moves, moves->geometry(), false});
+    fitSummaryPage();
     return page;
 }
 
@@ -220,6 +255,20 @@ void TListWindow::resizeEvent(QResizeEvent *event)
     TDialogForm::resizeEvent(event);
     for (QWidget *page : std::as_const(m_centredPages))
         CentreInWindow(page, this);
+    fitSummaryPage();
+}
+
+void TListWindow::fitSummaryPage()
+{
+    if (m_summaryPlaces.empty())
+        return;
+    constexpr int DesignWidth = 1016, DesignHeight = 713;
+    const int grow = std::max(0, width() - DesignWidth);
+    panContainer->setGeometry(0, std::max(0, (height() - DesignHeight) / 2), DesignWidth + grow, DesignHeight);
+    for (const PagePlace &p : m_summaryPlaces)
+        p.control->setGeometry(p.grows ? p.design.adjusted(0, 0, grow, 0) : p.design.translated(grow, 0));
+    const int room = lstRecords->width() - 2 * lstRecords->frameWidth() - lstRecords->verticalScrollBar()->sizeHint().width() - 6;
+    lstRecords->setFont(FittedListFont(m_listFont, m_lines, room));
 }
 
 void TListWindow::closeEvent(QCloseEvent *event)

@@ -17,6 +17,7 @@
 #include "common/data/ListDesigns.h"
 #include "common/data/Record.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -107,13 +108,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The close box of a summary closes it; other list windows have none.
     void closeEvent(QCloseEvent *event) override;
-    // A summary keeps its pages centred in the maximised window.
+    // A summary's results page takes the window's width (fitSummaryPage), its other pages stay
+    // centred in the maximised window.
     void resizeEvent(QResizeEvent *event) override;
 
     // The results page of a summary list (the inventory, the invoice summaries; a window made
     // with ListPage::Summary): a window that opens maximised with the ordinary title bar (close,
     // minimise, maximise), its 1016 x 713 pages centred in it (centrePage adds a page of the
-    // window's own), with a title line above the find box, room under the list for the totals
+    // window's own) save the results page, which takes the window's width (fitSummaryPage), with
+    // a title line above the find box, room under the list for the totals
     // (from y 554), the count line, the guide picture at the foot, the print button with its own
     // caption and "Esci" in place of "Chiudi". A line opens nothing: a double-click neither
     // picks nor closes. Enter in the find box does nothing of its own, and the title bar's
@@ -129,6 +132,19 @@ protected:
     void centrePage(QWidget *page);
 
 private:
+    // A summary's results page at the window's width, centred from top to bottom: the title, the
+    // instructions, the find box and the list grow with the window, the buttons on the right keep
+    // their distance from its right edge, the rest keeps its place. Where the longest line does
+    // not fit the list in its design font it is drawn a little smaller, while that makes it fit.
+    void fitSummaryPage();
+    struct PagePlace
+    {
+        QWidget *control;
+        QRect design;
+        bool grows; // otherwise it moves with the right edge
+    };
+    std::vector<PagePlace> m_summaryPlaces;
+    QFont m_listFont; // the list's design font
     const ListDesign &m_design;
     QStringList m_lines;
     ListFinder m_finder;

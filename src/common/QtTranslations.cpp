@@ -1,9 +1,47 @@
 #include "common/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+
+namespace {
+
+// Texts of Qt's own dialogs that the Italian catalogue installed with Qt does not translate
+// (texts newer than the catalogue), by context and English text. Installed before the
+// catalogue, so that the catalogue's own translation always wins.
+class CatalogueGaps : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        static const QHash<QString, QString> texts{
+            // The file dialog's "Type" column.
+            {QStringLiteral("QAbstractFileIconProvider|Folder"), QStringLiteral("Cartella")},
+            {QStringLiteral("QAbstractFileIconProvider|Drive"), QStringLiteral("Unità")},
+            {QStringLiteral("QAbstractFileIconProvider|File"), QStringLiteral("File")},
+            {QStringLiteral("QAbstractFileIconProvider|%1 File"), QStringLiteral("File %1")},
+            {QStringLiteral("QAbstractFileIconProvider|Shortcut"), QStringLiteral("Collegamento")},
+            {QStringLiteral("QAbstractFileIconProvider|Alias"), QStringLiteral("Alias")},
+            {QStringLiteral("QFileSystemModel|Folder"), QStringLiteral("Cartella")},
+            {QStringLiteral("QFileSystemModel|Drive"), QStringLiteral("Unità")},
+            // The print dialog's range of pages.
+            {QStringLiteral("QPrintSettingsOutput|Pages"), QStringLiteral("Pagine")},
+            {QStringLiteral("QPrintSettingsOutput|Page Set"), QStringLiteral("Insieme di pagine")},
+            {QStringLiteral("QPrintSettingsOutput|Current Page"), QStringLiteral("Pagina corrente")},
+            {QStringLiteral("QPrintDialog|All Pages"), QStringLiteral("Tutte le pagine")},
+            {QStringLiteral("QPrintDialog|Odd Pages"), QStringLiteral("Pagine dispari")},
+            {QStringLiteral("QPrintDialog|Even Pages"), QStringLiteral("Pagine pari")},
+            {QStringLiteral("QPrintDialog|Page Set"), QStringLiteral("Insieme di pagine")},
+        };
+        return texts.value(QLatin1String(context) + QLatin1Char('|') + QString::fromUtf8(sourceText));
+    }
+};
+
+} // namespace
 
 bool InstallQtTranslations()
 {
@@ -20,6 +58,7 @@ bool InstallQtTranslations()
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(new CatalogueGaps(app));
     QCoreApplication::installTranslator(translator);
     installed = translator;
     return true;

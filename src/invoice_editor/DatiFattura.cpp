@@ -1,6 +1,7 @@
 #include "invoice_editor/DatiFattura.h"
 
 #include "common/FormKit.h"
+#include "shell/data/Pictures.h"
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, DocumentKind::Invoice)
 {
@@ -23,7 +24,9 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, Docum
     picture->setObjectName(QStringLiteral("shpSezione"));
     picture->setGeometry(16, 68, 169, 163);
     picture->setStyleSheet(QStringLiteral("background-color: #FFFFFF;"));
-    MakeLabel(panel, "imgSezione", 24, 74, 153, 149, QString());
+    QLabel *drawing = MakeLabel(panel, "imgSezione", 24, 74, 153, 149, QString());
+    drawing->setAlignment(Qt::AlignCenter);
+    drawing->setPixmap(AreaDrawing(AreaPicture::Trasporto, 146));
 
     // Two columns of three: destination and carrier, appearance and carriage, reason and packages.
     txtVeicolo = addField(panel, "txtVeicolo", QStringLiteral("Destinazione merce:"), 200, 93, 50);

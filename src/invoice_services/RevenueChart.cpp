@@ -54,6 +54,8 @@ TRevenueChart::TRevenueChart(QWidget *parent) : QChartView(parent)
     c->setMargins(QMargins(10, 10, 10, int(m_foot->boundingRect().height()) + 14));
     connect(c, &QGraphicsWidget::geometryChanged, this, [this] { placeTexts(); });
     connect(c->legend(), &QGraphicsWidget::geometryChanged, this, [this] { placeTexts(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] { fitMonthLabels(); });
+    connect(c, &QGraphicsWidget::geometryChanged, this, [this] { fitMonthLabels(); });
     rebuildSeries();
 }
 
@@ -81,6 +83,7 @@ void TRevenueChart::rebuildSeries()
 {
     QChart *c = chart();
     c->removeAllSeries();
+    m_monthAxis = nullptr;
     for (QAbstractAxis *axis : c->axes()) {
         c->removeAxis(axis);
         delete axis;
@@ -116,6 +119,7 @@ void TRevenueChart::rebuildSeries()
         x->setLabelsFont(QFont(QStringLiteral("Verdana"), 8));
         c->addAxis(x, Qt::AlignBottom);
         bars->attachAxis(x);
+        m_monthAxis = x;
         auto *y = new QValueAxis;
         y->setLabelFormat(QStringLiteral("%.0f"));
         y->setRange(low, high > low ? high : low + 1);
@@ -143,6 +147,43 @@ void TRevenueChart::rebuildSeries()
     }
     m_series->setName(SeriesName);
     placeTexts();
+    fitMonthLabels();
+}
+
+void TRevenueChart::fitMonthLabels()
+{
+    if (m_points.isEmpty())
+        return;
+    // The legend below the chart is one row of the twelve full names, each after its marker:
+    // its font is made smaller, down to 6 points, while the row is wider than the chart.
+    QFont legendFont(QStringLiteral("Verdana"), 9);
+    for (int points = 9; points >= 6; --points) {
+        legendFont.setPointSize(points);
+        const QFontMetricsF m(legendFont);
+        qreal row = 0;
+        for (const RevenueMonth &month : std::as_const(m_points))
+            row += m.horizontalAdvance(month.label) + 3 * m.height();
+        if (row <= chart()->size().width() - 40)
+            break;
+    }
+    if (chart()->legend()->font() != legendFont)
+        chart()->legend()->setFont(legendFont);
+    if (!m_monthAxis)
+        return;
+    const QFontMetricsF metrics(m_monthAxis->labelsFont());
+    qreal widest = 0;
+    for (const RevenueMonth &m : std::as_const(m_points))
+        widest = std::max(widest, metrics.horizontalAdvance(m.label));
+    // The axis gives each label the plot's width shared among one more than the bars (its
+    // ticks), less its padding and its pen either side.
+    const qreal room = chart()->plotArea().width() / (m_points.size() + 1) - 16;
+    // Where a full name does not fit, the axis shows the months' first three letters; the legend
+    // keeps the full names.
+    QStringList labels;
+    for (const RevenueMonth &m : std::as_const(m_points))
+        labels << (widest <= room ? m.label : m.label.left(3));
+    if (m_monthAxis->categories() != labels)
+        m_monthAxis->setCategories(labels);
 }
 
 void TRevenueChart::placeTexts()

@@ -9,6 +9,7 @@
 #include <QList>
 
 class QAbstractSeries;
+class QBarCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QPainter;
 
@@ -37,14 +38,21 @@ public:
 
     QGraphicsSimpleTextItem *footText() const { return m_foot; }
     QGraphicsSimpleTextItem *legendTitle() const { return m_legendTitle; }
+    // The month axis under the bars (none for the pie).
+    QBarCategoryAxis *monthAxis() const { return m_monthAxis; }
 
 private:
     void rebuildSeries();
     void placeTexts();
+    // The month names stay whole: in the legend a smaller font where the row of names is wider
+    // than the chart; under the bars the full names while each fits its bar's room, their first
+    // three letters where they do not.
+    void fitMonthLabels();
 
     QList<RevenueMonth> m_points;
     RevenueChartKind m_kind = RevenueChartKind::Bars;
     QAbstractSeries *m_series = nullptr;
+    QBarCategoryAxis *m_monthAxis = nullptr;
     QGraphicsSimpleTextItem *m_foot = nullptr;
     QGraphicsSimpleTextItem *m_legendTitle = nullptr;
 };

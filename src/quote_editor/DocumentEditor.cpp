@@ -133,10 +133,11 @@ void TDocumentEditor::buildAddressRows(QWidget *panel, const char *block, bool u
     *rows.cap = MakeCaptionedEdit(panel, name("txtCap").constData(), 12, 122, 62, 12, QStringLiteral("CAP:"));
     *rows.citta = MakeCaptionedEdit(panel, name("txtCitta").constData(), 84, 122, 194, 50, QStringLiteral("Città:"));
     *rows.prov = MakeProvinceBox(panel, name("txtProv").constData(), 288, 122, 59, QStringLiteral("Prov."), upperProvinceOnExit);
-    *rows.iva = MakeCaptionedEdit(panel, name("txtIva").constData(), 12, 170, 112, 30, QStringLiteral("Partita IVA:"));
-    *rows.btnIva = MakeCommandPicture(panel, name("btnIva").constData(), 130, 170, 22, 22, QStringLiteral("✓"), std::move(onIvaClick));
-    *rows.codFisc = MakeCaptionedEdit(panel, name("txtCodFisc").constData(), 164, 170, 152, 30, QStringLiteral("Codice fiscale:"));
-    *rows.btnCodFisc = MakeCommandPicture(panel, name("btnCodFisc").constData(), 322, 170, 22, 22, QStringLiteral("✓"),
+    // The VAT number box shows its eleven digits whole in the field font.
+    *rows.iva = MakeCaptionedEdit(panel, name("txtIva").constData(), 12, 170, 134, 30, QStringLiteral("Partita IVA:"));
+    *rows.btnIva = MakeCommandPicture(panel, name("btnIva").constData(), 150, 170, 22, 22, QStringLiteral("✓"), std::move(onIvaClick));
+    *rows.codFisc = MakeCaptionedEdit(panel, name("txtCodFisc").constData(), 178, 170, 144, 30, QStringLiteral("Codice fiscale:"));
+    *rows.btnCodFisc = MakeCommandPicture(panel, name("btnCodFisc").constData(), 326, 170, 22, 22, QStringLiteral("✓"),
                                           std::move(onCodFiscClick));
 }
 

@@ -42,6 +42,6 @@ void TRegistryCard::btnIbanClick() { ShowIbanCheck(this, fieldText(QStringLitera
 
 void TRegistryCard::btnEmailClick()
 {
-    TMisc::Open(QuotedPath(QStringLiteral("mailto:") + Trim(fieldText(QStringLiteral("Email")))));
+    TMisc::Open(MailtoCommand(Trim(fieldText(QStringLiteral("Email")))));
 }
 

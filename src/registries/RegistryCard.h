@@ -19,7 +19,7 @@ public:
     void btnPartitaIvaClick();
     void btnCartaClick();
     void btnIbanClick();
-    // "mailto:" and the trimmed address, in double quotes, to the desktop (also when empty).
+    // A new message to the trimmed address (MailtoCommand), to the desktop (also when empty).
     void btnEmailClick();
     // The list of the cards to contact again.
     virtual void cmdRicontattaClick() = 0;

@@ -61,7 +61,7 @@ void TfrmLogo::FormShow()
 
 void TfrmLogo::btnSfogliaClick()
 {
-    const QString path = OpenFileDialog(LogoDialogTitle, LogoDialogFilter);
+    const QString path = OpenFileDialog(LogoDialogTitle, LogoDialogFilter, PicturesStartFolder());
     if (path.isEmpty())
         return;
     const QImage img = LoadLogoPicture(path);

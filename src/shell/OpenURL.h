@@ -8,7 +8,7 @@
 class TMisc
 {
 public:
-    // Hands sCommand to the desktop shell as it stands; the answer is ignored and nothing is
-    // reported (a missing file or an unhandled link simply opens nothing).
+    // Hands sCommand to the desktop shell as it stands; when the desktop cannot open it (a
+    // missing file, no program for a link), a warning names what could not be opened.
     static void Open(const QString &sCommand);
 };

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "common/data/ProgramFolder.h"
+#include "common/Controls.h"
 #include "common/QtTranslations.h"
 #include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
@@ -128,6 +129,7 @@ int RunProgram(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends only where it says so
     InstallQtTranslations();
+    InstallNormalMenuFont();
     SetDateSeparator(SystemDateSeparator());
     // The data folder is the program's own, unless VELMORA_PROGRAM_DIR names another.
     const QString dataFolder = qEnvironmentVariable("VELMORA_PROGRAM_DIR");

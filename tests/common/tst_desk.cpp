@@ -20,6 +20,7 @@
 #include "invoice_services/RiepAnnuale.h"
 #include "invoice_services/RiepMensile.h"
 #include "invoice_services/RiepTrimestrale.h"
+#include "invoice_services/RevenueChart.h"
 #include "invoice_services/Statistiche.h"
 #include "quote_services/ExpPreventivi.h"
 #include "quote_services/Sospesi.h"
@@ -33,6 +34,7 @@
 #include "shell/Numerazione.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "support/PictureFolder.h"
 #include "support/TempProgramFolder.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/ImportaMagazzino.h"
@@ -40,10 +42,23 @@
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
 
+#include <QAbstractItemView>
+#include <QBarCategoryAxis>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -79,6 +94,52 @@ QStringList CutTexts(QWidget *root)
             cut << QStringLiteral("%1 \"%2\" needs %3 in %4").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width());
     }
     return cut;
+}
+
+// Whether edit shows text whole: with the text put in, the cursor at its end is as far from
+// the cursor at its start as the text is wide (a text wider than the box scrolls instead).
+bool EditShowsWhole(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->repaint();
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(int(text.size()));
+    edit->repaint();
+    const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(0);
+    edit->repaint();
+    return end - start >= QFontMetrics(edit->font()).horizontalAdvance(text) - 1
+           && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() == start; // back at the start: nothing scrolled away
+}
+
+// Every text a window shows of its own (labels, buttons, lists, headers, combo items), for
+// finding the words Qt's dialogs leave in English.
+QStringList ShownTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texts << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
+            QAbstractItemModel *m = v->model();
+            for (int col = 0; col < m->columnCount(v->rootIndex()); ++col)
+                texts << m->headerData(col, Qt::Horizontal).toString();
+            for (int row = 0; row < std::min(m->rowCount(v->rootIndex()), 20); ++row)
+                for (int col = 0; col < m->columnCount(v->rootIndex()); ++col)
+                    texts << m->data(m->index(row, col, v->rootIndex())).toString();
+        }
+    }
+    texts << root->windowTitle();
+    texts.removeAll(QString());
+    return texts;
 }
 
 } // namespace
@@ -262,14 +323,26 @@ private slots:
         w->setWindowState(Qt::WindowNoState);
         w->resize(1366, 768);
         QTRY_COMPARE(w->size(), QSize(1366, 768));
+        // The results page takes the window's width: its list, find box and instructions grow,
+        // the buttons on the right keep their distance from the edge; other pages stay centred.
+        QCOMPARE(w->panContainer->geometry(), QRect(0, (768 - 713) / 2, 1366, 713));
+        QCOMPARE(w->lstRecords->geometry(), QRect(30, 142, 1366 - 60, 400));
+        QCOMPARE(w->txtTrova->geometry(), QRect(30, 100, 840 + 350, 30));
+        QCOMPARE(w->btnTrova->geometry(), QRect(886 + 350, 100, 100, 30));
+        QCOMPARE(w->btnStampa->geometry(), QRect(700 + 350, 648, 160, 34));
         int pages = 0;
         for (QWidget *page : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (page->size() != QSize(1016, 713))
+            if (page == w->panContainer || page->size() != QSize(1016, 713))
                 continue;
             ++pages;
             QCOMPARE(page->pos(), QPoint((1366 - 1016) / 2, (768 - 713) / 2));
         }
-        QCOMPARE(pages, window == "frmRiepMensile" || window == "frmRiepTrimestrale" ? 2 : 1);
+        QCOMPARE(pages, window == "frmRiepMensile" || window == "frmRiepTrimestrale" ? 1 : 0);
+        // At the design size the page is the design's.
+        w->resize(1016, 713);
+        QTRY_COMPARE(w->size(), QSize(1016, 713));
+        QCOMPARE(w->panContainer->geometry(), QRect(0, 0, 1016, 713));
+        QCOMPARE(w->lstRecords->geometry(), QRect(30, 142, 956, 400));
         w->closeForm();
         w.reset();
         DestroyWindowSet();
@@ -347,6 +420,180 @@ private slots:
         w->hide();
         made.reset();
         DestroyWindowSet();
+    }
+
+    // The revenue chart shows every month's name whole under its bar and in the legend, bars or
+    // pie; the names are never cut with dots.
+    void chartTextsShownWhole_data()
+    {
+        QTest::addColumn<bool>("pie");
+        QTest::newRow("bars") << false;
+        QTest::newRow("pie") << true;
+    }
+    void chartTextsShownWhole()
+    {
+        QFETCH(bool, pie);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        ShowForm(frmStatistiche);
+        frmStatistiche->txtAnno->setText(QStringLiteral("2026"));
+        frmStatistiche->btnApriClick();
+        TRevenueChart *chart = frmStatistiche->ChartStats;
+        QCOMPARE(chart->points().size(), 12);
+        chart->setKind(pie ? RevenueChartKind::Pie : RevenueChartKind::Bars);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        QStringList shown;
+        for (QGraphicsItem *item : chart->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                shown << text->toPlainText();
+        for (const QString &text : shown)
+            QVERIFY2(!text.endsWith(QStringLiteral("...")) && !text.endsWith(QChar(0x2026)), qPrintable(text));
+        for (const RevenueMonth &m : chart->points()) {
+            // The legend names every month in full.
+            QVERIFY2(shown.contains(m.label), qPrintable(m.label + QStringLiteral(" in ") + shown.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(bool(chart->monthAxis()), !pie);
+        const QStringList cut = CutTexts(frmStatistiche);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        frmStatistiche->hide();
+        DestroyWindowSet();
+    }
+
+    // The copies box shows its title "Numero copie da stampare" whole in the title bar.
+    void copiesBoxTitleShownWhole()
+    {
+        const QString caption = QStringLiteral("Numero copie da stampare");
+        std::unique_ptr<QInputDialog> box = MakeInputBox(caption, QStringLiteral("Copie:"), QStringLiteral("1"));
+        box->show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The caption in the title bar's bold face, beside the window icon and three buttons.
+        QVERIFY2(box->width() >= QFontMetrics(bold).horizontalAdvance(caption) + 120, qPrintable(QString::number(box->width())));
+        QCOMPARE(box->windowTitle(), caption);
+        QCOMPARE(box->labelText(), QStringLiteral("Copie:"));
+        QCOMPARE(box->textValue(), QStringLiteral("1"));
+        const QStringList cut = CutTexts(box.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The editors' company and customer VAT number boxes show the eleven digits whole.
+    void vatBoxesShowElevenDigits_data()
+    {
+        QTest::addColumn<bool>("invoices");
+        QTest::addColumn<bool>("customer");
+        QTest::newRow("frmPreventivi txtIvaDitta") << false << false;
+        QTest::newRow("frmPreventivi txtIvaCliente") << false << true;
+        QTest::newRow("frmFatture txtIvaDitta") << true << false;
+        QTest::newRow("frmFatture txtIvaCliente") << true << true;
+    }
+    void vatBoxesShowElevenDigits()
+    {
+        QFETCH(bool, invoices);
+        QFETCH(bool, customer);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        TDocumentEditor *editor = invoices ? static_cast<TDocumentEditor *>(frmFatture) : frmPreventivi;
+        ShowForm(editor);
+        TEdit *box = customer ? editor->txtIvaCliente : editor->txtIvaDitta;
+        for (const char *digits : {"12345678901", "00000000000", "88888888888"})
+            QVERIFY2(EditShowsWhole(box, QLatin1String(digits)), digits);
+        const QStringList cut = CutTexts(editor);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        editor->hide();
+        DestroyWindowSet();
+    }
+
+    // A right-click menu is drawn in the desktop's normal menu font, also over the year boxes'
+    // 18 and 28 point figures and the editors' bold field font.
+    void contextMenusInTheNormalFont_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("quote year box") << "quotes";
+        QTest::newRow("chart year box") << "chart";
+        QTest::newRow("editor field") << "editor";
+    }
+    void contextMenusInTheNormalFont()
+    {
+        QFETCH(QString, box);
+        QVERIFY(InstallNormalMenuFont());
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        QWidget *window = box == "quotes" ? static_cast<QWidget *>(frmMenuPreventivi)
+                          : box == "chart" ? static_cast<QWidget *>(frmStatistiche)
+                                           : static_cast<QWidget *>(frmPreventivi);
+        ShowForm(window);
+        TEdit *edit = box == "quotes" ? frmMenuPreventivi->yearBox
+                      : box == "chart" ? frmStatistiche->txtAnno
+                                       : frmPreventivi->txtIvaCliente;
+        QVERIFY(edit->font().pointSizeF() >= 12 || edit->styleSheet().contains(QStringLiteral("12pt")));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(edit, &event);
+        QMenu *menu = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                menu = m;
+        QVERIFY(menu);
+        const QFont normal = QApplication::font("QMenu");
+        QCOMPARE(menu->font().pointSizeF(), normal.pointSizeF() > 0 ? normal.pointSizeF() : 9.0);
+        QVERIFY(!menu->font().bold());
+        QVERIFY(!menu->actions().isEmpty());
+        for (QAction *a : menu->actions())
+            QVERIFY2(!a->text().contains(QStringLiteral("Copy")) && !a->text().contains(QStringLiteral("Paste")), qPrintable(a->text()));
+        menu->close();
+        window->hide();
+        DestroyWindowSet();
+    }
+
+    // The print dialog and the file-open dialog Qt draws itself speak Italian: no English word
+    // of theirs is left, and the file dialog starts in the user's home folder.
+    void printAndFileDialogsSpeakItalian_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("print dialog") << true;
+        QTest::newRow("file dialog") << false;
+    }
+    void printAndFileDialogsSpeakItalian()
+    {
+        QFETCH(bool, print);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documenti")));
+        QFile file(home.filePath(QStringLiteral("Documenti/preventivo.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QPrinter printer;
+        std::unique_ptr<QDialog> dialog;
+        if (print) {
+            dialog = std::make_unique<QPrintDialog>(&printer);
+        } else {
+            auto files = MakeOpenFileDialog(QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*.*)|*.*"),
+                                            home.path());
+            QCOMPARE(files->directory().absolutePath(), QDir(home.path()).absolutePath());
+            files->setViewMode(QFileDialog::Detail);
+            dialog = std::move(files);
+        }
+        dialog->show();
+        QTest::qWait(300); // the file dialog lists the folder on a thread of its own
+        PictureFolder pictures;
+        pictures.save(dialog.get(), print ? QStringLiteral("print-dialog.png") : QStringLiteral("file-dialog.png"));
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(Pages?|Folder|File Folder|Print|Printer|Copies|Collate|Reverse|Options|Properties|Cancel|Open|Look in|"
+            "Name|Size|Type|Date Modified|Kind|Drive|Files of type|File name|Back|Forward|Parent Directory|Detail View|"
+            "List View|Create New Folder|My Computer|Recent Places|All|Current Page|Selection|"
+            "Color|Grayscale|Duplex|None|Long side|Short side|Output|Page Set|Odd|Even|Location|Setup|Ink|Paper)\\b"));
+        QStringList left;
+        for (const QString &text : ShownTexts(dialog.get())) {
+            const QString plain = QString(text).remove(QLatin1Char('&'));
+            if (english.match(plain).hasMatch())
+                left << plain;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+        dialog->hide();
     }
 
     // Every hint the editors put in their status line is shown whole on one line, no smaller

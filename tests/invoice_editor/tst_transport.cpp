@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QSet>
 #include <QtTest>
 
 class TestTransport : public QObject
@@ -80,6 +81,22 @@ private slots:
         QVERIFY(closed);
         const QStringList after{"Roma centro", "", "Pallet", "Assegnato", "Reso", ""};
         QCOMPARE(labelTexts(), written ? after : before);
+    }
+
+    // The picture beside the fields is drawn, not an empty white box.
+    void pictureShown()
+    {
+        TfrmDatiFattura dialog(frmFatture);
+        dialog.show();
+        auto *picture = dialog.findChild<QLabel *>(QStringLiteral("imgSezione"));
+        QVERIFY(picture && picture->isVisible());
+        QVERIFY(!picture->pixmap().isNull());
+        const QImage drawn = picture->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawn.height(); y += 4)
+            for (int x = 0; x < drawn.width(); x += 4)
+                colours.insert(drawn.pixel(x, y));
+        QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
     }
 
     void enterWalksTheRingAndTheLimitsHold()

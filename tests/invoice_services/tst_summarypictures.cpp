@@ -7,6 +7,7 @@
 #include "invoice_services/RiepAnnuale.h"
 #include "invoice_services/RiepMensile.h"
 #include "invoice_services/Statistiche.h"
+#include "support/WholeLines.h"
 #include "support/InvoiceFixture.h"
 #include "support/PictureFolder.h"
 #include "support/WindowSetFixture.h"
@@ -83,6 +84,9 @@ private slots:
         const QImage listed = m_pictures.save(&year, QStringLiteral("summary-year.png"));
         QCOMPARE(year.lstRecords->count(), 8);
         QVERIFY(HasColour(listed, 0x000000)); // the lines
+        QCOMPARE(listed.size(), QSize(1366, 768));
+        const QStringList cut = LinesCutByTheList(year); // the maximised list shows its lines whole
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         TfrmRiepMensile month(frmFatture);
         month.lblAnno->setText(QStringLiteral("2026"));
         month.show();

@@ -732,10 +732,25 @@ void TestCards::emailLink_data()
     QTest::addColumn<CardKind>("kind");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("command");
-    QTest::newRow("customer") << Customer << " mario@rossi.it " << "\"mailto:mario@rossi.it\"";
-    QTest::newRow("customer, empty") << Customer << "" << "\"mailto:\"";
-    QTest::newRow("supplier") << Supplier << "ordini@gomme.it" << "\"mailto:ordini@gomme.it\"";
-    QTest::newRow("supplier, empty") << Supplier << " " << "\"mailto:\"";
+    QTest::addColumn<bool>("opens"); // whether the desktop opens the link
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("customer") << Customer << " mario@rossi.it " << "\"mailto:mario@rossi.it\"" << true << QString();
+    QTest::newRow("customer, empty") << Customer << "" << "\"mailto:\"" << true << QString();
+    QTest::newRow("supplier") << Supplier << "ordini@gomme.it" << "\"mailto:ordini@gomme.it\"" << true << QString();
+    QTest::newRow("supplier, empty") << Supplier << " " << "\"mailto:\"" << true << QString();
+    // A stored "?", "&" or "#" is part of the address, never a header or a body of the message.
+    QTest::newRow("customer, question mark") << Customer << "a@b.it?subject=x" << "\"mailto:a@b.it%3Fsubject=x\"" << true
+                                             << QString();
+    QTest::newRow("supplier, hash and blank") << Supplier << "a b#c@d.it" << "\"mailto:a%20b%23c@d.it\"" << true << QString();
+    QTest::newRow("customer, no mail program")
+        << Customer << "mario@rossi.it" << "\"mailto:mario@rossi.it\"" << false
+        << QString::fromUtf8("Attenzione: non è stato possibile aprire un nuovo messaggio di posta elettronica per l'indirizzo "
+                             "mario@rossi.it.\r\n\r\nVerificare che sul computer sia installato e configurato un programma di "
+                             "posta elettronica.");
+    QTest::newRow("supplier, empty, no mail program")
+        << Supplier << "" << "\"mailto:\"" << false
+        << QString::fromUtf8("Attenzione: non è stato possibile aprire un nuovo messaggio di posta elettronica.\r\n\r\n"
+                             "Verificare che sul computer sia installato e configurato un programma di posta elettronica.");
 }
 
 void TestCards::emailLink()
@@ -743,10 +758,24 @@ void TestCards::emailLink()
     QFETCH(CardKind, kind);
     QFETCH(QString, address);
     QFETCH(QString, command);
+    QFETCH(bool, opens);
+    QFETCH(QString, warning);
     QVERIFY(open(kind));
+    F().dialogs.shellAnswers = {opens};
     F().find<QLineEdit>(QStringLiteral("txtEmail"))->setText(address);
     click("btnEmail");
     QCOMPARE(F().dialogs.texts(DialogCall::Shell), QStringList{command});
+    const QUrl link = ShellTargetUrl(command);
+    QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(link.path(QUrl::FullyDecoded), address.trimmed());
+    QVERIFY(!link.hasQuery() && !link.hasFragment());
+    if (opens) {
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+    } else {
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(F().dialogs.lastNotice().text, warning);
+    }
 }
 
 void TestCards::guide_data()

@@ -587,6 +587,30 @@ private slots:
 
     // An empty archive: ten empty grid rows, and a file of the header and ten rows of empty
     // cells. No to the first question writes nothing; No to the second opens nothing.
+    // The file written, the desktop cannot open it: a warning names the file, which stays written.
+    void exportedFileNotOpened_data() { AddRegistryRows(); }
+    void exportedFileNotOpened()
+    {
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        const QString path = f.folder.path(Case(kind).exportFile);
+        f.dialogs.shellAnswers = {false};
+        RunExport(f, [&](TExportWindow *w) {
+            w->cmdEsportaClick();
+            QVERIFY(w->isVisible()); // the window stays
+            w->closeForm();
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Shell), QStringList{'"' + path + '"'});
+        QCOMPARE(f.dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(f.dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(f.dialogs.lastNotice().text,
+                 QString::fromUtf8("Attenzione: non è stato possibile aprire il file %1.\r\n\r\nVerificare che il file esista e che "
+                                   "sul computer sia installato un programma in grado di aprirlo.")
+                     .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(FileBytes(path).startsWith(Head));
+    }
+
     void emptyArchiveAndAnswers_data() { AddRegistryRows(); }
     void emptyArchiveAndAnswers()
     {
@@ -607,6 +631,7 @@ private slots:
             w->closeForm();
         });
         QCOMPARE(f.dialogs.count(DialogCall::Shell), 0);
+        QCOMPARE(f.dialogs.count(DialogCall::Notice), 0);
         QCOMPARE(int(file.count("font-weight: bold;")), Case(kind).exportedColumns);
         QCOMPARE(int(file.count("<tr>")), 1 + EmptyGridRows);
         QCOMPARE(int(file.count("\"></td>")), Case(kind).exportedColumns * EmptyGridRows);

@@ -159,6 +159,7 @@ private slots:
             w->btnAnnulla->click();
         });
         QCOMPARE(F().dialogs.texts(DialogCall::OpenFile), QStringList{QStringLiteral("Selezionare il file da allegare:")});
+        QCOMPARE(F().dialogs.openFileFolders, QStringList{QDir::homePath()});
         QCOMPARE(F().dialogs.count(DialogCall::Question), questions);
         if (questions)
             QCOMPARE(F().dialogs.texts(DialogCall::Question).first(), AttachmentOverwriteQuestion);
@@ -240,6 +241,27 @@ private slots:
         QCOMPARE(F().dialogs.texts(DialogCall::Shell),
                  QStringList{QLatin1Char('"') + F().folder.path(QStringLiteral("Documenti_Allegati/contratto firmato.pdf"))
                              + QLatin1Char('"')});
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+    }
+
+    // A file the desktop cannot open: a warning names it, and the window stays as it was.
+    void openButtonNotOpened()
+    {
+        QVERIFY(open(CardKind::Supplier));
+        F().card->lblFile[0]->setText(QStringLiteral("manca.pdf"));
+        F().dialogs.shellAnswers = {false};
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnApri[0]->click();
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->txtFile[0]->text(), QStringLiteral("manca.pdf"));
+            w->btnAnnulla->click();
+        });
+        const QString path = F().folder.path(QStringLiteral("Documenti_Allegati/manca.pdf"));
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QVERIFY2(F().dialogs.lastNotice().text.startsWith(
+                     QString::fromUtf8("Attenzione: non è stato possibile aprire il file %1.").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(F().dialogs.lastNotice().text));
     }
 
     void keyNamingNoCard()

@@ -119,6 +119,9 @@ void TestLogo::chosenPicture()
         QTest::mouseClick(d->btnApplica, Qt::LeftButton);
     });
     QCOMPARE(m_dialogs->texts(DialogCall::OpenFile), QStringList{QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.")});
+    // The dialog starts in the pictures folder (home when there is none), never the program's.
+    QCOMPARE(m_dialogs->openFileFolders, QStringList{PicturesStartFolder()});
+    QVERIFY(PicturesStartFolder().startsWith(QDir::homePath()));
     QVERIFY(ReadFile(LogoPath()).startsWith("BM")); // stored as a bitmap under the fixed name
     QCOMPARE(storedLogo().size(), size);
 }

@@ -52,8 +52,9 @@ bool ScriptedDialogs::inputBox(const QString &caption, const QString &prompt, QS
     return true;
 }
 
-QString ScriptedDialogs::openFile(const QString &title, const QString &filter)
+QString ScriptedDialogs::openFile(const QString &title, const QString &filter, const QString &folder)
 {
+    openFileFolders << folder;
     calls.append({DialogCall::OpenFile, NoticeKind::Information, title});
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }
@@ -69,4 +70,8 @@ bool ScriptedDialogs::printDialog(QPrinter *printer)
     return ok;
 }
 
-void ScriptedDialogs::shellOpen(const QString &command) { calls.append({DialogCall::Shell, NoticeKind::Information, command}); }
+bool ScriptedDialogs::shellOpen(const QString &command)
+{
+    calls.append({DialogCall::Shell, NoticeKind::Information, command});
+    return shellAnswers.isEmpty() ? true : shellAnswers.takeFirst();
+}

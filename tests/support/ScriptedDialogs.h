@@ -24,7 +24,11 @@ public:
     QList<bool> questionAnswers;
     QList<QString> inputAnswers; // a null QString cancels
     QStringList openFileAnswers;
+    // The folders the file dialogs started in, in order.
+    QStringList openFileFolders;
     QList<bool> printAnswers;
+    // Whether the desktop opens what it is handed, used in order; when empty it does.
+    QList<bool> shellAnswers;
     // When set, a confirmed print dialog sends the job to this PDF file instead of a printer.
     QString printToFile;
 
@@ -41,7 +45,7 @@ public:
     bool question(const QString &text) override;
     void plainMessage(const QString &text) override;
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
-    QString openFile(const QString &title, const QString &filter) override;
+    QString openFile(const QString &title, const QString &filter, const QString &folder) override;
     bool printDialog(QPrinter *printer) override;
-    void shellOpen(const QString &command) override;
+    bool shellOpen(const QString &command) override;
 };

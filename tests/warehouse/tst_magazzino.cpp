@@ -430,16 +430,22 @@ private slots:
     {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("ampersand, hash, plus") << "Marca= B&B |Modello=#1+2" << "https://www.google.com/search?q=B%26B%20%231%2B2";
-        QTest::newRow("empty model keeps the blank") << "Marca=Pirelli|Modello=" << "https://www.google.com/search?q=Pirelli%20";
-        QTest::newRow("no brand") << "Marca= |Modello=X" << "";
+        QTest::addColumn<bool>("browser"); // whether the desktop opens the page
+        QTest::newRow("ampersand, hash, plus") << "Marca= B&B |Modello=#1+2" << "https://www.google.com/search?q=B%26B%20%231%2B2"
+                                               << true;
+        QTest::newRow("empty model keeps the blank") << "Marca=Pirelli|Modello=" << "https://www.google.com/search?q=Pirelli%20"
+                                                     << true;
+        QTest::newRow("no brand") << "Marca= |Modello=X" << "" << true;
+        QTest::newRow("no browser") << "Marca=Pirelli|Modello=P7" << "https://www.google.com/search?q=Pirelli%20P7" << false;
     }
     void webSearch()
     {
         QFETCH(QString, card);
         QFETCH(QString, opened);
+        QFETCH(bool, browser);
         QVERIFY(open());
         F().set(card);
+        F().dialogs.shellAnswers = {browser};
         click("cmdWeb");
         if (opened.isEmpty()) {
             QCOMPARE(F().dialogs.count(DialogCall::Shell), 0);
@@ -449,6 +455,16 @@ private slots:
         } else {
             QCOMPARE(F().dialogs.texts(DialogCall::Shell), QStringList{QLatin1Char('"') + opened + QLatin1Char('"')});
             QCOMPARE(ShellTargetUrl(F().dialogs.texts(DialogCall::Shell).first()).toString(QUrl::FullyEncoded), opened);
+            if (browser) {
+                QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+            } else {
+                QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+                QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+                QCOMPARE(F().dialogs.lastNotice().text,
+                         QString::fromUtf8("Attenzione: non è stato possibile aprire la pagina web "
+                                           "https://www.google.com/search?q=Pirelli P7.\r\n\r\nVerificare che sul computer sia "
+                                           "installato un browser per la navigazione in Internet."));
+            }
         }
     }
 

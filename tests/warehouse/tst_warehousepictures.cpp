@@ -8,6 +8,7 @@
 #include "support/CardFixtures.h"
 #include "support/ListWindowTools.h"
 #include "support/PictureFolder.h"
+#include "support/WholeLines.h"
 #include "support/WindowSetFixture.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
@@ -44,6 +45,8 @@ private slots:
             QCOMPARE(w->lblTotale->text(), QString::fromUtf8("€ 1614,80"));
             w->lstRecords->setCurrentRow(1);
             picture = save(w, QStringLiteral("inventory.png"));
+            const QStringList cut = LinesCutByTheList(*w); // the maximised list shows its lines whole
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
             w->btnEsciClick();
         });
         QCOMPARE(picture.size(), QSize(1366, 768));

@@ -1,6 +1,7 @@
 #include "common/data/Messages.h"
 
 #include <QDir>
+#include <QUrl>
 
 QString SettingsWriteError(const QString &path)
 {
@@ -14,4 +15,22 @@ QString UnstorableCharacterWarning(const QString &field, const QString &characte
     return QStringLiteral("Attenzione: il campo \"%1\" contiene il carattere \"%2\", che non può essere salvato in archivio.\n\r\n\r"
                           "Sostituire il carattere e ripetere l'operazione: nessun dato è stato salvato.")
         .arg(field, character);
+}
+
+QString ShellOpenFailure(const QUrl &target)
+{
+    if (target.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0) {
+        const QString address = target.path(QUrl::FullyDecoded);
+        return (address.isEmpty() ? QStringLiteral("Attenzione: non è stato possibile aprire un nuovo messaggio di posta elettronica.")
+                                  : QStringLiteral("Attenzione: non è stato possibile aprire un nuovo messaggio di posta elettronica "
+                                                   "per l'indirizzo %1.").arg(address))
+               + QStringLiteral("\r\n\r\nVerificare che sul computer sia installato e configurato un programma di posta elettronica.");
+    }
+    if (target.isLocalFile())
+        return QStringLiteral("Attenzione: non è stato possibile aprire il file %1.\r\n\r\n"
+                              "Verificare che il file esista e che sul computer sia installato un programma in grado di aprirlo.")
+            .arg(QDir::toNativeSeparators(target.toLocalFile()));
+    return QStringLiteral("Attenzione: non è stato possibile aprire la pagina web %1.\r\n\r\n"
+                          "Verificare che sul computer sia installato un browser per la navigazione in Internet.")
+        .arg(target.toDisplayString());
 }

@@ -2,6 +2,8 @@
 // Texts shared by many windows. The line breaks of the two long notices are LF CR LF CR.
 #include <QString>
 
+class QUrl;
+
 // The kind of a notice box: information, warning (its text begins "Attenzione: ") or error.
 enum class NoticeKind { Information, Warning, Error };
 
@@ -19,6 +21,9 @@ inline const QString DuplicateReadyNotice = QStringLiteral(
 // Asked after a card or document page was exported to PDF; unless the answer is No the file opens.
 inline const QString PdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+// What the desktop could not open, named in a warning: a local file, a new e-mail message to an
+// address, or a web page.
+QString ShellOpenFailure(const QUrl &target);
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
 // A field whose text holds a character the archive cannot store (field: the name the window

@@ -1,5 +1,8 @@
 #include "common/data/ProgramFolder.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <QCoreApplication>
 
 namespace {
@@ -22,4 +25,12 @@ void SetProgramFolder(const QString &folder)
     g_folder = folder;
     if (!g_folder.isEmpty() && !g_folder.endsWith(QLatin1Char('/')))
         g_folder += QLatin1Char('/');
+}
+
+QString HomeStartFolder() { return QDir::homePath(); }
+
+QString PicturesStartFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : HomeStartFolder();
 }

@@ -179,15 +179,31 @@ GuideTopic GuideFornitori()
 {
     return {QStringLiteral("Applicazione Archivio Fornitori."),
             GuideParagraphs({
-                QStringLiteral("L'archivio raccoglie una scheda per ogni fornitore: ragione sociale, referente, indirizzo, "
-                               "telefoni, e-mail, sito web, partita IVA, codice fiscale, dati bancari e note."),
-                QStringLiteral("Nuovo prepara una scheda vuota; Salva la inserisce in archivio oppure registra le modifiche. "
-                               "Duplica crea una nuova scheda a partire da una già salvata; le frecce scorrono l'archivio."),
-                QStringLiteral("Trova cerca un fornitore; l'elenco dei fornitori da ricontattare riporta quelli contrassegnati "
-                               "con l'apposita casella. Un fornitore può essere scelto dalla scheda di un prodotto del "
-                               "magazzino."),
-                QStringLiteral("A ogni scheda si possono allegare fino a tre documenti. La scheda si può stampare, vedere in "
-                               "anteprima o salvare in PDF, e l'intero archivio si esporta in un foglio di calcolo."),
+                QStringLiteral("L'archivio raccoglie una scheda per ogni fornitore dell'attività. Serve a compilare più in "
+                               "fretta le schede del magazzino, che importano dal fornitore scelto la denominazione, il "
+                               "recapito preferenziale e la modalità di ordine della merce, ed è insieme una rubrica con "
+                               "telefoni, e-mail e i pulsanti di controllo dei dati fiscali e bancari."),
+                QStringLiteral("Oltre a denominazione, titolare o responsabile, indirizzo, telefoni, fax ed e-mail, la scheda "
+                               "conserva la modalità di pagamento, gli articoli forniti, le offerte e gli sconti, la modalità di "
+                               "ordine della merce, le questioni in sospeso, il codice fiscale, la partita IVA, la carta di "
+                               "credito con la sua scadenza, l'IBAN e le note."),
+                QStringLiteral("Nuovo prepara una scheda vuota; Salva la inserisce in archivio oppure registra le modifiche della "
+                               "scheda sullo schermo. Per salvare è necessario indicare la denominazione della Ditta. Le frecce "
+                               "scorrono l'archivio dalla prima all'ultima scheda."),
+                QStringLiteral("Duplica parte da una scheda già salvata per crearne un'altra simile: è utile per tenere una "
+                               "scheda per ogni categoria di articoli dello stesso fornitore. Salva la inserisce poi come nuova "
+                               "scheda."),
+                QStringLiteral("La casella Da ricontattare annota che il fornitore va richiamato per questioni in sospeso; il "
+                               "pulsante Ricontatta elenca tutti i fornitori contrassegnati."),
+                QStringLiteral("Trova cerca i fornitori con uno o più criteri, indicando anche soltanto una parte del testo: per "
+                               "esempio la tipologia degli articoli forniti, una questione in sospeso o una parola annotata "
+                               "nelle note. Il fornitore scelto nell'elenco compare sulla scheda."),
+                QStringLiteral("Con il pulsante Allegati si possono unire a ogni scheda fino a tre file, ciascuno con una descrizione, "
+                               "per esempio il contratto di fornitura."),
+                QStringLiteral("I pulsanti di controllo verificano codice fiscale, partita IVA, numero di carta di credito e "
+                               "IBAN; il pulsante della posta apre un nuovo messaggio per l'indirizzo e-mail del fornitore."),
+                QStringLiteral("La scheda si può stampare, vedere in anteprima o salvare in PDF, e l'intero archivio si esporta "
+                               "in un foglio di calcolo di Microsoft Excel."),
             })};
 }
 

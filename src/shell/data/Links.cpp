@@ -2,7 +2,17 @@
 
 #include "common/data/ProgramFolder.h"
 
+#include <QUrl>
+
 QString QuotedPath(const QString &path) { return QLatin1Char('"') + path + QLatin1Char('"'); }
+
+QString MailtoCommand(const QString &address)
+{
+    QUrl link;
+    link.setScheme(QStringLiteral("mailto"));
+    link.setPath(address, QUrl::DecodedMode);
+    return QuotedPath(link.toString(QUrl::FullyEncoded));
+}
 
 QString AboutMailCommand()
 {

@@ -9,6 +9,9 @@ inline const QString MakerEmail = QStringLiteral("info@velmora.example");
 
 // A path wrapped in double quotes, the form the callers hand files to TMisc::Open in.
 QString QuotedPath(const QString &path);
+// A new message to address, in double quotes: "mailto:" and the address percent-encoded as the
+// link's path, so that "?", "&" or "#" in a stored address never add headers or a body.
+QString MailtoCommand(const QString &address);
 // The about box's e-mail link, in double quotes: address, subject and body as they stand.
 QString AboutMailCommand();
 // The full user guide beside the program, in double quotes.

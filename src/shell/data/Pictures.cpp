@@ -138,6 +138,7 @@ QPixmap AreaDrawing(AreaPicture area, int size)
     case AreaPicture::Inventario: top = QColor(0x9A, 0x7B, 0xE8); bottom = QColor(0x60, 0x44, 0xB8); break;
     case AreaPicture::Preventivi: top = QColor(0x5C, 0xC8, 0x5C); bottom = QColor(0x2B, 0x8E, 0x35); break;
     case AreaPicture::Proforma: top = QColor(0xEF, 0x6F, 0x6F); bottom = QColor(0xC0, 0x33, 0x3A); break;
+    case AreaPicture::Trasporto: top = QColor(0x7F, 0xA8, 0xD6); bottom = QColor(0x46, 0x82, 0xB4); break;
     }
     Tile(p, tile, top, bottom);
     const double u = tile.width() / 100.0;
@@ -152,7 +153,8 @@ QPixmap AreaDrawing(AreaPicture area, int size)
         p.setBrush(Qt::white);
         Person(p, R(22, 26, 38, 56));
         break;
-    case AreaPicture::Fornitori: {
+    case AreaPicture::Fornitori:
+    case AreaPicture::Trasporto: {
         p.drawRoundedRect(R(14, 32, 46, 34), 3 * u, 3 * u);
         QPainterPath cab;
         cab.moveTo(o + QPointF(63 * u, 42 * u));

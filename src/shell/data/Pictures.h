@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
-enum class AreaPicture { Clienti, Fornitori, Magazzino, Inventario, Preventivi, Proforma };
+// Trasporto: the lorry of the goods' transport (the invoice's transport data), in steel blue.
+enum class AreaPicture { Clienti, Fornitori, Magazzino, Inventario, Preventivi, Proforma, Trasporto };
 enum class IconPicture { Info, Guida, Esci, Web, Email, Pdf, Splash, Logo, Chart, Euro, Cancella, Immagine };
 
 // A blue banner with a title and a subtitle (the top of the small windows).

@@ -134,6 +134,40 @@ private slots:
         QVERIFY(firstParagraph.contains(QStringLiteral("è")));
         QVERIFY(extracted.contains(Flat(firstParagraph)));
     }
+
+    // The supplier card's guide covers each subject of the card, and names only fields it has.
+    void supplierGuideTopics_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("what it is for: product cards") << "schede del magazzino, che importano dal fornitore";
+        QTest::newRow("an address book with checks") << "rubrica con telefoni, e-mail e i pulsanti di controllo";
+        QTest::newRow("payment terms") << "modalità di pagamento";
+        QTest::newRow("articles supplied") << "articoli forniti";
+        QTest::newRow("offers and discounts") << "offerte e gli sconti";
+        QTest::newRow("how to order") << "modalità di ordine della merce";
+        QTest::newRow("new and save") << "Nuovo prepara una scheda vuota; Salva";
+        QTest::newRow("the required name") << "necessario indicare la denominazione";
+        QTest::newRow("re-contact flag") << "Da ricontattare";
+        QTest::newRow("re-contact list") << "pulsante Ricontatta elenca";
+        QTest::newRow("duplicate per category") << "una scheda per ogni categoria di articoli dello stesso fornitore";
+        QTest::newRow("search by article type") << "tipologia degli articoli forniti";
+        QTest::newRow("search by pending issue") << "questione in sospeso";
+        QTest::newRow("search by a word in the notes") << "parola annotata nelle note";
+        QTest::newRow("attachments") << "contratto di fornitura";
+        QTest::newRow("check buttons") << "verificano codice fiscale, partita IVA, numero di carta di credito e IBAN";
+        QTest::newRow("e-mail button") << "nuovo messaggio per l'indirizzo e-mail del fornitore";
+        QTest::newRow("print, preview, PDF") << "stampare, vedere in anteprima o salvare in PDF";
+        QTest::newRow("spreadsheet export") << "foglio di calcolo";
+    }
+    void supplierGuideTopics()
+    {
+        QFETCH(QString, phrase);
+        const GuideTopic guide = GuideFornitori();
+        QCOMPARE(guide.title, QStringLiteral("Applicazione Archivio Fornitori."));
+        QVERIFY2(guide.text.contains(phrase), qPrintable(phrase));
+        for (const char *absent : {"sito", "web", "domicilio", "ragione sociale"})
+            QVERIFY2(!guide.text.contains(QLatin1String(absent), Qt::CaseInsensitive), absent);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGuideBook)
