@@ -370,9 +370,9 @@ public:
     bool question(const QString &) override { return false; }
     void plainMessage(const QString &) override {}
     bool inputBox(const QString &, const QString &, QString &) override { return false; }
-    QString openFile(const QString &, const QString &) override { return QString(); }
+    QString openFile(const QString &, const QString &, const QString &) override { return QString(); }
     bool printDialog(QPrinter *) override { return false; }
-    void shellOpen(const QString &) override {}
+    bool shellOpen(const QString &) override { return true; }
 };
 
 // A list window from open to painted over the whole archive, beside its archive scan alone (the
