@@ -1,6 +1,19 @@
 #include "common/data/Messages.h"
 
+#include "common/data/RecordFile.h"
+
 #include <QDir>
+
+QString ArchiveFailureText(bool damaged)
+{
+    return damaged ? ArchiveAccessError + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice : ArchiveAccessError;
+}
+
+QString ArchiveFailureText(const std::exception &failure)
+{
+    const auto *archive = dynamic_cast<const ArchiveError *>(&failure);
+    return ArchiveFailureText(archive && archive->damaged());
+}
 
 QString SettingsWriteError(const QString &path)
 {
