@@ -15,6 +15,14 @@ QString ArchiveFailureText(const std::exception &failure)
     return ArchiveFailureText(archive && archive->damaged());
 }
 
+QString SettingsReadError(const QString &path)
+{
+    return QStringLiteral("Attenzione: non è stato possibile leggere le impostazioni dal file %1.\r\n\r\n"
+                          "Le impostazioni salvate non saranno modificate: accertarsi di possedere i privilegi di "
+                          "lettura del file nella cartella di installazione del programma.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString SettingsWriteError(const QString &path)
 {
     return QStringLiteral("Attenzione: non è stato possibile salvare le impostazioni nel file %1.\r\n\r\n"

@@ -30,5 +30,8 @@ inline const QString PdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
+// A settings file that exists but could not be read (the message names the file); nothing is
+// written over it.
+QString SettingsReadError(const QString &path);
 // A year box that does not hold a four-digit year.
 inline const QString YearDigitsWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
