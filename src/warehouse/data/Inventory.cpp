@@ -20,6 +20,15 @@ QString InventoryTotalText(double total)
     return QStringLiteral("€ ") + NormalizeAmountText(FloatToStr(total), 4);
 }
 
+QString InventoryLeftOutNotice(int count)
+{
+    return count == 1 ? QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'inventario perché il suo valore "
+                                       "non è un numero leggibile.")
+                      : QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'inventario perché il loro valore "
+                                       "non è un numero leggibile.")
+                            .arg(count);
+}
+
 InventoryBuilder::InventoryBuilder(const QString &filter) : m_all(Trim(filter).isEmpty()), m_finder(filter)
 {
     m_result.title = m_all ? InventoryAllTitle : Trim(filter);
@@ -31,12 +40,11 @@ void InventoryBuilder::add(const RecordView &record)
     static const FieldSlot value = SlotOf(ProductLayout(), QStringLiteral("Valore"));
     if (!m_all && (record.trimmed(category).isEmpty() || !m_finder.foundIn(record.stored(category))))
         return;
-    double v = 0;
-    if (!StoredNumber(record, value, v)) {
+    long double v = 0;
+    if (!StoredExtended(record, value, v) || !AddToSum(m_result.total, v)) {
         ++m_result.skipped;
         return;
     }
-    m_result.total += v;
     m_result.entries.push_back(ListEntry{InventoryListLine(record), record.number()});
 }
 
