@@ -2,6 +2,7 @@
 
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/Cp1252.h"
 
@@ -78,11 +79,10 @@ bool AddToSum(double &sum, long double value)
 
 QString LowStockLeftOutNotice(int count)
 {
-    return count == 1 ? QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'elenco perché la sua giacenza "
-                                       "o la sua scorta minima non è un numero leggibile.")
-                      : QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'elenco perché la loro giacenza "
-                                       "o la loro scorta minima non è un numero leggibile.")
-                            .arg(count);
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'elenco perché la sua giacenza "
+                                       "o la sua scorta minima non è un numero leggibile."),
+                        QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'elenco perché la loro giacenza "
+                                       "o la loro scorta minima non è un numero leggibile."));
 }
 
 bool IsLowStockUnreadable(const RecordView &record)

@@ -15,6 +15,11 @@ QString ArchiveFailureText(const std::exception &failure)
     return ArchiveFailureText(archive && archive->damaged());
 }
 
+QString CountedNotice(int count, const QString &one, const QString &many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
 QString SettingsReadError(const QString &path)
 {
     return QStringLiteral("Attenzione: non è stato possibile leggere le impostazioni dal file %1.\r\n\r\n"

@@ -30,6 +30,8 @@ inline const QString PdfDoneQuestion =
     QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
+// A notice about count things: one for a count of 1, otherwise many with %1 the count.
+QString CountedNotice(int count, const QString &one, const QString &many);
 // A settings file that exists but could not be read (the message names the file); nothing is
 // written over it.
 QString SettingsReadError(const QString &path);

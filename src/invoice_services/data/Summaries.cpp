@@ -3,6 +3,7 @@
 #include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/ListDesigns.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
 
@@ -213,20 +214,18 @@ std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QStri
 
 QString RevenueChartLeftOutNotice(int count)
 {
-    return count == 1 ? QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel grafico perché il suo totale "
-                                       "non è un importo leggibile.")
-                      : QStringLiteral("Attenzione: %1 fatture non sono state incluse nel grafico perché il loro totale "
-                                       "non è un importo leggibile.")
-                            .arg(count);
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel grafico perché il suo totale "
+                                       "non è un importo leggibile."),
+                        QStringLiteral("Attenzione: %1 fatture non sono state incluse nel grafico perché il loro totale "
+                                       "non è un importo leggibile."));
 }
 
 QString SummaryLeftOutNotice(int count)
 {
-    return count == 1 ? QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel riepilogo perché i suoi importi "
-                                       "non sono leggibili.")
-                      : QStringLiteral("Attenzione: %1 fatture non sono state incluse nel riepilogo perché i loro importi "
-                                       "non sono leggibili.")
-                            .arg(count);
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel riepilogo perché i suoi importi "
+                                       "non sono leggibili."),
+                        QStringLiteral("Attenzione: %1 fatture non sono state incluse nel riepilogo perché i loro importi "
+                                       "non sono leggibili."));
 }
 
 QString RevenueChartTitle(const QString &year)

@@ -2,6 +2,7 @@
 
 #include "common/data/CardRecords.h"
 #include "common/data/ListDesigns.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
@@ -22,11 +23,10 @@ QString InventoryTotalText(double total)
 
 QString InventoryLeftOutNotice(int count)
 {
-    return count == 1 ? QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'inventario perché il suo valore "
-                                       "non è un numero leggibile.")
-                      : QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'inventario perché il loro valore "
-                                       "non è un numero leggibile.")
-                            .arg(count);
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'inventario perché il suo valore "
+                                       "non è un numero leggibile."),
+                        QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'inventario perché il loro valore "
+                                       "non è un numero leggibile."));
 }
 
 InventoryBuilder::InventoryBuilder(const QString &filter) : m_all(Trim(filter).isEmpty()), m_finder(filter)
