@@ -21,8 +21,8 @@ bool Guarded(CardSite &site, CardAction action, Work work)
 {
     try {
         return work();
-    } catch (const std::exception &) {
-        NoticeDialog(site.accessErrorKind(action), ArchiveAccessError);
+    } catch (const std::exception &e) {
+        NoticeDialog(site.accessErrorKind(action), ArchiveFailureText(e));
         return false;
     }
 }

@@ -119,6 +119,7 @@ bool TListWindow::fillList(const QStringList &criteria)
 {
     ArchiveList list = ReadArchiveList(m_design, archivePath(), criteria);
     m_filledCriteria = list.filledCriteria;
+    m_leftOut = list.leftOut;
     setEntries(std::move(list.entries));
     if (!list.complete)
         PlainMessage(ArchiveAccessError);

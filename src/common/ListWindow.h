@@ -71,6 +71,8 @@ public:
     const ListEntries &entries() const { return lstRecords->entries(); }
     // The number of counted criteria of the last fill.
     int filledCriteria() const { return m_filledCriteria; }
+    // The records the last fillList left out because its design could not judge them.
+    int leftOutRecords() const { return m_leftOut; }
     QStringList lines() const { return m_lines; }
 
     // "Trova": the next line holding the text typed, as ListFinder finds it; an empty list
@@ -149,6 +151,7 @@ private:
     QStringList m_lines;
     ListFinder m_finder;
     int m_filledCriteria = 0;
+    int m_leftOut = 0;
     const ListPage m_page;
     QList<QWidget *> m_centredPages; // a summary's pages
 };

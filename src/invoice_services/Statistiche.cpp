@@ -136,11 +136,12 @@ void TfrmStatistiche::btnApriClick()
     }
     lblFile->setText(YearArchivePath(*year, DocumentKind::Invoice));
     lblTitolo->setText(RevenueChartTitle(*year));
-    // A grand total that is not a number adds nothing; an archive that cannot be read is
-    // reported, and the year panel stays.
+    // An invoice whose grand total is not a number is left out and counted in a notice; an
+    // archive that cannot be read is reported, and the year panel stays.
     std::array<RevenueMonth, 12> months;
+    int leftOut = 0;
     try {
-        months = RevenueChartMonths(Trim(lblFile->text()), *year);
+        months = RevenueChartMonths(Trim(lblFile->text()), *year, &leftOut);
     } catch (const ArchiveError &) {
         NoticeDialog(NoticeKind::Warning, ArchiveAccessError);
         return;
@@ -151,6 +152,8 @@ void TfrmStatistiche::btnApriClick()
     ChartStats->show();
     panAvvio->hide();
     panContainer->show();
+    if (leftOut > 0)
+        NoticeDialog(NoticeKind::Warning, RevenueChartLeftOutNotice(leftOut));
 }
 
 void TfrmStatistiche::btnBarreClick() { ChartStats->setKind(RevenueChartKind::Bars); }

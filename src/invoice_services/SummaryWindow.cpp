@@ -8,6 +8,8 @@
 #include "shell/Guida.h"
 #include "shell/data/Pictures.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr int Width = 1016, Height = 713;
@@ -112,7 +114,11 @@ void TSummaryWindow::FormShow()
 {
     TListWindow::FormShow();
     if (m_period == SummaryPeriod::Year) {
-        build(Trim(frmFatture->lblAnno->text()), 0);
+        if (!build(Trim(frmFatture->lblAnno->text()), 0)) {
+            // No summary to show: the window closes once it is up, never showing an empty one.
+            QTimer::singleShot(0, this, [this] { closeForm(); });
+            return;
+        }
         txtTrova->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -144,6 +150,8 @@ bool TSummaryWindow::build(const QString &year, int entry)
     }
     setEntries(m_summary.entries);
     showSummary();
+    if (m_summary.leftOut > 0)
+        NoticeDialog(NoticeKind::Warning, SummaryLeftOutNotice(m_summary.leftOut));
     return true;
 }
 

@@ -349,6 +349,17 @@ void TDocumentEditor::buildFieldTable()
     static_assert(std::size(company) == CompanyKeyCount);
     for (std::size_t i = 0; i < std::size(company); ++i)
         m_companyFields.emplace_back(keys.at(qsizetype(i)), company[i]);
+    // Only what the user types or picks marks the block edited; text put in by the program does not.
+    const auto edited = [this] { m_companyEdited = true; };
+    for (QWidget *c : company) {
+        if (auto *box = qobject_cast<QComboBox *>(c)) {
+            connect(box, &QComboBox::activated, this, edited);
+            if (box->lineEdit())
+                connect(box->lineEdit(), &QLineEdit::textEdited, this, edited);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(c)) {
+            connect(edit, &QLineEdit::textEdited, this, edited);
+        }
+    }
     for (const auto &entry : m_fields)
         if (std::none_of(std::begin(company), std::end(company), [&entry](QWidget *c) { return c == entry.second; }))
             m_documentFields.push_back(entry);
@@ -480,26 +491,43 @@ void TDocumentEditor::FormShow()
     const IniFile ini(SettingsFilePath());
     for (const auto &[key, control] : m_companyFields)
         SetControlText(control, ini.readString(CompanySection, key));
+    m_companyEdited = false;
     ClearDocumentForm();
+    if (ini.readFailed())
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
 }
 
 void TDocumentEditor::FormClose()
 {
-    // A company text the settings file cannot hold is not written in a changed form: the editor
-    // stays open on that field.
-    if (!CheckStorableTexts(m_companyFields))
-        return;
+    // Looking at documents never changes the stored company block: it is written back only
+    // when the user edited it here. A company text the settings file cannot hold is not written
+    // in a changed form: the editor stays open on that field.
+    if (m_companyEdited) {
+        if (!CheckStorableTexts(m_companyFields))
+            return;
+        saveCompanyBlock();
+    }
+    ShowInstead(frmAvvio, this);
+}
+
+void TDocumentEditor::saveCompanyBlock()
+{
     const QString path = SettingsFilePath();
     IniFile ini(path);
+    if (ini.readFailed()) {
+        // Nothing is written over a file that could not be read.
+        NoticeDialog(NoticeKind::Error, SettingsReadError(path));
+        return;
+    }
     for (const auto &[key, control] : m_companyFields)
         ini.writeString(CompanySection, key, Trim(ControlText(control)));
     try {
         ini.save();
+        m_companyEdited = false;
     } catch (const IniWriteError &) {
         // The company block could not be kept; the user is told, and the editor still closes.
         NoticeDialog(NoticeKind::Error, SettingsWriteError(path));
     }
-    ShowInstead(frmAvvio, this);
 }
 
 void TDocumentEditor::ClearDocumentForm()
@@ -723,6 +751,11 @@ bool TDocumentEditor::cmdSalvaClick()
 void TDocumentEditor::cmdNuovoClick()
 {
     const IniFile ini(SettingsFilePath());
+    if (ini.readFailed()) {
+        // Without the numbering settings no number can be proposed.
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+        return;
+    }
     lblInizio->setText(ini.readString(m_texts.numberingSection, StartKey));
     lblSolare->setText(ini.readString(m_texts.numberingSection, YearFlagKey));
     if (Trim(lblInizio->text()).isEmpty())
@@ -755,6 +788,7 @@ void TDocumentEditor::btnCancDittaClick()
 {
     // The company's own fields; payment, bank, IBAN and VAT rate stay.
     ClearControls(FieldControls(m_companyFields.begin(), m_companyFields.begin() + CompanyIdentityKeyCount));
+    m_companyEdited = true;
     txtDitta->setFocus(Qt::OtherFocusReason);
 }
 

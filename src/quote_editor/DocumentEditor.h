@@ -55,8 +55,11 @@ public:
 
     // Shown: company block from the settings file, then an empty document.
     void FormShow() override;
-    // Closed: company block back to the settings file, then the main menu.
+    // Closed: the company block back to the settings file when the user edited it, then the
+    // main menu.
     void FormClose() override;
+    // Writes the company block into the settings file; a failure is told.
+    void saveCompanyBlock();
 
     // Empties the document part; the company block, lblFile, lblInizio, lblSolare stay.
     void ClearDocumentForm();
@@ -231,5 +234,8 @@ private:
     FieldControls m_fields;         // the whole record
     FieldControls m_documentFields; // the record but the company block: what a new document empties
     FieldControls m_companyFields;  // the company block by its keys in the settings file
+    // The user typed into the company block (or emptied it) since the editor was shown: only
+    // then does closing write it back. A block shown with a stored document is not written.
+    bool m_companyEdited = false;
     QList<QWidget *> m_backgrounds;
 };

@@ -5,6 +5,8 @@
 #include "common/Forms.h"
 #include "report/data/PainterRenderer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPageLayout>
 #include <QPageSize>
@@ -29,6 +31,28 @@ void SetUpPrinter(QPrinter &printer, const PreparedReport &report)
     printer.setDocName(report.name);
 }
 
+// A print to a file is whole only when the file ends with the PDF trailer: the PDF engine
+// reports no write failure of its own, and a full disk leaves the file cut.
+void CheckPrintFile(const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    QFile file(printer.outputFileName());
+    const qint64 tail = 32;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - tail))
+        || !file.read(tail).contains("%%EOF"))
+        throw ReportError(QStringLiteral("Il file di stampa \"%1\" non è stato scritto per intero.")
+                              .arg(QDir::toNativeSeparators(printer.outputFileName())));
+}
+
+// Ends the painter on the printer; a failure to finish the print is thrown.
+void EndPrint(QPainter &painter, const QPrinter &printer)
+{
+    if (!painter.end())
+        throw ReportError(QStringLiteral("La stampa non è stata completata."));
+    CheckPrintFile(printer);
+}
+
 } // namespace
 
 void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer)
@@ -48,11 +72,14 @@ void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer)
         const PreparedPage &page = report.pages.at(i - 1);
         if (i > from) {
             printer.setPageOrientation(ToQt(page.orientation));
-            printer.newPage();
+            if (!printer.newPage()) {
+                painter.end();
+                throw ReportError(QStringLiteral("La stampante non accetta altre pagine."));
+            }
         }
         PaintPreparedPage(painter, page, printer.resolution() / 25.4);
     }
-    painter.end();
+    EndPrint(painter, printer);
 }
 
 bool AttemptOutput(const std::function<void()> &step, QString *why)
@@ -100,8 +127,7 @@ void PaintCopiesOnPrinter(QPrinter &printer, int copies, const std::function<voi
         paint(painter, area);
         painter.restore();
     }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("La stampa non è stata completata."));
+    EndPrint(painter, printer);
 }
 
 bool PrintPreparedReport(const PreparedReport &report)

@@ -15,7 +15,8 @@ class QPushButton;
 bool PrintPreparedReport(const PreparedReport &report);
 // Prepares the report afresh and prints it as above.
 bool PrintReport(Report &report);
-// Draws prepared pages on a printer that is already set up (page range honoured).
+// Draws prepared pages on a printer that is already set up (page range honoured). Throws
+// ReportError when a page or the end of the print fails, or a print to a file was not written whole.
 void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer);
 
 // Runs one output step (print, preview, PDF); false, with the reason in *why, when it threw.

@@ -83,7 +83,16 @@ void TfrmAllegaCartella::btnSfogliaClick(int n)
     txtFile[std::size_t(n - 1)]->setText(outcome.name);
 }
 
-void TfrmAllegaCartella::btnApriClick(int n) { TMisc::Open(AttachmentOpenCommand(txtFile[std::size_t(n - 1)]->text())); }
+void TfrmAllegaCartella::btnApriClick(int n)
+{
+    const QString name = txtFile[std::size_t(n - 1)]->text();
+    // A stored name that leads out of the attachments folder is never opened.
+    if (!IsPlainAttachmentName(name)) {
+        NoticeDialog(NoticeKind::Warning, AttachmentNameNotPlainWarning);
+        return;
+    }
+    TMisc::Open(AttachmentOpenCommand(name));
+}
 
 void TfrmAllegaCartella::imgCancellaClick(int n) { txtFile[std::size_t(n - 1)]->setText(QString()); }
 

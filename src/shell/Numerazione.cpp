@@ -45,6 +45,8 @@ void TNumberingDialog::FormShow()
 {
     if (CallerKey::Parse(lblMemory->text()) == m_key) {
         const IniFile ini(SettingsFilePath());
+        if (ini.readFailed())
+            NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
         txtInizio->setText(ini.readString(m_section, StartKey));
         if (chkTipo)
             chkTipo->setChecked(IsSiFlag(ini.readString(m_section, YearFlagKey)));
@@ -60,6 +62,10 @@ void TNumberingDialog::btnApplicaClick()
         // The value written is always a whole number, even when the box still has the focus.
         txtInizio->setText(NormalizeStartText(txtInizio->text()));
         IniFile ini(SettingsFilePath());
+        if (ini.readFailed()) {
+            NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+            return; // the dialog stays open; nothing is written over the file
+        }
         ini.writeString(m_section, StartKey, Trim(txtInizio->text()));
         if (chkTipo)
             ini.writeString(m_section, YearFlagKey, SiNoText(chkTipo->isChecked()));

@@ -137,7 +137,7 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
         break;
     }
     case ImportOutcome::ArchiveFailure:
-        PlainMessage(ArchiveAccessError);
+        PlainMessage(ArchiveFailureText(result.damaged));
         break;
     case ImportOutcome::NoProduct:
     case ImportOutcome::NotANumber:

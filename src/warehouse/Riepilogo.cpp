@@ -50,6 +50,8 @@ void TfrmRiepilogo::FormShow()
     showInventory();
     if (!m_inventory.complete)
         PlainMessage(ArchiveAccessError);
+    else if (m_inventory.skipped > 0)
+        NoticeDialog(NoticeKind::Warning, InventoryLeftOutNotice(m_inventory.skipped));
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,6 @@
 #include "warehouse/Sottoscorta.h"
 
+#include "common/Dialogs.h"
 #include "warehouse/ProductWindows.h"
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
@@ -13,7 +14,8 @@ QString TfrmSottoscorta::archivePath() const { return ProductArchivePath(); }
 void TfrmSottoscorta::FormShow()
 {
     TListWindow::FormShow();
-    fillList();
+    if (fillList() && leftOutRecords() > 0)
+        NoticeDialog(NoticeKind::Warning, LowStockLeftOutNotice(leftOutRecords()));
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 

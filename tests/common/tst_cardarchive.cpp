@@ -3,6 +3,7 @@
 #include "common/FieldTable.h"
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
+#include "support/FailingRecordDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -157,6 +158,65 @@ private slots:
         QVERIFY(!CardFirst(broken));
         QCOMPARE(dlg.lastNotice().text, ArchiveAccessError);
         QCOMPARE(broken.txtNome.text(), QStringLiteral("resta"));
+    }
+
+    // A save that fails part way: the archive error, the archive byte for byte as before, the
+    // card still new (or at its place); the save again puts the card there once.
+    void failedSaveThenRetry_data()
+    {
+        QTest::addColumn<bool>("newCard");
+        QTest::addColumn<qint64>("allow");
+        QTest::newRow("new card, nothing through") << true << qint64(0);
+        QTest::newRow("new card, half through") << true << qint64(CardLayout().size() / 2);
+        QTest::newRow("stored card, half through") << false << qint64(CardLayout().size() / 2);
+    }
+    void failedSaveThenRetry()
+    {
+        QFETCH(bool, newCard);
+        QFETCH(qint64, allow);
+        TempProgramFolder folder;
+        ScriptedDialogs dlg;
+        TestCard card(folder.path("Prova.pro"));
+        fill(card, 2);
+        QFile file(card.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        card.setRecordNumber(newCard ? QString() : QStringLiteral("2"));
+        card.txtNome.setText(QStringLiteral("Salvata"));
+        dlg.clear();
+        {
+            FailingRecordDevice device(allow, 1);
+            QVERIFY(!CardSave(card));
+            QCOMPARE(dlg.lastNotice().text, ArchiveAccessError);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            file.close();
+            QCOMPARE(card.recordNumber(), newCard ? QString() : QStringLiteral("2"));
+            QVERIFY(CardSave(card));
+            QCOMPARE(dlg.lastNotice().text, newCard ? RecordAddedNotice : RecordUpdatedNotice);
+        }
+        QCOMPARE(card.recordNumber(), newCard ? QStringLiteral("3") : QStringLiteral("2"));
+        RecordFile f = RecordFile::OpenOrCreate(card.path, CardLayout().size());
+        QCOMPARE(f.count(), newCard ? 3 : 2);
+        Record r(CardLayout());
+        f.read(newCard ? 3 : 2, r);
+        QCOMPARE(r.text("Nome"), QStringLiteral("Salvata"));
+        f.read(1, r);
+        QCOMPARE(r.text("Nome"), QStringLiteral("Scheda 1"));
+    }
+
+    // A rewrite that fails and cannot be undone: the notice says the card may be damaged.
+    void failedUndoIsTold()
+    {
+        TempProgramFolder folder;
+        ScriptedDialogs dlg;
+        TestCard card(folder.path("Prova.pro"));
+        fill(card, 1);
+        card.txtNome.setText(QStringLiteral("Altra"));
+        FailingRecordDevice device(3, -1);
+        QVERIFY(!CardSave(card));
+        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice);
     }
 
     void flagsLoadByTheSiNoRule()

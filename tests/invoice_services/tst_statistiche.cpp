@@ -126,12 +126,13 @@ private slots:
     }
 
     // Paid and unpaid alike, by month and year in the date, rounded to whole euros; another
-    // year, a short date and an empty total count nowhere and stop nothing.
+    // year and a short date count nowhere; an empty total is left out and told, and stops nothing.
     void monthValuesOfAYear()
     {
         WriteInvoiceFixture(m_folder->path("2026.fat"), InvoiceFixtureYear2026());
         openYear(QStringLiteral("2026"));
-        QVERIFY(m_dialogs->calls.isEmpty());
+        QCOMPARE(m_dialogs->texts(DialogCall::Notice), QStringList{RevenueChartLeftOutNotice(1)});
+        QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Warning);
         QVERIFY(!frmStatistiche->panAvvio->isVisible());
         QVERIFY(frmStatistiche->panContainer->isVisible());
         QCOMPARE(frmStatistiche->lblFile->text(), m_folder->path("2026.fat"));
@@ -238,6 +239,7 @@ private slots:
         QFETCH(int, pages);
         WriteInvoiceFixture(m_folder->path("2026.fat"), InvoiceFixtureYear2026());
         openYear(QStringLiteral("2026"));
+        m_dialogs->clear(); // the notice of the invoice left out
         const QString out = m_folder->path("grafico.pdf");
         m_dialogs->printToFile = out;
         m_dialogs->questionAnswers = {yes};

@@ -82,7 +82,7 @@ private slots:
         year.show();
         year.lstRecords->setCurrentRow(2);
         const QImage listed = m_pictures.save(&year, QStringLiteral("summary-year.png"));
-        QCOMPARE(year.lstRecords->count(), 8);
+        QCOMPARE(year.lstRecords->count(), 7); // the invoice with empty totals is left out
         QVERIFY(HasColour(listed, 0x000000)); // the lines
         QCOMPARE(listed.size(), QSize(1366, 768));
         const QStringList cut = LinesCutByTheList(year); // the maximised list shows its lines whole

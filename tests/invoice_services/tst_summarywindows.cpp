@@ -125,13 +125,15 @@ private slots:
             d->show();
             QCOMPARE(w->lblAnno ? w->lblAnno->text() : QString(), year);
             if (!w->lblAnno) // the year's summary is built as it is shown
-                QCOMPARE(w->lstRecords->count(), 8);
+                QCOMPARE(w->lstRecords->count(), 7); // the invoice with empty totals is left out
         });
         QWidget *b = frmFatture->findChild<QWidget *>(button);
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(opened, QStringList{window});
-        QVERIFY(m_dialogs->calls.isEmpty());
+        // Only the year's summary is built here, and it tells of the invoice it left out.
+        for (const DialogCall &call : m_dialogs->calls)
+            QCOMPARE(call.text, SummaryLeftOutNotice(1));
     }
 
     // Which invoices each period lists, with its four totals, count and title.
@@ -142,7 +144,7 @@ private slots:
         QTest::addColumn<QString>("records");
         QTest::addColumn<QStringList>("totals");
         QTest::addColumn<QString>("title");
-        QTest::newRow("year") << int(SummaryPeriod::Year) << 0 << "1 2 3 4 7 8 9 10"
+        QTest::newRow("year") << int(SummaryPeriod::Year) << 0 << "1 2 3 4 8 9 10"
                               << QStringList{"1455,96", "320,33", "14,50", "1790,79"} << "Fatture proforma emesse nell'anno 2026";
         QTest::newRow("GENNAIO") << int(SummaryPeriod::Month) << 0 << "1 2" << QStringList{"82,37", "18,13", "0,00", "100,50"}
                                  << "Fatture proforma emesse nel mese di gennaio 2026";
@@ -150,7 +152,7 @@ private slots:
                                << "Fatture proforma emesse nel mese di marzo 2026";
         QTest::newRow("APRILE") << int(SummaryPeriod::Month) << 3 << "" << QStringList{"0,00", "0,00", "0,00", "0,00"}
                                 << "Fatture proforma emesse nel mese di aprile 2026";
-        QTest::newRow("MAGGIO") << int(SummaryPeriod::Month) << 4 << "7 8" << QStringList{"-8,77", "-1,93", "0,00", "-10,70"}
+        QTest::newRow("MAGGIO") << int(SummaryPeriod::Month) << 4 << "8" << QStringList{"-8,77", "-1,93", "0,00", "-10,70"}
                                 << "Fatture proforma emesse nel mese di maggio 2026";
         QTest::newRow("first quarter") << int(SummaryPeriod::Quarter) << 0 << "1 2 3 4"
                                        << QStringList{"164,73", "36,26", "0,00", "200,99"}
@@ -170,6 +172,9 @@ private slots:
         QVERIFY(!w->panSelezione || !w->panSelezione->isVisible());
         QCOMPARE(Listed(*w), records);
         QCOMPARE(Totals(*w), Euros(totals));
+        // Invoice 7 (May, empty totals) is left out, and its period's summary says so.
+        const bool leavesOut = SummaryPeriod(period) == SummaryPeriod::Year || (SummaryPeriod(period) == SummaryPeriod::Month && entry == 4);
+        QCOMPARE(m_dialogs->texts(DialogCall::Notice), leavesOut ? QStringList{SummaryLeftOutNotice(1)} : QStringList());
         QCOMPARE(w->titTipologia->text(), title);
         const int lines = records.isEmpty() ? 0 : int(records.count(QLatin1Char(' '))) + 1;
         QCOMPARE(w->panInfo->text(), QStringLiteral("Il presente riepilogo contiene %1 fatture proforma.").arg(lines));
@@ -179,7 +184,7 @@ private slots:
         QCOMPARE(w->lstRecords->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(w->lstRecords->font().pointSize(), 12);
         QCOMPARE(w->txtTrova->text(), QString());
-        QVERIFY(m_dialogs->calls.isEmpty());
+        QCOMPARE(m_dialogs->calls.size(), leavesOut ? 1 : 0);
     }
 
     // The choice comes first, entry 0 chosen; "Visualizza" without touching it gives January
@@ -261,6 +266,12 @@ private slots:
         QVERIFY(QDir().mkpath(archive()));
         std::unique_ptr<TSummaryWindow> w = open(SummaryPeriod(period));
         QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        if (!w->panSelezione) {
+            // The year's summary has no choice to go back to: it closes once it is up.
+            QCoreApplication::processEvents();
+            QVERIFY(!w->isVisible());
+            return;
+        }
         QCOMPARE(w->lstRecords->count(), 0);
         QCOMPARE(Totals(*w), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
         QCOMPARE(w->panInfo->text(), QStringLiteral("Il presente riepilogo contiene 0 fatture."));
@@ -279,7 +290,7 @@ private slots:
         QCOMPARE(w->lstRecords->currentRow(), 2); // invoice 3, Rossi Mario
         w->txtTrova->setText(QStringLiteral("srl"));
         QTest::mouseClick(w->btnTrova, Qt::LeftButton);
-        QCOMPARE(w->lstRecords->currentRow(), 7); // invoice 10, Blu Srl
+        QCOMPARE(w->lstRecords->currentRow(), 6); // invoice 10, Blu Srl
         w->txtTrova->setText(QStringLiteral("2026 del"));
         QTest::mouseClick(w->btnTrova, Qt::LeftButton);
         QCOMPARE(w->lstRecords->currentRow(), 0);
@@ -289,9 +300,9 @@ private slots:
         const QRect line = w->lstRecords->rowRect(1);
         QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
         QVERIFY(w->isVisible());
-        QCOMPARE(w->lstRecords->count(), 8);
+        QCOMPARE(w->lstRecords->count(), 7);
         QCOMPARE(frmFatture->lblPosizione->text(), QString());
-        QVERIFY(m_dialogs->calls.isEmpty());
+        QCOMPARE(m_dialogs->texts(DialogCall::Notice), QStringList{SummaryLeftOutNotice(1)}); // told when it was built
     }
 
     // The list printed with its title and the four totals after it.
@@ -316,6 +327,7 @@ private slots:
     void printingFailureIsReported()
     {
         std::unique_ptr<TSummaryWindow> w = open(SummaryPeriod::Year);
+        m_dialogs->clear(); // the notice of the invoice left out
         m_dialogs->printToFile = m_folder->path(QStringLiteral("missing/folder/riepilogo.pdf"));
         QTest::mouseClick(w->btnStampa, Qt::LeftButton);
         QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);

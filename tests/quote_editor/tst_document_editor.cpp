@@ -11,13 +11,16 @@
 #include "shell/Avvio.h"
 #include "shell/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"
+#include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(NoticeKind)
 
@@ -71,6 +74,10 @@ private slots:
     void closeWritesCompanyBlockAndShowsMenu();
     void closeReportsSettingsWriteFailure_data();
     void closeReportsSettingsWriteFailure();
+    void browsingNeverChangesTheSettings_data();
+    void browsingNeverChangesTheSettings();
+    void unreadableSettingsAreNeverOverwritten_data();
+    void unreadableSettingsAreNeverOverwritten();
     void typingLimits();
     void saveAppendsThenRewrites();
     void saveChecks_data();
@@ -156,7 +163,9 @@ void TestDocumentEditor::closeWritesCompanyBlockAndShowsMenu_data() { closeTrigg
 
 void TestDocumentEditor::closeWritesCompanyBlockAndShowsMenu()
 {
-    E()->txtDitta->setText(QStringLiteral("  Bianchi Spa  "));
+    // Typed by the user: the whole block is written back.
+    E()->txtDitta->setFocus();
+    QTest::keyClicks(E()->txtDitta, QStringLiteral("  Bianchi Spa  "));
     E()->txtProvDitta->setEditText(QStringLiteral("TO"));
     E()->txtPercIva->setText(QStringLiteral("10 "));
     QVERIFY(E()->isVisible());
@@ -179,16 +188,97 @@ void TestDocumentEditor::closeReportsSettingsWriteFailure_data() { closeTriggers
 
 void TestDocumentEditor::closeReportsSettingsWriteFailure()
 {
-    // A folder in the place of the settings file: it can be neither read nor written.
+    // A disk that fills up while the block is written.
     const QString ini = m_f->settings;
-    QVERIFY(QDir().mkpath(ini));
-    E()->txtDitta->setText(QStringLiteral("Verdi"));
-    closeEditor();
+    QVERIFY(WriteFile(ini, "[Ditta Emittente]\r\nNome=Rossi\r\n"));
+    E()->txtDitta->setFocus();
+    QTest::keyClicks(E()->txtDitta, QStringLiteral("Verdi"));
+    {
+        FileSizeLimit full(16);
+        QVERIFY(full.ok());
+        closeEditor();
+    }
+    QCOMPARE(FileBytes(ini), QByteArray("[Ditta Emittente]\r\nNome=Rossi\r\n"));
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
     QCOMPARE(m_f->dialogs.lastNotice().text, SettingsWriteError(ini));
     QVERIFY(!E()->isVisible()); // the editor still closes
     QVERIFY(frmAvvio->isVisible());
+}
+
+void TestDocumentEditor::browsingNeverChangesTheSettings_data() { closeTriggers(); }
+
+// A stored document with an empty company block brought on screen, then closing: the settings
+// file stays byte for byte; typing into a company field and closing writes the block.
+void TestDocumentEditor::browsingNeverChangesTheSettings()
+{
+    const QByteArray settings = "[Ditta Emittente]\r\nNome=Rossi Srl\r\nIBAN=IT60X0542811101000000123456\r\n";
+    QVERIFY(WriteFile(m_f->settings, settings));
+    Record empty = NumberedRecord(1);
+    for (const char *field : {"Ditta", "ViaDitta", "CapDitta", "CittaDitta", "ProvDitta", "IvaDitta", "CodFiscDitta"})
+        empty.setText(QLatin1String(field), QString());
+    AppendRecord(m_f->archive, empty);
+    E()->hide();
+    ShowForm(E());
+    QCOMPARE(E()->txtDitta->text(), QStringLiteral("Rossi Srl"));
+    E()->cmdUltimoClick();
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+    QCOMPARE(E()->txtDitta->text(), QString());
+    closeEditor();
+    QCOMPARE(FileBytes(m_f->settings), settings);
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
+
+    ShowForm(E());
+    E()->cmdUltimoClick();
+    E()->txtCittaDitta->setFocus();
+    QTest::keyClicks(E()->txtCittaDitta, QStringLiteral("Pisa"));
+    closeEditor();
+    QCOMPARE(ReadProfileString(m_f->settings, CompanySection, QStringLiteral("Comune")), QStringLiteral("Pisa"));
+    QCOMPARE(ReadProfileString(m_f->settings, CompanySection, QStringLiteral("Nome")), QString()); // what was shown
+}
+
+void TestDocumentEditor::unreadableSettingsAreNeverOverwritten_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder in its place") << true;
+    QTest::newRow("no read permission") << false;
+}
+
+// "Numerazione.ini" that exists but cannot be read: the read error when the editor shows and
+// when it closes after an edit, "Nuovo" proposes nothing, and the file is left as it was.
+void TestDocumentEditor::unreadableSettingsAreNeverOverwritten()
+{
+    QFETCH(bool, folder);
+    const QString ini = m_f->settings;
+    if (folder) {
+        QVERIFY(QDir().mkpath(ini));
+    } else {
+        if (geteuid() == 0)
+            QSKIP("a file's read permission does not bind the superuser");
+        QVERIFY(WriteFile(ini, "[Ditta Emittente]\r\nNome=Rossi\r\n"));
+        QVERIFY(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+    }
+    E()->hide();
+    ShowForm(E());
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsReadError(ini));
+    m_f->dialogs.clear();
+    E()->cmdNuovoClick();
+    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsReadError(ini));
+    QCOMPARE(E()->txtNumFatt->text(), QString());
+    E()->txtDitta->setFocus();
+    QTest::keyClicks(E()->txtDitta, QStringLiteral("Verdi"));
+    m_f->dialogs.clear();
+    E()->close();
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsReadError(ini));
+    QVERIFY(frmAvvio->isVisible());
+    if (folder) {
+        QVERIFY(QFileInfo(ini).isDir());
+    } else {
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(FileBytes(ini), QByteArray("[Ditta Emittente]\r\nNome=Rossi\r\n"));
+    }
 }
 
 void TestDocumentEditor::typingLimits()

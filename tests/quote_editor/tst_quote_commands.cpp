@@ -216,8 +216,10 @@ private slots:
         QCOMPARE(r.text(QStringLiteral("Marca")), QStringLiteral("Corriere Celere"));
         file.close();
 
-        // Closing writes the company block back and returns to the main menu.
-        F()->txtDitta->setText(QStringLiteral("Officine Rinaldi S.r.l."));
+        // Closing writes the company block the user typed into back and returns to the main menu.
+        F()->txtDitta->setFocus();
+        F()->txtDitta->end(false);
+        QTest::keyClicks(F()->txtDitta, QStringLiteral(" S.r.l."));
         F()->cmdEsciClick();
         QVERIFY(frmAvvio->isVisible());
         QCOMPARE(ReadProfileString(m_f->folder.path(QStringLiteral("Numerazione.ini")), QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")),

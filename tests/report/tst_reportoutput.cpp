@@ -10,6 +10,10 @@
 #include "common/Forms.h"
 
 #include <QDir>
+#include <QPaintEngine>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <climits>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -74,6 +78,56 @@ QRect InkBox(const QImage &img)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
+
+// A printer whose next page or whose end fails, as a printer that goes away part way does.
+class FailingPrintEngine : public QPaintEngine, public QPrintEngine
+{
+public:
+    FailingPrintEngine(bool failPage, bool failEnd) : QPaintEngine(AllFeatures), m_failPage(failPage), m_failEnd(failEnd) {}
+    bool begin(QPaintDevice *) override { return m_active = true; }
+    bool end() override
+    {
+        m_active = false;
+        return !m_failEnd;
+    }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    Type type() const override { return User; }
+    void setProperty(PrintEnginePropertyKey, const QVariant &) override {}
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        return key == PPK_Resolution ? QVariant(300) : QVariant();
+    }
+    bool newPage() override { return !m_failPage; }
+    bool abort() override { return true; }
+    int metric(QPaintDevice::PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case QPaintDevice::PdmWidth: return 2480;
+        case QPaintDevice::PdmHeight: return 3508;
+        case QPaintDevice::PdmWidthMM: return 210;
+        case QPaintDevice::PdmHeightMM: return 297;
+        case QPaintDevice::PdmDepth: return 32;
+        case QPaintDevice::PdmNumColors: return INT_MAX;
+        case QPaintDevice::PdmDevicePixelRatio: return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 300; // the resolutions
+        }
+    }
+    QPrinter::PrinterState printerState() const override { return m_active ? QPrinter::Active : QPrinter::Idle; }
+
+private:
+    bool m_failPage, m_failEnd;
+    bool m_active = false;
+};
+
+class FailingPrinter : public QPrinter
+{
+public:
+    explicit FailingPrinter(FailingPrintEngine &engine) { setEngines(&engine, &engine); }
+};
 
 } // namespace
 
@@ -189,6 +243,54 @@ private slots:
         QCOMPARE(error, QStringLiteral("Impossibile scrivere il file \"%1\": file troppo grande").arg(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadAll(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Preventivo.pdf")});
+    }
+
+    // A page or the end of the print that fails, and a print to a file that a full disk cut:
+    // the output failure, never a silent success.
+    void failedPrintIsReported_data()
+    {
+        QTest::addColumn<bool>("failPage");
+        QTest::addColumn<bool>("failEnd");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("page") << true << false << QStringLiteral("La stampante non accetta altre pagine.");
+        QTest::newRow("end") << false << true << QStringLiteral("La stampa non è stata completata.");
+    }
+    void failedPrintIsReported()
+    {
+        QFETCH(bool, failPage);
+        QFETCH(bool, failEnd);
+        QFETCH(QString, why);
+        ScriptedDialogs dialogs;
+        auto r = SampleReport(QStringLiteral("Pagina"));
+        r->prepare();
+        FailingPrintEngine engine(failPage, failEnd);
+        {
+            FailingPrinter printer(engine);
+            QVERIFY(!OutputOrReportFailure(QStringLiteral("la stampa non è riuscita."),
+                                           [&] { PaintReportOnPrinter(r->prepared(), printer); }));
+        }
+        QCOMPARE(dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(dialogs.lastNotice().kind, NoticeKind::Error);
+        QCOMPARE(dialogs.lastNotice().text, QStringLiteral("Attenzione: la stampa non è riuscita.\n\n") + why);
+    }
+    void printToFileOnFullDiskIsReported()
+    {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        dialogs.printToFile = dir.filePath(QStringLiteral("stampa.pdf"));
+        dialogs.printAnswers = {true};
+        auto r = SampleReport(QStringLiteral("Stampato su carta"));
+        bool printed = true;
+        {
+            FileSizeLimit full(2048);
+            QVERIFY(full.ok());
+            printed = OutputOrReportFailure(QStringLiteral("la stampa non è riuscita."), [&] { PrintReport(*r); });
+        }
+        QVERIFY(!printed);
+        QCOMPARE(dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(dialogs.lastNotice().text,
+                 QStringLiteral("Attenzione: la stampa non è riuscita.\n\nIl file di stampa \"%1\" non è stato scritto per intero.")
+                     .arg(QDir::toNativeSeparators(dialogs.printToFile)));
     }
 
     void printAfterDialog_data()

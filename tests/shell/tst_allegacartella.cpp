@@ -264,6 +264,28 @@ private slots:
                  qPrintable(F().dialogs.lastNotice().text));
     }
 
+    // A stored name holding a folder is never opened: "../" would leave the attachments folder.
+    void openButtonRefusesANameWithAFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << QStringLiteral("../../Clienti.pro");
+        QTest::newRow("subfolder") << QStringLiteral("sotto/contratto.pdf");
+        QTest::newRow("backslash") << QStringLiteral("..\\Numerazione.ini");
+        QTest::newRow("parent itself") << QStringLiteral("..");
+    }
+    void openButtonRefusesANameWithAFolder()
+    {
+        QFETCH(QString, name);
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[0]->setText(name);
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnApri[0]->click();
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(F().dialogs.count(DialogCall::Shell), 0);
+        QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{AttachmentNameNotPlainWarning});
+    }
+
     void keyNamingNoCard()
     {
         QVERIFY(open(CardKind::Customer));

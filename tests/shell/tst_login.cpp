@@ -26,6 +26,7 @@ private slots:
     void refusedPassword_data();
     void refusedPassword();
     void unreadableStoreReportsReadError();
+    void storeThatCannotBeReadIsNeverOverwritten();
     void okFollowsTheTrimmedText();
     void enterRunsOkOnlyWithText();
 
@@ -151,6 +152,27 @@ void TestLogin::unreadableStoreReportsReadError()
                                         "Si consiglia di reinstallare il software.")});
     QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("vetrinaolmosud")); // the field keeps its text
     QVERIFY(!frmAvvio->isVisible());
+}
+
+// A store that exists but cannot be read (a folder in its place, which binds the superuser too):
+// the read-error message for the right password, never "password errata"; the change fails and
+// writes nothing.
+void TestLogin::storeThatCannotBeReadIsNeverOverwritten()
+{
+    QFile::remove(PasswordStorePath());
+    QVERIFY(QDir().mkpath(PasswordStorePath()));
+    showLogin();
+    QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("vetrinaolmosud"));
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordReadErrorMessage});
+    QVERIFY(!frmAvvio->isVisible());
+
+    m_dialogs->clear();
+    openChangeWindow();
+    typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage});
+    QVERIFY(QFileInfo(PasswordStorePath()).isDir());
 }
 
 void TestLogin::okFollowsTheTrimmedText()

@@ -237,7 +237,8 @@ void TestNumerazione::typingAndLeavingTheBox()
 
 void TestNumerazione::failedWriteIsReported()
 {
-    // A folder where the settings file should be: it can be neither read nor replaced.
+    // A folder where the settings file should be: it cannot be read, so nothing is written over
+    // it; the read error shows when the dialog opens and again on "Applica e chiudi".
     QVERIFY(QDir().mkpath(SettingsFilePath()));
     bool stayedOpen = false;
     run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
@@ -246,9 +247,9 @@ void TestNumerazione::failedWriteIsReported()
         stayedOpen = d->isVisible();
     });
     QVERIFY(stayedOpen);
-    QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 2);
     QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_dialogs->lastNotice().text, SettingsWriteError(SettingsFilePath()));
+    QCOMPARE(m_dialogs->texts(DialogCall::Notice), QStringList(2, SettingsReadError(SettingsFilePath())));
     QVERIFY(QFileInfo(SettingsFilePath()).isDir());
 }
 

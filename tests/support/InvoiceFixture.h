@@ -38,7 +38,7 @@ inline QStringList InvoiceFixtureYear2026()
         "04/03/2026;0,20;0,05;0,00;0,25;Neri Paola",
         "31/12/2025;409,84;90,16;0,00;500,00;Anno Precedente", // another year: counted nowhere
         "5/3/2026;57,38;12,62;0,00;70,00;Data Breve",          // short date: counted nowhere
-        "10/05/2026;;;;;Totale Vuoto",                         // empty totals: listed, adds nothing
+        "10/05/2026;;;;;Totale Vuoto",                         // empty totals: left out, and told
         "11/05/2026;-8,77;-1,93;0,00;-10,70;Nota Credito",     // May: -10,70 -> -11
         "18/07/2026;1000,00;220,00;14,50;1234,50;Gialli Spa",  // July: 1235
         "01/12/2026;300,00;66,00;0,00;366,00;Blu Srl",

@@ -343,7 +343,10 @@ private slots:
         QCOMPARE(w.windowTitle(), QString(" Materiali in esaurimento"));
         QCOMPARE(ListedRecords(w.lstRecords), (QList<int>{4, 1, 6}));
         QCOMPARE(FocusName(), QString("txtTrova"));
-        QCOMPARE(f.dialogs.calls.size(), 0);
+        // X and Y cannot be judged: left out, and told.
+        QCOMPARE(f.dialogs.texts(DialogCall::Notice), QStringList{LowStockLeftOutNotice(2)});
+        QCOMPARE(f.dialogs.lastNotice().kind, NoticeKind::Warning);
+        f.dialogs.clear();
         w.txtTrova->setText("Giacenza: 0 ");
         QTest::mouseClick(w.btnTrova, Qt::LeftButton);
         QCOMPARE(w.lstRecords->currentRow(), 2);
@@ -376,11 +379,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("total");
         QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<int>("leftOut"); // product D's value is not a number
         QTest::newRow("all") << "  " << QList<int>{1, 2, 3, 5} << "Tutti gli articoli in magazzino." << QString::fromUtf8("€ 1245,25")
-                             << false;
-        QTest::newRow("one category") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75") << false;
-        QTest::newRow("no such category") << " Ruote " << QList<int>{} << "Ruote" << QString::fromUtf8("€ 0,00") << false;
-        QTest::newRow("closed by the close box") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75") << true;
+                             << false << 1;
+        QTest::newRow("one category") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75") << false << 1;
+        QTest::newRow("no such category") << " Ruote " << QList<int>{} << "Ruote" << QString::fromUtf8("€ 0,00") << false << 0;
+        QTest::newRow("closed by the close box") << "gomme" << QList<int>{1, 3} << "gomme" << QString::fromUtf8("€ 10,75") << true << 1;
     }
     void inventoryFromMenu()
     {
@@ -389,6 +393,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, total);
         QFETCH(bool, closeBox);
+        QFETCH(int, leftOut);
         WindowSetFixture f(QDate(2026, 3, 5));
         WriteProducts(f.folder.path("Magazzino.pro"),
                       Products({"Codice=A|Tipologia=Gomme invernali|Valore=10,50", "Codice=B|Tipologia=Cerchi|Valore=1234,5",
@@ -414,7 +419,8 @@ private slots:
         QCOMPARE(opened, QString("frmRiepilogo"));
         QCOMPARE(shown, (QStringList{title, total, QString("Il presente inventario contiene %1 articoli.").arg(records.size())}));
         QVERIFY(!frmMenuRiepilogo->lblAttendere->isVisible());
-        QCOMPARE(f.dialogs.calls.size(), 0);
+        QCOMPARE(f.dialogs.texts(DialogCall::Notice), leftOut ? QStringList{InventoryLeftOutNotice(leftOut)} : QStringList());
+        QCOMPARE(f.dialogs.calls.size(), leftOut);
     }
 
     // The inventory's find box and print: an empty inventory tells so as an information notice;

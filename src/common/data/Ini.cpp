@@ -11,12 +11,26 @@ IniWriteError::IniWriteError(const QString &p)
 {
 }
 
+IniReadError::IniReadError(const QString &p)
+    : std::runtime_error(QStringLiteral("Unable to read %1").arg(p).toStdString()), path(p)
+{
+}
+
 IniFile::IniFile(const QString &path) : m_path(path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return;
-    const QString text = FromCp1252(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_readFailed = true;
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        m_readFailed = true;
+        return;
+    }
+    const QString text = FromCp1252(bytes);
     QString line;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -120,18 +134,25 @@ QString IniFile::text() const
 
 void IniFile::save() const
 {
+    if (m_readFailed)
+        throw IniReadError(m_path);
     if (!WriteWholeFile(m_path, ToCp1252(text())))
         throw IniWriteError(m_path);
 }
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key, const QString &def)
 {
-    return IniFile(path).readString(section, key, def);
+    const IniFile f(path);
+    if (f.readFailed())
+        throw IniReadError(path);
+    return f.readString(section, key, def);
 }
 
 void WriteProfileString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     IniFile f(path);
+    if (f.readFailed())
+        throw IniReadError(path);
     f.writeString(section, key, value);
     f.save();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // INI files as the program's settings and password files use them: Windows-1252 text, CRLF
 // lines, section and key names matched without regard to case, keys with blanks written as
-// they are. A missing file, section or key reads as the default.
+// they are. A missing file, section or key reads as the default; a file that exists but cannot
+// be read is never taken as empty, and nothing is written over it.
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -14,16 +15,27 @@ public:
     QString path;
 };
 
+// A settings file that exists but cannot be read.
+class IniReadError : public std::runtime_error
+{
+public:
+    explicit IniReadError(const QString &path);
+    QString path;
+};
+
 class IniFile
 {
 public:
     explicit IniFile(const QString &path); // reads the file when it exists
+    // True when the file exists but could not be read: every key reads as its default, and
+    // save() refuses to write over it.
+    bool readFailed() const { return m_readFailed; }
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
     // Sets a key in memory, adding the section and the key where missing; line breaks in the
     // section, the key or the value are dropped, so each stays on its one line.
     void writeString(const QString &section, const QString &key, const QString &value);
     // Writes the whole file at once (WriteWholeFile); a failure throws IniWriteError and
-    // leaves the old file whole.
+    // leaves the old file whole. A file that could not be read throws IniReadError, untouched.
     void save() const;
     QString text() const; // the file's text as it would be written
 
@@ -32,9 +44,12 @@ private:
     int findKey(int sectionLine, const QString &key) const;
     QString m_path;
     QStringList m_lines;
+    bool m_readFailed = false;
 };
 
-// One key read from a file, as the profile-string routine reads it.
+// One key read from a file, as the profile-string routine reads it; throws IniReadError when
+// the file exists but cannot be read.
 QString ReadProfileString(const QString &path, const QString &section, const QString &key, const QString &def = QString());
-// One key written into a file, the rest of the file kept; throws IniWriteError.
+// One key written into a file, the rest of the file kept; throws IniWriteError, or IniReadError
+// when the file exists but cannot be read (it is then left alone).
 void WriteProfileString(const QString &path, const QString &section, const QString &key, const QString &value);

@@ -2,8 +2,11 @@
 
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/Cp1252.h"
+
+#include <cmath>
 
 
 namespace {
@@ -59,6 +62,37 @@ bool StoredNumber(const RecordView &record, FieldSlot field, double &value)
     return TryStrToFloat(FromCp1252(b.data(), int(b.size())), value);
 }
 
+bool StoredExtended(const RecordView &record, FieldSlot field, long double &value)
+{
+    const QByteArrayView b = record.stored(field);
+    return TryStrToExtended(FromCp1252(b.data(), int(b.size())), value);
+}
+
+bool AddToSum(double &sum, long double value)
+{
+    const double result = static_cast<double>(static_cast<long double>(sum) + value);
+    if (!std::isfinite(result))
+        return false;
+    sum = result;
+    return true;
+}
+
+QString LowStockLeftOutNotice(int count)
+{
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'elenco perché la sua giacenza "
+                                       "o la sua scorta minima non è un numero leggibile."),
+                        QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'elenco perché la loro giacenza "
+                                       "o la loro scorta minima non è un numero leggibile."));
+}
+
+bool IsLowStockUnreadable(const RecordView &record)
+{
+    static const FieldSlot stockField = SlotOf(ProductLayout(), QStringLiteral("Giacenza"));
+    static const FieldSlot thresholdField = SlotOf(ProductLayout(), QStringLiteral("Sottoscorta"));
+    double v = 0;
+    return !StoredNumber(record, stockField, v) || !StoredNumber(record, thresholdField, v);
+}
+
 bool IsLowStock(const RecordView &record)
 {
     static const FieldSlot stockField = SlotOf(ProductLayout(), QStringLiteral("Giacenza"));
@@ -111,7 +145,11 @@ const ListDesign &ProductImportList()
 
 const ListDesign &LowStockList()
 {
-    static const ListDesign d = Design(ProductLayout(), ProductListLine, IsLowStock, true, "Materiali in esaurimento");
+    static const ListDesign d = [] {
+        ListDesign low = Design(ProductLayout(), ProductListLine, IsLowStock, true, "Materiali in esaurimento");
+        low.unreadable = IsLowStockUnreadable;
+        return low;
+    }();
     return d;
 }
 
@@ -159,6 +197,10 @@ ListBuilder::ListBuilder(const ListDesign &design, const QStringList &criteria) 
 
 void ListBuilder::add(const RecordView &record)
 {
+    if (m_design.unreadable && m_design.unreadable(record)) {
+        ++m_leftOut;
+        return;
+    }
     if (m_design.select && !m_design.select(record))
         return;
     if (m_criteria && !m_criteria->matches(record))

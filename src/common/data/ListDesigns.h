@@ -12,21 +12,32 @@
 // A number field's stored text converted with the decimal comma; false when it is not a number
 // (a blank text included).
 bool StoredNumber(const RecordView &record, FieldSlot field, double &value);
+// The same at 80-bit extended precision, as sums read their addends.
+bool StoredExtended(const RecordView &record, FieldSlot field, long double &value);
+// Adds value to sum as every sum of the program does: the 80-bit sum, stored as a double.
+// False, and sum unchanged, when the result leaves the double range.
+bool AddToSum(double &sum, long double value);
 
 // Selections. Flags are compared trimmed and exact.
 bool IsCustomerToRecontact(const RecordView &record); // Ricontatta "Sì"
 bool IsSupplierToRecontact(const RecordView &record); // Ricontatta "Sì"
 bool IsPendingQuote(const RecordView &record);        // Saldata "Sì" (the quote's "In sospeso")
 bool IsUnpaidInvoice(const RecordView &record);       // Saldata "No" (the invoice's "Saldata")
+// The notice after the low-stock list when it left products out.
+QString LowStockLeftOutNotice(int count);
 // Stock at or below its low-stock threshold. A stock or threshold that is not a number (blank
 // included) leaves the product out, and the list goes on with the next one.
 bool IsLowStock(const RecordView &record);
+// A product the low-stock list cannot judge: its stock or threshold is not a number.
+bool IsLowStockUnreadable(const RecordView &record);
 
 struct ListDesign
 {
     const RecordLayout *layout = nullptr;
     QString (*line)(const RecordView &record) = nullptr;
     bool (*select)(const RecordView &record) = nullptr; // null: every record (or the search criteria)
+    // Records the list cannot judge and leaves out, counted so the window can say so (null: none).
+    bool (*unreadable)(const RecordView &record) = nullptr;
     bool sorted = false;
     QString printTitle; // the title of the printed list
     // The ten criteria fields of a search window (empty for a list without criteria).
@@ -69,6 +80,8 @@ public:
         add(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
     }
     int count() const { return int(m_entries.size()); }
+    // Records left out because the design cannot judge them (ListDesign::unreadable).
+    int leftOut() const { return m_leftOut; }
     // The finished list (sorted when the design sorts). The builder is empty afterwards.
     ListEntries take();
 
@@ -76,4 +89,5 @@ private:
     const ListDesign &m_design;
     std::optional<SearchCriteria> m_criteria;
     ListEntries m_entries;
+    int m_leftOut = 0;
 };

@@ -14,6 +14,7 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
     } catch (const ArchiveError &) {
         list.complete = false;
     }
+    list.leftOut = builder.leftOut();
     list.entries = builder.take();
     return list;
 }

@@ -17,6 +17,7 @@ struct ArchiveList
     ListEntries entries;    // in list order (sorted when the design sorts)
     int filledCriteria = 0; // the number of counted criteria (the hidden count label)
     bool complete = true;   // false: the archive could not be opened or read to its end
+    int leftOut = 0;        // records the design could not judge (ListDesign::unreadable)
 };
 // criteria: the ten typed texts of a search window (none for a list without criteria).
 ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const QStringList &criteria = QStringList());

@@ -1,6 +1,7 @@
 #pragma once
 // Texts shared by many windows. The line breaks of the two long notices are LF CR LF CR.
 #include <QString>
+#include <exception>
 
 class QUrl;
 
@@ -10,6 +11,14 @@ enum class NoticeKind { Information, Warning, Error };
 inline const QString ArchiveAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+// Added to ArchiveAccessError when a failed write could not be undone.
+inline const QString ArchiveDamagedNotice = QStringLiteral(
+    "La scrittura non è andata a buon fine e non è stato possibile riportare l'archivio com'era prima: "
+    "la scheda interessata potrebbe essere danneggiata. Si consiglia di verificarla o di ripristinare una copia di sicurezza dell'archivio.");
+// The notice of a failed file action on an archive: ArchiveAccessError, followed by
+// ArchiveDamagedNotice when the failure left the archive changed.
+QString ArchiveFailureText(const std::exception &failure);
+QString ArchiveFailureText(bool damaged);
 inline const QString EmptyArchiveNotice = QStringLiteral("L'archivio non contiene nessuna scheda.");
 inline const QString RecordUpdatedNotice = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString RecordAddedNotice = QStringLiteral("La scheda corrente è stata inserita in archivio.");
@@ -29,5 +38,10 @@ QString SettingsWriteError(const QString &path);
 // A field whose text holds a character the archive cannot store (field: the name the window
 // shows for it); nothing is written.
 QString UnstorableCharacterWarning(const QString &field, const QString &character);
+// A notice about count things: one for a count of 1, otherwise many with %1 the count.
+QString CountedNotice(int count, const QString &one, const QString &many);
+// A settings file that exists but could not be read (the message names the file); nothing is
+// written over it.
+QString SettingsReadError(const QString &path);
 // A year box that does not hold a four-digit year.
 inline const QString YearDigitsWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

@@ -1,12 +1,46 @@
 #include "common/data/RecordFile.h"
 
+namespace {
+
+RecordWriteFunction &WriteFunction()
+{
+    static RecordWriteFunction write;
+    return write;
+}
+
+// Writes n bytes at pos; returns how many went through before the first failure.
+qint64 WriteAt(QFile &file, qint64 pos, const char *data, qint64 n)
+{
+    if (!file.seek(pos))
+        return 0;
+    const RecordWriteFunction &write = WriteFunction();
+    qint64 done = 0;
+    while (done < n) {
+        const qint64 w = write ? write(file, data + done, n - done) : file.write(data + done, n - done);
+        if (w <= 0)
+            break;
+        done += w;
+    }
+    return done;
+}
+
+} // namespace
+
+RecordWriteFunction SetRecordWriteFunction(RecordWriteFunction write)
+{
+    RecordWriteFunction old = std::move(WriteFunction());
+    WriteFunction() = std::move(write);
+    return old;
+}
+
 RecordFile RecordFile::OpenOrCreate(const QString &path, int recordSize)
 {
     auto file = std::make_unique<QFile>(path);
     const bool existed = file->exists();
     // ReadWrite never truncates an existing file; a file that exists but cannot be opened
     // for writing is an archive failure, not a reason to create it again.
-    if (!file->open(QIODevice::ReadWrite | (existed ? QIODevice::ExistingOnly : QIODevice::NewOnly)))
+    // Unbuffered: a byte that could not be written is never kept to be written later.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered | (existed ? QIODevice::ExistingOnly : QIODevice::NewOnly)))
         throw ArchiveError(QStringLiteral("cannot open %1: %2").arg(path, file->errorString()));
     return RecordFile(std::move(file), recordSize);
 }
@@ -46,10 +80,27 @@ void RecordFile::write(int k, const QByteArray &buffer)
         throw ArchiveError(QStringLiteral("record %1 is past the end").arg(k));
     if (buffer.size() != m_size)
         throw ArchiveError(QStringLiteral("record buffer of the wrong size"));
-    if (!m_file->seek(qint64(k - 1) * m_size))
-        throw ArchiveError(m_file->errorString());
-    if (m_file->write(buffer) != m_size || !m_file->flush())
-        throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(m_file->errorString()));
+    const qint64 pos = qint64(k - 1) * m_size;
+    const qint64 earlierSize = m_file->size();
+    // The bytes this write covers, to put back should it fail part way.
+    QByteArray earlier;
+    if (pos < earlierSize) {
+        const qint64 covered = qMin<qint64>(m_size, earlierSize - pos);
+        if (!m_file->seek(pos))
+            throw ArchiveError(m_file->errorString());
+        earlier = m_file->read(covered);
+        if (earlier.size() != covered)
+            throw ArchiveError(QStringLiteral("cannot read record %1 before writing it").arg(k));
+    }
+    const qint64 done = WriteAt(*m_file, pos, buffer.constData(), m_size);
+    if (done == m_size)
+        return;
+    const QString why = m_file->errorString();
+    const qint64 changed = qMin<qint64>(done, earlier.size());
+    bool restored = changed == 0 || WriteAt(*m_file, pos, earlier.constData(), changed) == changed;
+    if (m_file->size() != earlierSize && !m_file->resize(earlierSize))
+        restored = false;
+    throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(why), !restored);
 }
 
 int RecordFile::append(const Record &record)

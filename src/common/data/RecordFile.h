@@ -1,19 +1,37 @@
 #pragma once
 // A record file: fixed-size records, no header, no gaps; record k (1-based) starts at byte
-// (k - 1) * size. The file is opened by each action and closed when the object goes.
+// (k - 1) * size. The file is opened by each action and closed when the object goes. Writes go
+// straight to the file, unbuffered, and every byte is checked: a write either went through
+// whole or the file is put back as it was before it.
 #include "common/data/Record.h"
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
-// Any failure of file work on an archive.
+// Any failure of file work on an archive. damaged(): a write failed and the bytes it had
+// changed could not be put back, so the archive is not as it was before.
 class ArchiveError : public std::runtime_error
 {
 public:
-    explicit ArchiveError(const QString &what) : std::runtime_error(what.toStdString()) {}
+    explicit ArchiveError(const QString &what, bool damaged = false)
+        : std::runtime_error(what.toStdString()), m_damaged(damaged)
+    {
+    }
+    bool damaged() const { return m_damaged; }
+
+private:
+    bool m_damaged = false;
 };
+
+// The one call through which record bytes reach the file: it writes at most size bytes at the
+// file's position and returns how many went through (-1 or 0: none). Tests put a failing
+// device in its place.
+using RecordWriteFunction = std::function<qint64(QFile &file, const char *data, qint64 size)>;
+// Sets the write function and returns the one it replaces; an empty one is the file's own write.
+RecordWriteFunction SetRecordWriteFunction(RecordWriteFunction write);
 
 class RecordFile
 {
@@ -35,7 +53,9 @@ public:
     // n * recordSize bytes, with one seek and one read; throws ArchiveError otherwise.
     void readRecords(int first, int n, char *dest) const;
     // Writes record k (1 <= k <= count + 1; count + 1 appends over any partial tail).
-    // A position past that writes nothing and throws ArchiveError.
+    // A position past that writes nothing and throws ArchiveError. A write that does not go
+    // through whole throws ArchiveError after putting back the bytes it changed and cutting
+    // the file back to its earlier size; when even that fails the error is damaged().
     void write(int k, const QByteArray &buffer);
     void write(int k, const Record &record) { write(k, record.bytes()); }
     // Appends and returns the new record's number.

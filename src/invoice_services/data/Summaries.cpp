@@ -3,6 +3,7 @@
 #include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/ListDesigns.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
 
@@ -143,15 +144,17 @@ void SummaryBuilder::add(const RecordView &record)
     }
     if (!SameYear(d.year, m_yearBytes))
         return;
-    m_result.entries.push_back(ListEntry{DocumentListLine(record, InvoiceLinePrefix), record.number()});
     const auto &fields = TotalFields();
+    std::array<double, SummaryTotalCount> sums = m_result.sums;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        double v = 0;
-        if (StoredNumber(record, fields[i], v))
-            m_result.sums[i] += v;
-        else
-            ++m_result.unreadableAmounts;
+        long double v = 0;
+        if (!StoredExtended(record, fields[i], v) || !AddToSum(sums[i], v)) {
+            ++m_result.leftOut;
+            return;
+        }
     }
+    m_result.sums = sums;
+    m_result.entries.push_back(ListEntry{DocumentListLine(record, InvoiceLinePrefix), record.number()});
 }
 
 SummaryResult SummaryBuilder::take()
@@ -180,11 +183,9 @@ void RevenueChartBuilder::add(const RecordView &record)
     const DatedText d = CutDate(record);
     if (!d.dated || d.month == 0 || !SameYear(d.year, m_yearBytes))
         return;
-    double v = 0;
-    if (StoredNumber(record, total, v))
-        m_sums[std::size_t(d.month - 1)] += v;
-    else
-        ++m_unreadable;
+    long double v = 0;
+    if (!StoredExtended(record, total, v) || !AddToSum(m_sums[std::size_t(d.month - 1)], v))
+        ++m_leftOut;
 }
 
 std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
@@ -202,11 +203,29 @@ std::array<RevenueMonth, 12> RevenueChartBuilder::take() const
     return out;
 }
 
-std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QString &year)
+std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QString &year, int *leftOut)
 {
     RevenueChartBuilder builder(year);
     ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { builder.add(r); });
+    if (leftOut)
+        *leftOut = builder.leftOut();
     return builder.take();
+}
+
+QString RevenueChartLeftOutNotice(int count)
+{
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel grafico perché il suo totale "
+                                       "non è un importo leggibile."),
+                        QStringLiteral("Attenzione: %1 fatture non sono state incluse nel grafico perché il loro totale "
+                                       "non è un importo leggibile."));
+}
+
+QString SummaryLeftOutNotice(int count)
+{
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel riepilogo perché i suoi importi "
+                                       "non sono leggibili."),
+                        QStringLiteral("Attenzione: %1 fatture non sono state incluse nel riepilogo perché i loro importi "
+                                       "non sono leggibili."));
 }
 
 QString RevenueChartTitle(const QString &year)

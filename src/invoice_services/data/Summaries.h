@@ -33,7 +33,9 @@ struct SummaryResult
     std::array<double, SummaryTotalCount> sums{};
     std::array<QString, SummaryTotalCount> totalTexts; // "€ 60,60"
     QString countText;   // "Il presente riepilogo contiene N fatture proforma."
-    int unreadableAmounts = 0; // stored amounts of listed invoices that are not numbers
+    // Invoices of the period left out whole: one of their four amounts is not a number, or
+    // would take its sum past the double range.
+    int leftOut = 0;
 
     QString printTitle() const;
     QStringList printTrailingLines() const; // the rule and the four totals
@@ -46,9 +48,10 @@ public:
     // chosen month or quarter (not used for the year).
     SummaryBuilder(SummaryPeriod period, const QString &year, int entry = 0);
 
-    // One invoice record in file order, as the scan hands it. A listed invoice adds each of
-    // its four stored amounts that is a number; an amount that is not a number adds nothing,
-    // and the summary goes on.
+    // One invoice record in file order, as the scan hands it. An invoice of the period is listed,
+    // counted and added only when each of its four stored amounts is a number and every sum
+    // stays within the double range; otherwise it is left out whole (counted in leftOut) and
+    // the summary goes on. Each amount is added at 80-bit precision and the sum kept as a double.
     void add(const RecordView &record);
     // A record read on its own, with its 1-based record number.
     void add(const Record &record, int recordNumber)
@@ -70,6 +73,9 @@ private:
 // empty). Throws ArchiveError when the archive cannot be opened or read.
 SummaryResult SummariseArchive(const QString &path, SummaryPeriod period, const QString &year, int entry = 0);
 
+// The notice after a summary that left invoices out.
+QString SummaryLeftOutNotice(int count);
+
 // A sum as the summaries show it: rounded to four decimals, at least two, after "€ ".
 QString SummaryTotalText(double sum);
 
@@ -86,22 +92,26 @@ class RevenueChartBuilder
 public:
     // year: the text of the chart's year box.
     explicit RevenueChartBuilder(const QString &year);
-    // One invoice record; a grand total that is not a number adds nothing.
+    // One invoice record; an invoice of the year whose grand total is not a number, or would
+    // take its month past the double range, is left out. Totals are added at 80-bit precision.
     void add(const RecordView &record);
     void add(const Record &record) { add(RecordView(record)); }
     std::array<RevenueMonth, 12> take() const;
-    int unreadableAmounts() const { return m_unreadable; }
+    int leftOut() const { return m_leftOut; }
 
 private:
     QString m_year;
     std::optional<QByteArray> m_yearBytes;
     std::array<double, 12> m_sums{};
-    int m_unreadable = 0;
+    int m_leftOut = 0;
 };
 
 // The chart's twelve months of the invoice archive at path, read in one pass (a missing archive
-// is created empty). Throws ArchiveError when the archive cannot be opened or read.
-std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QString &year);
+// is created empty), and in *leftOut the invoices it left out. Throws ArchiveError when the
+// archive cannot be opened or read.
+std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QString &year, int *leftOut = nullptr);
+// The notice after the chart when it left invoices out.
+QString RevenueChartLeftOutNotice(int count);
 
 // "Rappresentazione grafica delle fatture emesse nell'anno Y."
 QString RevenueChartTitle(const QString &year);

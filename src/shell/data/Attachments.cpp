@@ -31,6 +31,13 @@ bool AttachmentNameFits(const QString &fileName)
     return name.size() <= kNameCapacity && IsCp1252(name);
 }
 
+bool IsPlainAttachmentName(const QString &fileName)
+{
+    const QString name = Trim(fileName);
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 QString AttachmentCopyFailedWarning(const QString &why)
 {
     return QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n")
@@ -43,6 +50,12 @@ AttachOutcome AttachFile(const QString &source, const std::function<bool()> &con
     const QString name = Trim(QFileInfo(source).fileName());
     if (name.isEmpty() || !AttachmentNameFits(name)) {
         out.warning = AttachmentNameRefusedWarning;
+        return out;
+    }
+    // A named pipe would block the copy and a device would fill the disk: only regular files.
+    const QFileInfo chosen(source);
+    if (chosen.exists() && !chosen.isFile()) {
+        out.warning = AttachmentNotRegularWarning;
         return out;
     }
     const QString folder = AttachmentsFolder();

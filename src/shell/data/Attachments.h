@@ -26,6 +26,16 @@ QString AttachmentPath(const QString &fileName);
 // The shell command that opens the file of a slot: its path in double quotes.
 QString AttachmentOpenCommand(const QString &fileName);
 
+// A name that names a file of the attachments folder itself: not empty, no folder separator,
+// not "." or "..". A stored name that is not one is never opened.
+bool IsPlainAttachmentName(const QString &fileName);
+inline const QString AttachmentNameNotPlainWarning = QStringLiteral(
+    "Attenzione: il nome del file allegato non è valido e il file non può essere aperto.\r\n\r\n"
+    "Il nome di un file allegato non può contenere il nome di una cartella.");
+inline const QString AttachmentNotRegularWarning = QStringLiteral(
+    "Attenzione: il file scelto non è un file ordinario (ad esempio una cartella, una pipe o un dispositivo) "
+    "e non può essere allegato.");
+
 // A name the record keeps whole: at most 250 characters, every one in the Windows-1252 code page.
 bool AttachmentNameFits(const QString &fileName);
 
@@ -48,7 +58,8 @@ struct AttachOutcome
     QString warning;
 };
 
-// Attaches the file at source (a full path): a name that does not fit is refused; the folder is
+// Attaches the file at source (a full path): a name that does not fit, or a source that is not
+// a regular file (a named pipe, a device), is refused without opening it; the folder is
 // made when missing; a file of the same name already there is replaced only when
 // confirmOverwrite() says so (otherwise the slot names the file that is there), and needs no
 // copy when it is the chosen file itself. The copy is written whole beside the old file and

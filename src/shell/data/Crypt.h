@@ -15,7 +15,8 @@ QString Decrypt(const QString &hex);
 // Path of the password store.
 QString PasswordStorePath();
 // The stored password, deciphered and trimmed; a missing store, section or key gives the
-// empty text. Throws ConvertError on a value that is not hexadecimal.
+// empty text. Throws ConvertError on a value that is not hexadecimal, IniReadError on a store
+// that exists but cannot be read.
 QString ReadStoredPassword();
 // The form a password is compared and stored in: trimmed, ASCII letters upper-cased.
 QString PasswordKey(const QString &typed);

@@ -2,6 +2,7 @@
 
 #include "common/data/CardRecords.h"
 #include "common/data/ListDesigns.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
@@ -20,6 +21,14 @@ QString InventoryTotalText(double total)
     return QStringLiteral("€ ") + NormalizeAmountText(FloatToStr(total), 4);
 }
 
+QString InventoryLeftOutNotice(int count)
+{
+    return CountedNotice(count, QStringLiteral("Attenzione: 1 articolo non è stato incluso nell'inventario perché il suo valore "
+                                       "non è un numero leggibile."),
+                        QStringLiteral("Attenzione: %1 articoli non sono stati inclusi nell'inventario perché il loro valore "
+                                       "non è un numero leggibile."));
+}
+
 InventoryBuilder::InventoryBuilder(const QString &filter) : m_all(Trim(filter).isEmpty()), m_finder(filter)
 {
     m_result.title = m_all ? InventoryAllTitle : Trim(filter);
@@ -31,12 +40,11 @@ void InventoryBuilder::add(const RecordView &record)
     static const FieldSlot value = SlotOf(ProductLayout(), QStringLiteral("Valore"));
     if (!m_all && (record.trimmed(category).isEmpty() || !m_finder.foundIn(record.stored(category))))
         return;
-    double v = 0;
-    if (!StoredNumber(record, value, v)) {
+    long double v = 0;
+    if (!StoredExtended(record, value, v) || !AddToSum(m_result.total, v)) {
         ++m_result.skipped;
         return;
     }
-    m_result.total += v;
     m_result.entries.push_back(ListEntry{InventoryListLine(record), record.number()});
 }
 

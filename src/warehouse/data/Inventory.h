@@ -17,7 +17,7 @@ struct InventoryResult
     double total = 0;
     QString totalText;   // "Valore totale:", "€ " included
     QString countText;   // "Il presente inventario contiene N articoli."
-    int skipped = 0;     // listed products whose value is not a number (left out)
+    int skipped = 0;     // products of the filter whose value is not a number, or would take the total past the double range (left out)
     bool complete = true; // false: the file could not be opened or read to its end
 
     // The printed inventory: its title and the lines after the list.
@@ -34,7 +34,8 @@ public:
     explicit InventoryBuilder(const QString &filter);
 
     // One product record in file order, as the scan hands it. A listed product whose stored
-    // value is not a number is left out, and the others go on.
+    // value is not a number, or would take the total past the double range, is left out, and
+    // the others go on. The total adds each value at 80-bit precision and keeps a double.
     void add(const RecordView &record);
     // A record read on its own, with its 1-based record number.
     void add(const Record &record, int recordNumber)
@@ -57,3 +58,5 @@ InventoryResult ReadInventory(const QString &path, const QString &filter);
 // The total as the window shows it: the general-format text of the sum, rounded to four
 // decimals, with at least two, after "€ " ("€ 1234,50", "€ 0,00", "€ 3,1416").
 QString InventoryTotalText(double total);
+// The notice after the inventory when it left products out.
+QString InventoryLeftOutNotice(int count);

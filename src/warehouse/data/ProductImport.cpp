@@ -85,9 +85,10 @@ ImportResult ImportProduct(const QString &path, int record, const QString &picke
         result.outcome = ImportOutcome::Imported;
         result.row = ImportedRowOf(product);
         result.details = ProductDetailsOf(product);
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &e) {
         result = ImportResult();
         result.outcome = ImportOutcome::ArchiveFailure;
+        result.damaged = e.damaged();
     }
     return result;
 }

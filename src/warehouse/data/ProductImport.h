@@ -61,6 +61,7 @@ struct ImportResult
     ImportOutcome outcome = ImportOutcome::NoProduct;
     ImportedRow row;        // when Imported
     ProductDetails details; // the product as it stands afterwards (when Imported)
+    bool damaged = false;   // ArchiveFailure: the failed rewrite could not be undone
 };
 
 // The import of the product picked (its 1-based record number and the line picked) from the

@@ -3,6 +3,7 @@
 #include "common/data/Ini.h"
 #include "support/TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <unistd.h>
@@ -135,6 +136,33 @@ private slots:
         WriteProfileString(path, "Numerazione Preventivi", "Inizio", "99");
         QCOMPARE(FileBytes(folder.path("vecchio.ini")), kWindowsFile);
         QCOMPARE(ReadProfileString(path, "Numerazione Preventivi", "Inizio"), QStringLiteral("99"));
+    }
+
+    // A file that exists but cannot be read is not an empty file: reading it throws, and no
+    // save or key write goes over it. A folder in its place fails for the superuser too.
+    void unreadableFileIsNeverTakenAsEmpty()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.path("Numerazione.ini");
+        QVERIFY(QDir().mkpath(path));
+        IniFile ini(path);
+        QVERIFY(ini.readFailed());
+        ini.writeString("Ditta Emittente", "Nome", "Rossi");
+        QVERIFY_THROWS_EXCEPTION(IniReadError, ini.save());
+        QVERIFY_THROWS_EXCEPTION(IniReadError, ReadProfileString(path, "Accesso", "Valore"));
+        QVERIFY_THROWS_EXCEPTION(IniReadError, WriteProfileString(path, "Accesso", "Valore", "C07E"));
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(!IniFile(folder.path("manca.ini")).readFailed());
+
+        if (geteuid() == 0)
+            return; // a read permission does not bind the superuser
+        const QString locked = folder.path("unins000.dll");
+        WriteBytes(locked, kWindowsFile);
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+        QVERIFY(IniFile(locked).readFailed());
+        QVERIFY_THROWS_EXCEPTION(IniReadError, WriteProfileString(locked, "Accesso", "Valore", "C07E"));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(FileBytes(locked), kWindowsFile);
     }
 };
 

@@ -97,27 +97,48 @@ private slots:
         QTest::addColumn<QStringList>("invoices");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("leftOut");
         QTest::newRow("three taxable totals") << QStringList{"01/01/2024;10,10;1;0;11,10", "02/01/2024;20,20;1;0;21,20",
                                                             "03/01/2024;30,30;1;0;31,30"}
-                                              << QStringList{"60,60", "3,00", "0,00", "63,60"} << 3;
+                                              << QStringList{"60,60", "3,00", "0,00", "63,60"} << 3 << 0;
         QTest::newRow("four decimals kept") << QStringList{"01/01/2024;12,3456;0;0;100"}
-                                            << QStringList{"12,3456", "0,00", "0,00", "100,00"} << 1;
-        QTest::newRow("negative") << QStringList{"01/01/2024;-4,99;0;0;-4,99"} << QStringList{"-4,99", "0,00", "0,00", "-4,99"} << 1;
-        // The mended rule: a bad amount adds nothing and the summary goes on.
-        QTest::newRow("bad amounts add nothing") << QStringList{"01/01/2024;10;2;;12", "02/01/2024;x;1;0;", "03/01/2024;5;1;0;6"}
-                                                 << QStringList{"15,00", "4,00", "0,00", "18,00"} << 3;
+                                            << QStringList{"12,3456", "0,00", "0,00", "100,00"} << 1 << 0;
+        QTest::newRow("negative") << QStringList{"01/01/2024;-4,99;0;0;-4,99"} << QStringList{"-4,99", "0,00", "0,00", "-4,99"} << 1 << 0;
+        // An invoice with any amount that does not convert is left out whole: not listed, not
+        // counted, adding nothing, so the four sums always belong to the same invoices.
+        const QString good = "05/01/2024;100;22;10;132";
+        QTest::newRow("taxable damaged") << QStringList{good, "06/01/2024;1x,20;22;0;122"}
+                                         << QStringList{"100,00", "22,00", "10,00", "132,00"} << 1 << 1;
+        QTest::newRow("vat damaged") << QStringList{good, "06/01/2024;100;2x;0;122"}
+                                     << QStringList{"100,00", "22,00", "10,00", "132,00"} << 1 << 1;
+        QTest::newRow("exempt damaged") << QStringList{good, "06/01/2024;100;22;x;122"}
+                                        << QStringList{"100,00", "22,00", "10,00", "132,00"} << 1 << 1;
+        QTest::newRow("grand total damaged") << QStringList{"06/01/2024;120;26,4;0;1x,20", good}
+                                             << QStringList{"100,00", "22,00", "10,00", "132,00"} << 1 << 1;
+        QTest::newRow("empty totals") << QStringList{good, "06/01/2024;;;;"}
+                                      << QStringList{"100,00", "22,00", "10,00", "132,00"} << 1 << 1;
+        QTest::newRow("nan") << QStringList{good, "06/01/2024;nan;0;0;0", "07/01/2024;0;0;0;NaN"}
+                             << QStringList{"100,00", "22,00", "10,00", "132,00"} << 1 << 2;
+        // The second 1e308 would take the sum past the double range: that invoice is left out,
+        // never a sum of "€ 0,00".
+        QTest::newRow("1e308 twice") << QStringList{"01/01/2024;1e308;0;0;1e308", "02/01/2024;1e308;0;0;1e308", good}
+                                     << QStringList{"1E308,00", "22,00", "10,00", "1E308,00"} << 2 << 1;
+        QTest::newRow("bad amounts across the year") << QStringList{"01/01/2024;10;2;;12", "02/01/2024;x;1;0;", "03/01/2024;5;1;0;6"}
+                                                     << QStringList{"5,00", "1,00", "0,00", "6,00"} << 1 << 2;
         QTest::newRow("paid and unpaid alike") << QStringList{"01/01/2024;1;0;0;1", "01/01/2024;1;0;0;1"}
-                                               << QStringList{"2,00", "0,00", "0,00", "2,00"} << 2;
+                                               << QStringList{"2,00", "0,00", "0,00", "2,00"} << 2 << 0;
     }
     void sums()
     {
         QFETCH(QStringList, invoices);
         QFETCH(QStringList, texts);
         QFETCH(int, listed);
+        QFETCH(int, leftOut);
         SummaryBuilder b(SummaryPeriod::Year, "2024");
         Feed(b, invoices);
         const SummaryResult r = b.take();
         QCOMPARE(int(r.entries.size()), listed);
+        QCOMPARE(r.leftOut, leftOut);
         for (int i = 0; i < SummaryTotalCount; ++i)
             QCOMPARE(r.totalTexts[std::size_t(i)], Euro + texts[i]);
         QCOMPARE(r.countText, QString("Il presente riepilogo contiene %1 fatture proforma.").arg(listed));
@@ -150,26 +171,41 @@ private slots:
         QTest::addColumn<QStringList>("invoices");
         QTest::addColumn<int>("month");
         QTest::addColumn<double>("value");
-        QTest::newRow("100,25 + 0,25") << QStringList{"15/03/2023;;;;100,25", "16/03/2023;;;;0,25"} << 3 << 101.0;
-        QTest::newRow("100,24 + 0,25") << QStringList{"15/03/2023;;;;100,24", "16/03/2023;;;;0,25"} << 3 << 100.0;
-        QTest::newRow("100,50") << QStringList{"01/05/2023;;;;100,50"} << 5 << 101.0;
-        QTest::newRow("100,49") << QStringList{"01/05/2023;;;;100,49"} << 5 << 100.0;
-        QTest::newRow("negative -10,70") << QStringList{"01/05/2023;;;;-10,70"} << 5 << -11.0;
-        QTest::newRow("another year") << QStringList{"15/03/2022;;;;50"} << 3 << 0.0;
-        QTest::newRow("short date") << QStringList{"5/3/2023;;;;50"} << 3 << 0.0;
-        QTest::newRow("bad total adds nothing") << QStringList{"01/02/2023;;;;", "02/02/2023;;;;x", "03/02/2023;;;;7"} << 2 << 7.0;
-        QTest::newRow("december") << QStringList{"31/12/2023;;;;1234,5"} << 12 << 1235.0;
+        QTest::addColumn<int>("leftOut");
+        QTest::newRow("100,25 + 0,25") << QStringList{"15/03/2023;;;;100,25", "16/03/2023;;;;0,25"} << 3 << 101.0 << 0;
+        QTest::newRow("100,24 + 0,25") << QStringList{"15/03/2023;;;;100,24", "16/03/2023;;;;0,25"} << 3 << 100.0 << 0;
+        QTest::newRow("100,50") << QStringList{"01/05/2023;;;;100,50"} << 5 << 101.0 << 0;
+        QTest::newRow("100,49") << QStringList{"01/05/2023;;;;100,49"} << 5 << 100.0 << 0;
+        QTest::newRow("negative -10,70") << QStringList{"01/05/2023;;;;-10,70"} << 5 << -11.0 << 0;
+        QTest::newRow("another year") << QStringList{"15/03/2022;;;;50"} << 3 << 0.0 << 0;
+        QTest::newRow("short date") << QStringList{"5/3/2023;;;;50"} << 3 << 0.0 << 0;
+        QTest::newRow("bad totals left out") << QStringList{"01/02/2023;;;;", "02/02/2023;;;;x", "03/02/2023;;;;7"} << 2 << 7.0 << 2;
+        QTest::newRow("only the grand total counts") << QStringList{"01/02/2023;x;x;x;7"} << 2 << 7.0 << 0;
+        QTest::newRow("nan") << QStringList{"01/02/2023;;;;nan", "03/02/2023;;;;7"} << 2 << 7.0 << 1;
+        QTest::newRow("1e308 twice") << QStringList{"01/02/2023;;;;1e308", "02/02/2023;;;;1e308"} << 2 << 1e308 << 1;
+        QTest::newRow("december") << QStringList{"31/12/2023;;;;1234,5"} << 12 << 1235.0 << 0;
     }
     void chart()
     {
         QFETCH(QStringList, invoices);
         QFETCH(int, month);
         QFETCH(double, value);
+        QFETCH(int, leftOut);
         RevenueChartBuilder b("2023");
         Feed(b, invoices);
+        QCOMPARE(b.leftOut(), leftOut);
         const auto months = b.take();
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(months[std::size_t(m - 1)].value, m == month ? value : 0.0);
+    }
+
+    void leftOutNotices()
+    {
+        QCOMPARE(SummaryLeftOutNotice(2),
+                 QStringLiteral("Attenzione: 2 fatture non sono state incluse nel riepilogo perché i loro importi non sono leggibili."));
+        QCOMPARE(SummaryLeftOutNotice(1),
+                 QStringLiteral("Attenzione: 1 fattura non è stata inclusa nel riepilogo perché i suoi importi non sono leggibili."));
+        QVERIFY(RevenueChartLeftOutNotice(3).startsWith(QStringLiteral("Attenzione: 3 fatture non sono state incluse nel grafico")));
     }
 
     void chartLabels()
@@ -184,17 +220,17 @@ private slots:
     }
 
     // A year of invoices in several months, some paid and some not, one of another year, one
-    // with a short date and one with empty totals, read from its archive.
+    // with a short date and one with empty totals (left out), read from its archive.
     void archiveSummaries_data()
     {
         QTest::addColumn<int>("period");
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("records");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("year") << int(SummaryPeriod::Year) << 0 << "1 2 3 4 7 8 9 10"
+        QTest::newRow("year") << int(SummaryPeriod::Year) << 0 << "1 2 3 4 8 9 10"
                               << QStringList{"1455,96", "320,33", "14,50", "1790,79"};
         QTest::newRow("march") << int(SummaryPeriod::Month) << 2 << "3 4" << QStringList{"82,36", "18,13", "0,00", "100,49"};
-        QTest::newRow("may, below zero") << int(SummaryPeriod::Month) << 4 << "7 8" << QStringList{"-8,77", "-1,93", "0,00", "-10,70"};
+        QTest::newRow("may, below zero") << int(SummaryPeriod::Month) << 4 << "8" << QStringList{"-8,77", "-1,93", "0,00", "-10,70"};
         QTest::newRow("december") << int(SummaryPeriod::Month) << 11 << "10" << QStringList{"300,00", "66,00", "0,00", "366,00"};
         QTest::newRow("first quarter") << int(SummaryPeriod::Quarter) << 0 << "1 2 3 4"
                                        << QStringList{"164,73", "36,26", "0,00", "200,99"};

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -159,6 +160,55 @@ private slots:
         // Nothing half-written is left behind in the folder.
         if (QFileInfo(AttachmentsFolder()).isDir())
             QCOMPARE(QDir(AttachmentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A source that is not a regular file is refused without being opened: a named pipe would
+    // block the copy for good, a device would be copied until the disk is full.
+    void sourceThatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void sourceThatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        QString source = elsewhere.filePath(QStringLiteral("tubo.pdf"));
+        if (kind == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(source));
+        else
+            source = QStringLiteral("/dev/zero");
+        Asker ask;
+        const AttachOutcome out = AttachFile(source, ask.fn());
+        QVERIFY(!out.attached);
+        QCOMPARE(out.warning, AttachmentNotRegularWarning);
+        QCOMPARE(ask.asked, 0);
+        QVERIFY(!QFileInfo::exists(AttachmentPath(QFileInfo(source).fileName())));
+    }
+
+    void plainNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("plain") << "contratto firmato.pdf" << true;
+        QTest::newRow("dots inside") << "a..b.pdf" << true;
+        QTest::newRow("parent") << "../../Clienti.pro" << false;
+        QTest::newRow("slash") << "sotto/a.pdf" << false;
+        QTest::newRow("backslash") << "..\\a.pdf" << false;
+        QTest::newRow("dot dot") << " .. " << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void plainNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(IsPlainAttachmentName(name), plain);
     }
 
     void aFailedCopyKeepsTheOldFile()

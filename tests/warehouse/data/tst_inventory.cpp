@@ -69,7 +69,13 @@ private slots:
         QTest::newRow("four decimals") << QStringList{"3,14159"} << QString::fromUtf8("€ 3,1416") << 1;
         QTest::newRow("negative") << QStringList{"-4,99"} << QString::fromUtf8("€ -4,99") << 1;
         // A value that is not a number leaves its product out; the rest is summed.
-        QTest::newRow("bad values skipped") << QStringList{"10", "", "abc", "2,5"} << QString::fromUtf8("€ 12,50") << 2;
+        QTest::newRow("bad values skipped") << QStringList{"10", "", "abc", "nan", "2,5"} << QString::fromUtf8("€ 12,50") << 2;
+        // Each value is added at 80-bit precision and the total kept as a double (a double sum
+        // would end in ",771").
+        QTest::newRow("80-bit sum") << QStringList{"653", "-9542,842e-2", "797201720233,2"}
+                                    << QString::fromUtf8("€ 797201720790,772") << 3;
+        // A value that would take the total past the double range is left out, never a total of 0.
+        QTest::newRow("1e308 twice") << QStringList{"1e308", "1e308", "5"} << QString::fromUtf8("€ 1E308,00") << 2;
     }
     void total()
     {
@@ -85,6 +91,13 @@ private slots:
         QCOMPARE(r.skipped, int(values.size()) - listed);
         QCOMPARE(r.countText, QString("Il presente inventario contiene %1 articoli.").arg(listed));
         QCOMPARE(r.printTrailingLines(), (QStringList{"--------------------------", "VALORE TOTALE: " + text}));
+    }
+
+    void leftOutNotice()
+    {
+        QCOMPARE(InventoryLeftOutNotice(2), QString::fromUtf8("Attenzione: 2 articoli non sono stati inclusi nell'inventario "
+                                                              "perché il loro valore non è un numero leggibile."));
+        QVERIFY(InventoryLeftOutNotice(1).startsWith(QString::fromUtf8("Attenzione: 1 articolo non è stato incluso")));
     }
 
     void sortedLines()

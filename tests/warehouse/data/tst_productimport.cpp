@@ -2,6 +2,7 @@
 // stock value, taking a quantity from the stock, and the import over a product file (exactly the
 // picked record, only its stock and value rewritten, nothing written on a refusal or a failure).
 #include "common/data/ListLines.h"
+#include "support/FailingRecordDevice.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProductArchive.h"
 #include "support/TempProgramFolder.h"
@@ -234,6 +235,40 @@ private slots:
         QCOMPARE(int(r.outcome), int(ImportOutcome::ArchiveFailure));
         QCOMPARE(r.row, ImportedRow());
         QCOMPARE(FileBytes(path), before);
+    }
+
+    // A rewrite that fails part way (through the stock, or through the stock and the value):
+    // no row and the product as it was; the import again takes the stock once and fills the row.
+    void failedRewriteThenRetry_data()
+    {
+        QTest::addColumn<qint64>("allow");
+        QTest::newRow("nothing through") << qint64(0);
+        QTest::newRow("the value through, not the stock") << qint64(ProductLayout().field(QStringLiteral("Giacenza")).offset);
+        QTest::newRow("one byte short") << qint64(ProductLayout().size() - 1);
+    }
+    void failedRewriteThenRetry()
+    {
+        QFETCH(qint64, allow);
+        TempProgramFolder folder;
+        const QString path = folder.path("Magazzino.pro");
+        WriteProducts(path, Fixture());
+        const QByteArray before = FileBytes(path);
+        const QString line = LineOf(path, 3);
+        FailingRecordDevice device(allow, 1);
+        ImportResult r = ImportProduct(path, 3, line, true, "4");
+        QCOMPARE(int(r.outcome), int(ImportOutcome::ArchiveFailure));
+        QVERIFY(!r.damaged);
+        QCOMPARE(r.row, ImportedRow());
+        QCOMPARE(FileBytes(path), before);
+
+        r = ImportProduct(path, 3, line, true, "4");
+        QCOMPARE(int(r.outcome), int(ImportOutcome::Imported));
+        QCOMPARE(r.row.codice, QStringLiteral("G-205"));
+        const Record product = ReadProduct(path, 3);
+        QCOMPARE(product.text("Giacenza"), QStringLiteral("6"));
+        QCOMPARE(product.text("Valore"), QStringLiteral("24,00"));
+        QCOMPARE(FileBytes(path).size(), before.size());
+        QCOMPARE(RecordBytes(FileBytes(path), 1), RecordBytes(before, 1));
     }
 };
 
