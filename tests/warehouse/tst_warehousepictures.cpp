@@ -33,6 +33,7 @@ private slots:
                  7);
     }
     void cleanup() { m_world.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void inventory()
     {
