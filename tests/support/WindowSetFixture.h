@@ -1,9 +1,8 @@
 #pragma once
 // One window test's world: a fresh program folder, scripted dialogs, a fixed today and the
-// program's window set. The set is created by the first fixture of a test program and kept, as
-// the program keeps it, for the next ones: a fixture going hides every window it left shown, so
-// that the next one opens them as the program first does; the test's cleanupTestCase destroys
-// the set (DestroyWindowSet).
+// program's window set, destroyed when the fixture goes (its cases open list and menu windows
+// whose lists and mouse state must not reach the next case). HideShownWindows is what the card
+// and editor fixtures do instead, keeping the set for the whole program.
 #include "common/Forms.h"
 #include "common/data/Text.h"
 #include "shell/Startup.h"
@@ -27,13 +26,13 @@ public:
     explicit WindowSetFixture(const QDate &today)
     {
         SetTodayForTesting(today);
-        CreateWindowSet(); // once: a set already there stays
+        CreateWindowSet();
         HideShownWindows();
     }
     ~WindowSetFixture()
     {
         SetModalHook({});
-        HideShownWindows();
+        DestroyWindowSet();
         SetTodayForTesting(QDate());
     }
 
