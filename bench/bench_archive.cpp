@@ -5,6 +5,7 @@
 // Every iteration also times a raw read of the file (open, read in 1 MiB blocks, close); the
 // counters give that time (raw_ms) and the work's time over it (ratio). The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
+#include "DocumentRows.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
