@@ -5,6 +5,7 @@
 // Every iteration also times a raw read of the same bytes written in one piece (RawRead.h); the
 // counters give that time (raw_ms) and the work's time over it (ratio). Each runs warm and cold. The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
+#include "DocumentRows.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"

@@ -1,5 +1,6 @@
 // Quote editor speed: the totals of a full document, and the year archive work behind "Nuovo"
 // (counting) and the last-record button (opening, reading and unpacking the last record).
+#include "DocumentRows.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/RecordFile.h"
 #include "quote_editor/data/DocumentTotals.h"

@@ -1,5 +1,6 @@
 #include "common/CardWindow.h"
 
+#include "common/CardNotices.h"
 #include "common/Dialogs.h"
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
@@ -9,7 +10,7 @@
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "shell/data/Links.h"
 
 #include <QResizeEvent>
 #include <QTime>
@@ -45,7 +46,6 @@ public:
     bool canStoreCard() override { return CheckStorableTexts(m_card->m_fields); }
     QString recordNumber() const override { return m_card->lblPosizione->text(); }
     void setRecordNumber(const QString &number) override { m_card->lblPosizione->setText(number); }
-    NoticeKind accessErrorKind(CardAction) const override { return m_card->m_design.accessErrorKind; }
 
 private:
     TCardWindow *m_card;
@@ -316,7 +316,7 @@ bool TCardWindow::cmdSalvaClick()
     }
     if (!beforeStore())
         return false;
-    return CardSave(*m_site);
+    return ShowCardOutcome(CardSave(*m_site), m_design.accessErrorKind);
 }
 
 void TCardWindow::cmdDuplicaClick()
@@ -331,16 +331,17 @@ void TCardWindow::cmdDuplicaClick()
             if (h.clearedByDuplicate)
                 SetControlText(fieldControl(QString::fromLatin1(h.field)), QString());
     };
-    CardDuplicate(*m_site, clearAttachments, [this] {
+    const CardOutcome outcome = CardDuplicate(*m_site, clearAttachments);
+    if (outcome == CardOutcome::DuplicateReady)
         if (QWidget *first = firstField())
             first->setFocus(Qt::OtherFocusReason);
-    });
+    ShowCardOutcome(outcome, m_design.accessErrorKind);
 }
 
-void TCardWindow::cmdPrimoClick() { CardFirst(*m_site); }
-void TCardWindow::cmdIndietroClick() { CardPrevious(*m_site); }
-void TCardWindow::cmdAvantiClick() { CardNext(*m_site); }
-void TCardWindow::cmdUltimoClick() { CardLast(*m_site); }
+void TCardWindow::cmdPrimoClick() { ShowCardOutcome(CardFirst(*m_site), m_design.accessErrorKind); }
+void TCardWindow::cmdIndietroClick() { ShowCardOutcome(CardPrevious(*m_site), m_design.accessErrorKind); }
+void TCardWindow::cmdAvantiClick() { ShowCardOutcome(CardNext(*m_site), m_design.accessErrorKind); }
+void TCardWindow::cmdUltimoClick() { ShowCardOutcome(CardLast(*m_site), m_design.accessErrorKind); }
 
 void TCardWindow::cmdFileClick()
 {
@@ -400,5 +401,5 @@ void TCardWindow::cmdPDFClick()
         exported = true;
     });
     if (exported && QuestionDialog(PdfDoneQuestion))
-        TMisc::Open(QuotedPath(path));
+        ShellOpen(QuotedPath(path));
 }

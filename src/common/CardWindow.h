@@ -10,7 +10,7 @@
 // last, save, duplicate; the attachments window; print, preview and PDF of the card page; the
 // guide; closing back to the main menu.
 #include "common/data/CallerKey.h"
-#include "common/CardArchive.h"
+#include "common/CardNotices.h"
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"

@@ -1,5 +1,6 @@
 #include "quote_editor/DocumentEditor.h"
 
+#include "common/CardNotices.h"
 #include "common/data/CallerKey.h"
 #include "common/data/Ini.h"
 #include "common/ListWindow.h"
@@ -51,7 +52,6 @@ void TDocumentEditor::Site::storeCard(Record &record) { m_editor->StoreDocumentF
 bool TDocumentEditor::Site::canStoreCard() { return CheckStorableTexts(m_editor->m_fields); }
 QString TDocumentEditor::Site::recordNumber() const { return m_editor->lblPosizione->text(); }
 void TDocumentEditor::Site::setRecordNumber(const QString &number) { m_editor->lblPosizione->setText(number); }
-NoticeKind TDocumentEditor::Site::accessErrorKind(CardAction action) const { return m_editor->archiveErrorKind(action); }
 
 NoticeKind TDocumentEditor::archiveErrorKind(CardAction action) const
 {
@@ -745,7 +745,7 @@ bool TDocumentEditor::cmdSalvaClick()
         return false;
     // A short form such as 1/3/21 is kept as the ten-character date of that day.
     txtData->setText(DateToStr(date));
-    return CardSave(m_site);
+    return ShowCardOutcome(CardSave(m_site), archiveErrorKind(CardAction::Save));
 }
 
 void TDocumentEditor::cmdNuovoClick()
@@ -778,10 +778,10 @@ void TDocumentEditor::cmdNuovoClick()
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 
-void TDocumentEditor::cmdPrimoClick() { CardFirst(m_site); }
-void TDocumentEditor::cmdIndietroClick() { CardPrevious(m_site); }
-void TDocumentEditor::cmdAvantiClick() { CardNext(m_site); }
-void TDocumentEditor::cmdUltimoClick() { CardLast(m_site); }
+void TDocumentEditor::cmdPrimoClick() { ShowCardOutcome(CardFirst(m_site), archiveErrorKind(CardAction::First)); }
+void TDocumentEditor::cmdIndietroClick() { ShowCardOutcome(CardPrevious(m_site), archiveErrorKind(CardAction::Previous)); }
+void TDocumentEditor::cmdAvantiClick() { ShowCardOutcome(CardNext(m_site), archiveErrorKind(CardAction::Next)); }
+void TDocumentEditor::cmdUltimoClick() { ShowCardOutcome(CardLast(m_site), archiveErrorKind(CardAction::Last)); }
 void TDocumentEditor::cmdEsciClick() { FormClose(); }
 
 void TDocumentEditor::btnCancDittaClick()

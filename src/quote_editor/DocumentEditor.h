@@ -6,7 +6,7 @@
 // (captions, hints, numbering section) and fills the handlers of the windows it opens; the
 // pro-forma invoice window is such a subclass with its own texts, transport dialog and the
 // buttons only it has.
-#include "common/CardArchive.h"
+#include "common/CardNotices.h"
 #include "common/FieldTable.h"
 #include "common/Controls.h"
 #include "common/data/DocumentRecord.h"
@@ -222,7 +222,6 @@ private:
         bool canStoreCard() override;
         QString recordNumber() const override;
         void setRecordNumber(const QString &number) override;
-        NoticeKind accessErrorKind(CardAction action) const override;
 
     private:
         TDocumentEditor *m_editor;

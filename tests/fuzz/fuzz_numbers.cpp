@@ -74,7 +74,7 @@ void CheckNumberText(const QString &s)
     int i = 0;
     if (TryStrToInt(s, i)) {
         int back = 0;
-        REQUIRE(TryStrToInt(IntToStr(i), back) && back == i, Shown(s));
+        REQUIRE(TryStrToInt(QString::number(i), back) && back == i, Shown(s));
     }
 }
 
@@ -82,7 +82,6 @@ void CheckDateText(const QString &s)
 {
     QDate d;
     const bool ok = TryStrToDate(s, d);
-    REQUIRE(IsValidDate(s) == ok, Shown(s));
     if (!ok)
         return;
     REQUIRE(d.isValid(), Shown(s));

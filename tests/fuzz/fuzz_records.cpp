@@ -109,28 +109,6 @@ void CheckStoredText(Record &record, int index, const QString &typed)
     REQUIRE(static_cast<unsigned char>(record.bytes().at(f.offset)) <= f.capacity, f.name);
 }
 
-void CheckRow(const Record &record, int row)
-{
-    const RecordLayout &layout = record.layout();
-    {
-        const RigaDocumento riga = ReadRow(record, row);
-        Record again = record;
-        WriteRow(again, row, riga);
-        const RigaDocumento back = ReadRow(again, row);
-        REQUIRE(back.quant == riga.quant && back.codice == riga.codice && back.desc == riga.desc
-                    && back.prezzo == riga.prezzo && back.percSconto == riga.percSconto && back.importo == riga.importo
-                    && back.es == riga.es,
-                QStringLiteral("row %1").arg(row));
-        // Nothing outside the row's seven fields changes.
-        QByteArray outside = again.bytes();
-        for (const QString &stem : DocumentRowStems()) {
-            const FieldDef &f = layout.field(RowFieldName(stem, row));
-            std::copy_n(record.bytes().constData() + f.offset, f.capacity + 1, outside.data() + f.offset);
-        }
-        REQUIRE(outside == record.bytes(), QStringLiteral("row %1 wrote outside its fields").arg(row));
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -142,8 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::size_t stored = std::min<std::size_t>(size - 1, std::size_t(layout.size()));
     std::copy(data + 1, data + 1 + stored, record.bytes().begin());
     CheckDecodedFields(record);
-    if (&layout == &DocumentLayout())
-        CheckRow(record, 1 + (data[0] >> 2) % DocumentRowCount);
 
     FuzzedDataProvider in(data + 1 + stored, size - 1 - stored);
     while (in.remaining_bytes() > 0) {

@@ -38,6 +38,7 @@ private slots:
         QVERIFY(m_f->ok);
     }
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void invoiceCaptionsAndCommands()
     {

@@ -62,6 +62,7 @@ class TestImportaPrev : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanupTestCase() { DestroyWindowSet(); }
     // The year must have four digits; a good year opens the criteria without touching a file.
     void yearStep_data()
     {

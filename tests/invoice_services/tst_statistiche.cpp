@@ -86,6 +86,7 @@ private slots:
         m_dialogs = &m_set->dialogs;
     }
     void cleanup() { m_set.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void showingStartsOnTheYearPanel()
     {

@@ -49,6 +49,7 @@ private slots:
         WriteInvoiceFixture(m_folder->path("2026.fat"), InvoiceFixtureYear2026());
     }
     void cleanup() { m_set.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void chart()
     {

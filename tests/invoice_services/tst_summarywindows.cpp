@@ -94,6 +94,7 @@ private slots:
         WriteInvoiceFixture(archive(), InvoiceFixtureYear2026());
     }
     void cleanup() { m_set.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     // The editor's three buttons open their window with the editor as owner; the month's and
     // the quarter's are handed the editor's year.

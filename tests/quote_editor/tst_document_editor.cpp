@@ -68,6 +68,7 @@ private slots:
         QVERIFY(m_f->ok);
     }
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void showLoadsCompanyBlockAndClearsDocument();
     void closeWritesCompanyBlockAndShowsMenu_data();
@@ -117,7 +118,6 @@ private slots:
     void browse();
     void unreachableArchiveNoticeKinds();
     void archivedDocumentShownFieldByField();
-    void saveAppendsThenRewritesInPlace();
     void refusedSavesWriteNothing_data();
     void refusedSavesWriteNothing();
 };
@@ -298,7 +298,9 @@ void TestDocumentEditor::typingLimits()
 
 void TestDocumentEditor::saveAppendsThenRewrites()
 {
-    AppendRecord(m_f->archive, NumberedRecord(1));
+    // Appended after the records there, rewritten in place; the fields are stored as the
+    // layout gives them (trimmed texts, amounts computed, flags as "Sì" or "No").
+    WriteArchive(m_f->archive, QList<Record>(7, SampleRecord(QStringLiteral("old"))));
     E()->txtCliente->setText(QStringLiteral("  Neri Luca "));
     E()->txtNumFatt->setText(QStringLiteral("2"));
     E()->txtData->setText(K().todayText);
@@ -306,32 +308,44 @@ void TestDocumentEditor::saveAppendsThenRewrites()
     E()->txtQuant[0]->setText(QStringLiteral("2"));
     E()->txtPrezzo[0]->setText(QStringLiteral("10,50"));
     E()->txtPercSconto[0]->setText(QStringLiteral("10"));
+    E()->chkEs[4]->setChecked(false);
     E()->txtPrezzo[29]->setText(QStringLiteral("5,00"));
     E()->chkEs[29]->setChecked(true);
-    E()->memTarga->setText(QStringLiteral("3 colli"));
+    E()->memTarga->setText(QStringLiteral(" 3 colli "));
     E()->chkSaldata->setChecked(true);
 
     QVERIFY(E()->cmdSalvaClick());
     QCOMPARE(m_f->dialogs.lastNotice().text, RecordAddedNotice);
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Information);
-    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("2"));
-    QCOMPARE(YearArchiveCount(m_f->archive), 2);
-    Record r = ReadRecord(m_f->archive, 2);
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("8"));
+    QList<Record> stored = ReadArchive(m_f->archive);
+    QCOMPARE(stored.size(), 8);
+    const Record &r = stored[7];
+    const auto storedBytes = [&r](const char *field) {
+        return r.bytes().mid(DocumentLayout().field(QString::fromLatin1(field)).offset, 3);
+    };
     QCOMPARE(r.text(QStringLiteral("Cliente")), QStringLiteral("Neri Luca"));
     QCOMPARE(r.text(QStringLiteral("Importo01")), QStringLiteral("18,90"));
     QCOMPARE(r.text(QStringLiteral("Quant30")), QStringLiteral("1"));
     QCOMPARE(r.text(QStringLiteral("Importo30")), QStringLiteral("5,00"));
-    QCOMPARE(r.bytes().mid(DocumentLayout().field(QStringLiteral("Es30")).offset, 3), QByteArray("\x02\x53\xEC"));
+    QCOMPARE(storedBytes("Es30"), QByteArray("\x02\x53\xEC")); // exempt: "Sì"
+    QCOMPARE(storedBytes("Es05"), QByteArray("\x02No", 3));
     QCOMPARE(r.text(QStringLiteral("TotFattura")), QStringLiteral("28,06"));
     QCOMPARE(r.text(QStringLiteral("Targa")), QStringLiteral("3 colli"));
     QCOMPARE(r.text(QStringLiteral("Saldata")), Si);
+    QCOMPARE(storedBytes("Saldata"), QByteArray("\x02S\xEC", 3));
 
     E()->txtNote->setText(QStringLiteral("rivisto"));
+    E()->txtRiferimenti->setText(QStringLiteral("Ordine 12"));
     QVERIFY(E()->cmdSalvaClick());
+    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("8"));
     QCOMPARE(m_f->dialogs.lastNotice().text, RecordUpdatedNotice);
-    QCOMPARE(YearArchiveCount(m_f->archive), 2);
-    QCOMPARE(ReadRecord(m_f->archive, 2).text(QStringLiteral("Note")), QStringLiteral("rivisto"));
-    QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("NumFatt")), QStringLiteral("A1"));
+    stored = ReadArchive(m_f->archive);
+    QCOMPARE(stored.size(), 8);
+    QCOMPARE(stored[7].text(QStringLiteral("Note")), QStringLiteral("rivisto"));
+    QCOMPARE(stored[7].text(QStringLiteral("Riferimenti")), QStringLiteral("Ordine 12"));
+    QCOMPARE(stored[6].text(QStringLiteral("Cliente")), QStringLiteral("old"));
+    QCOMPARE(QFileInfo(m_f->archive).size(), qint64(8) * DocumentRecordSize);
 }
 
 void TestDocumentEditor::saveChecks_data()
@@ -1015,27 +1029,17 @@ void TestDocumentEditor::statusHints()
 void TestDocumentEditor::totals_data()
 {
     // Rows as "quantity|price|discount|E" (E: exempt); expected amounts of the listed rows,
-    // then taxable / VAT / with VAT / exempt / grand total.
+    // then taxable / VAT / with VAT / exempt / grand total. The arithmetic is proved by the plain
+    // totals test; these rows prove the wiring: the rows, the exempt boxes and the VAT rate read,
+    // the amounts and totals shown, a blank rate written back as "0".
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("vat");
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("discount 10") << QStringList{"3|9,99|10|"} << "22" << QStringList{"26,973"}
-                                 << QStringList{"26,97", "5,93", "32,91", "0,00", "32,91"};
-    QTest::newRow("whole amount") << QStringList{"2|10,5||"} << "22" << QStringList{"21,00"}
-                                  << QStringList{"21,00", "4,62", "25,62", "0,00", "25,62"};
-    QTest::newRow("2,675 below the half") << QStringList{"1|2,675||"} << "0" << QStringList{"2,675"}
-                                          << QStringList{"2,67", "0,00", "2,67", "0,00", "2,67"};
-    QTest::newRow("0,125 rounds up") << QStringList{"1|0,125||"} << "0" << QStringList{"0,125"}
-                                     << QStringList{"0,13", "0,00", "0,13", "0,00", "0,13"};
     QTest::newRow("taxable and exempt") << QStringList{"1|100||", "1|50||E"} << "22" << QStringList{"100,00", "50,00"}
                                         << QStringList{"100,00", "22,00", "122,00", "50,00", "172,00"};
-    QTest::newRow("tiny price") << QStringList{"1|0,0049||"} << "22" << QStringList{"0,0049"}
-                                << QStringList{"0,00", "0,00", "0,01", "0,00", "0,01"};
     QTest::newRow("blank VAT rate") << QStringList{"1|10||"} << "" << QStringList{"10,00"}
                                     << QStringList{"10,00", "0,00", "10,00", "0,00", "10,00"};
-    QTest::newRow("no rows") << QStringList{} << "" << QStringList{}
-                             << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00"};
 }
 
 void TestDocumentEditor::totals()
@@ -1089,15 +1093,10 @@ void TestDocumentEditor::newDocumentNumber_data()
     QTest::addColumn<QString>("solare");
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("expected"); // "<year>": the current year
+    // The numbering rule is proved by the plain test; these rows prove the wiring: the kind's
+    // own section read, the archive counted (and made when missing), today's year.
     QTest::newRow("no settings, no archive") << QString() << QString() << -1 << "1";
-    QTest::newRow("three archived") << "1" << "No" << 3 << "4";
     QTest::newRow("three archived, year asked") << "1" << QStringLiteral("Sì") << 3 << "4/<year>";
-    QTest::newRow("flag si") << "1" << "si" << 3 << "4";
-    QTest::newRow("flag ANNO") << "1" << "ANNO" << 3 << "4";
-    QTest::newRow("start 100") << "100" << "" << 0 << "100";
-    QTest::newRow("start 100, one saved") << "100" << "" << 1 << "101";
-    QTest::newRow("leading zeros") << "007" << "" << 0 << "7";
-    QTest::newRow("blank start counts from 1") << "  " << "" << 2 << "3";
 }
 
 void TestDocumentEditor::newDocumentNumber()
@@ -1262,38 +1261,6 @@ void TestDocumentEditor::archivedDocumentShownFieldByField()
     QVERIFY(E()->chkEs[2]->isChecked());  // empty: kept
     QVERIFY(!E()->chkEs[3]->isChecked()); // "si": kept
     QCOMPARE(E()->lblAnno->text(), QStringLiteral("2025"));
-}
-
-void TestDocumentEditor::saveAppendsThenRewritesInPlace()
-{
-    WriteArchive(m_f->archive, QList<Record>(7, SampleRecord(QStringLiteral("old"))));
-    FillValidDocument(E());
-    E()->chkSaldata->setChecked(true);
-    E()->chkEs[4]->setChecked(false);
-    E()->memTarga->setText(QStringLiteral(" 3 colli "));
-    QVERIFY(E()->cmdSalvaClick());
-    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("8"));
-    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Information);
-    QCOMPARE(m_f->dialogs.lastNotice().text, RecordAddedNotice);
-    QList<Record> stored = ReadArchive(m_f->archive);
-    QCOMPARE(stored.size(), 8);
-    const Record &r = stored[7];
-    QCOMPARE(r.text(QStringLiteral("Cliente")), QStringLiteral("Rossi Mario"));
-    QCOMPARE(r.text(QStringLiteral("Importo01")), QStringLiteral("21,00"));
-    QCOMPARE(r.text(QStringLiteral("TotFattura")), QStringLiteral("25,62"));
-    QCOMPARE(r.text(QStringLiteral("Targa")), QStringLiteral("3 colli"));
-    QCOMPARE(r.bytes().mid(4883, 3), QByteArray("\x02S\xEC", 3)); // paid: "Sì"
-    QCOMPARE(r.bytes().mid(4476 + 3 * 4, 3), QByteArray("\x02No", 3));
-
-    E()->txtRiferimenti->setText(QStringLiteral("Ordine 12"));
-    QVERIFY(E()->cmdSalvaClick());
-    QCOMPARE(E()->lblPosizione->text(), QStringLiteral("8"));
-    QCOMPARE(m_f->dialogs.lastNotice().text, RecordUpdatedNotice);
-    stored = ReadArchive(m_f->archive);
-    QCOMPARE(stored.size(), 8);
-    QCOMPARE(stored[7].text(QStringLiteral("Riferimenti")), QStringLiteral("Ordine 12"));
-    QCOMPARE(stored[6].text(QStringLiteral("Cliente")), QStringLiteral("old"));
-    QCOMPARE(QFileInfo(m_f->archive).size(), qint64(8) * DocumentRecordSize);
 }
 
 void TestDocumentEditor::refusedSavesWriteNothing_data()

@@ -53,6 +53,7 @@ private slots:
         QVERIFY(m_f->ok);
     }
     void cleanup() { m_f.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void buttonsOpenTheirWindows_data()
     {

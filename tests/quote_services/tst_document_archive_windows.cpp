@@ -13,13 +13,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/ListWindowTools.h"
 #include "support/RecordFixtures.h"
-#include "support/SpreadsheetFrame.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <functional>
 
-using namespace spreadsheet_frame;
 
 namespace {
 
@@ -56,6 +55,7 @@ class TestDocumentArchiveWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanupTestCase() { DestroyWindowSet(); }
     // The editors' buttons open the windows, owned by the editor; the searches and the import
     // are handed their editor's key.
     void buttonsOpenTheirWindows_data()
@@ -343,27 +343,8 @@ private slots:
         const QString path = f.folder.path(invoice ? "Fatture.xls" : "Preventivi.xls");
         QCOMPARE(f.dialogs.texts(DialogCall::Shell), QStringList{'"' + path + '"'});
 
-        const std::pair<const char *, int> headers[] = {
-            {invoice ? "Fattura n." : "Preventivo n.", 160}, {"Data emissione", 120}, {"Ditta emittente", 250},
-            {"Citt\xE0", 250}, {"Partita IVA", 150}, {"Codice fiscale", 150}, {"Cognome e nome Cliente", 250},
-            {"Via e numero civico", 250}, {"CAP", 70}, {"Citt\xE0", 250}, {"Prov.", 50}, {"Partita IVA Cliente", 150},
-            {"Codice fiscale Cliente", 150}, {"Riferimenti", 250}, {"Pagamento", 250}, {"Banca d'appoggio", 250},
-            {"IBAN", 250}, {"Totale imponibile", 150}, {"% IVA", 100}, {"Totale imposta", 150}, {"Totale IVA inclusa", 150},
-            {"Totale esente", 150}, {invoice ? "TOTALE FATTURA" : "TOTALE PREVENTIVO", 150}, {"Note", 350},
-            {invoice ? "Saldata" : "In sospeso", 100}};
-        QByteArray rows = "<tr>";
-        for (const auto &[text, width] : headers)
-            rows += HeaderCell(text, width);
-        rows += "</tr><tr>" + Left("7") + Left("05/03/2026") + Left("Officine") + Left("Forl\xEC") + Left("") + Left("")
-                + Left("Rossi &amp; Figli &lt;srl&gt;") + Left("") + Left("47121") + Left("") + Left("") + Left("") + Left("")
-                + Left("Sconto 5 \x80") + Left("") + Left("") + Left("") + Right("100,00") + Right("22") + Right("22,00")
-                + Right("122,00") + Right("0,00") + Right("122,00") + Left("a&gt;b") + Left("S\xEC") + "</tr><tr>" + Left("8");
-        for (int c = 2; c <= 17; ++c)
-            rows += Left("");
-        for (int c = 18; c <= 23; ++c)
-            rows += Right("");
-        rows += Left("nuova nota") + Left("") + "</tr>";
-        QCOMPARE(file, Frame(invoice ? "Riepilogo annuale fatture" : "Riepilogo annuale preventivi", rows));
+        // The header row and the two documents, the note typed into the grid, in windows-1252.
+        QCOMPARE(file, FixtureBytes(invoice ? "exports/Fatture.xls" : "exports/Preventivi.xls"));
     }
 
     // An empty archive: ten empty grid rows, and a file of the header and ten rows of 25 empty

@@ -20,6 +20,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ListWindowTools.h"
 #include "support/RecordFixtures.h"
+#include "support/FixtureFiles.h"
 #include "support/SpreadsheetFrame.h"
 #include "support/WindowTools.h"
 
@@ -110,9 +111,8 @@ class TestRegistryWindows : public QObject
 {
     Q_OBJECT
 private slots:
-    // Each case starts from a fresh window set: the card fixture keeps the set between cases,
-    // and these cases look at cards they did not open.
-    void cleanup() { DestroyWindowSet(); }
+    // The window set is created by the first fixture and kept for the program's cases.
+    void cleanupTestCase() { DestroyWindowSet(); }
     // The card's buttons open its windows, owned by the card, the search handed the card's key;
     // captions, the criteria in their Enter ring, and the design texts of the count labels.
     void windowsAsDesigned_data() { AddRegistryRows(); }
@@ -362,14 +362,15 @@ private slots:
         CardFixture f(kind);
         QVERIFY(f.ok);
         WriteArchive(f.archive, Cards(kind, {Case(kind).nameField + "=Rossi|IndirizzoRes=Via Roma 1|ComuneRes=Roma"}));
-        // The window set lives across the rows: a card keeps what an earlier row showed on it, so
-        // "writes nothing" is "is as it was before the pick".
+        // The window set lives across the rows: a card or an editor keeps what an earlier row
+        // showed on it, so "writes nothing" is "is as it was before the pick".
         const std::array<TCardWindow *, 2> cards{frmClienti, frmFornitori};
         std::array<QString, 2> names, positions;
         for (size_t i = 0; i < cards.size(); ++i) {
             names[i] = cards[i]->fieldText("Ditta");
             positions[i] = cards[i]->lblPosizione->text();
         }
+        const QString editorCustomer = frmPreventivi->txtCliente->text();
         bool closed = false;
         RunSearch(f, [&](TSearchWindow *w) {
             w->lblMemory->setText(key);
@@ -382,7 +383,7 @@ private slots:
             closed = !w->isVisible();
         });
         QVERIFY(closed);
-        QCOMPARE(frmPreventivi->txtCliente->text(), QString());
+        QCOMPARE(frmPreventivi->txtCliente->text(), editorCustomer);
         for (size_t i = 0; i < cards.size(); ++i) {
             QCOMPARE(cards[i]->fieldText("Ditta"), names[i]);
             QCOMPARE(cards[i]->lblPosizione->text(), positions[i]);
@@ -529,25 +530,8 @@ private slots:
         QCOMPARE(f.dialogs.texts(DialogCall::Shell), QStringList{'"' + f.folder.path("Clienti.xls") + '"'});
         QCOMPARE(path, f.folder.path("Clienti.xls"));
 
-        const std::pair<const char *, int> headers[] = {
-            {"Cliente", 250}, {"Denominazione Ditta", 250}, {"Sesso", 150}, {"Telefono preferenziale", 250},
-            {"Indirizzo di residenza", 300}, {"Comune di residenza", 250}, {"CAP", 180}, {"Tel. casa", 250},
-            {"Tel. ufficio", 250}, {"Tel. cellulare", 250}, {"Indirizzo PEC", 250}, {"E-mail", 250}, {"Codice fiscale", 250},
-            {"Partita IVA", 250}, {"Carta di credito n.", 300}, {"IBAN", 300}, {"Tipo documento", 250},
-            {"Numero documento", 200}, {"Ente rilascio", 250}, {"Data rilascio", 200}, {"Data scadenza", 200},
-            {"Prodotti e servizi di interesse", 350}, {"Questioni in sospeso", 350}, {"Note", 350}, {"Codice Destinatario", 200}};
-        QByteArray rows = "<tr>";
-        for (const auto &[text, width] : headers)
-            rows += HeaderCell(text, width);
-        rows += "</tr><tr>" + Left("Rossi") + Left("Gomme &amp; Cerchi &lt;Srl&gt;") + Left("M") + Left("") + Left("")
-                + Left("Forl\xEC FC");
-        for (int c = 7; c <= 23; ++c)
-            rows += Left("");
-        rows += Left("sconto 5 \x80") + Left("") + "</tr><tr>" + Left("Verdi Anna");
-        for (int c = 2; c <= 22; ++c)
-            rows += Left("");
-        rows += Left("nuova") + Left("") + Left("") + "</tr>";
-        QCOMPARE(file, Frame("Riepilogo Clienti", rows));
+        // The header row and the two customers, the note typed into the grid, in windows-1252.
+        QCOMPARE(file, FixtureBytes("exports/Clienti.xls"));
     }
 
     // The export window's status line: each command picture puts its hint there, and the pointer

@@ -8,6 +8,16 @@
 #include <QFile>
 #include <QList>
 
+// Item row 1..30 of a document record written field by field: texts for Quant, Codice, Desc,
+// Prezzo, PercSconto and Importo (each cut to its field), the exempt flag as "Sì" or "No".
+inline void SetDocumentRow(Record &r, int row, const QStringList &texts, bool exempt)
+{
+    const QStringList stems{"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"};
+    for (qsizetype i = 0; i < stems.size(); ++i)
+        r.setText(RowFieldName(stems.at(i), row), texts.value(i));
+    r.setSiNo(RowFieldName(QStringLiteral("Es"), row), exempt);
+}
+
 // Record k of an archive.
 inline Record ReadRecord(const QString &path, int k)
 {

@@ -1,7 +1,11 @@
 #pragma once
 // The document editor tests' fixture, for either kind: a fresh program folder, scripted dialogs,
-// a fixed today, the window set created, the kind's editor opened on its year archive and shown
-// active. The kind's own texts and dates that the tests expect stand in EditorKindCase.
+// a fixed today, the window set, the kind's editor opened on its year archive and shown active
+// (showing loads the company block and empties the document). The window set is created by the
+// first fixture of a test program and kept for the next ones, as the card fixture keeps it; a
+// fixture going hides every window it left shown, and the test's cleanupTestCase destroys the
+// set (DestroyWindowSet). The kind's own texts and dates that the tests expect stand in
+// EditorKindCase.
 #include "common/Forms.h"
 #include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
@@ -9,6 +13,7 @@
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 #include "support/WindowTools.h"
 
 #include <QApplication>
@@ -80,7 +85,8 @@ public:
     explicit EditorFixture(DocumentKind kind) : k(KindCase(kind))
     {
         SetTodayForTesting(k.today);
-        CreateWindowSet();
+        CreateWindowSet(); // once: a set already there stays
+        HideShownWindows();
         editor = EditorOf(kind);
         archive = folder.path(k.archiveName);
         settings = folder.path(QStringLiteral("Numerazione.ini"));
@@ -89,13 +95,14 @@ public:
             editor->lblAnno->setText(k.year); // as the invoice year menu leaves it
         ShowForm(editor);
         editor->activateWindow();
-        ok = QTest::qWaitForWindowActive(editor);
+        QApplication::setActiveWindow(editor);
+        ok = QTest::qWaitForWindowActive(editor) && QApplication::activeWindow() == editor;
         dialogs.clear();
     }
     ~EditorFixture()
     {
         SetModalHook({});
-        DestroyWindowSet();
+        HideShownWindows();
         SetTodayForTesting(QDate());
     }
 

@@ -74,6 +74,7 @@ class TestWarehouseWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanupTestCase() { DestroyWindowSet(); }
     // From each editor's product link: the row's key and quantity handed over, the click's
     // details, and the import of exactly the picked product of two with the same line; with the
     // stock update only that product's stock and value change, without it the file stays as it

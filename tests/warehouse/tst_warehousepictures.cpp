@@ -34,6 +34,7 @@ private slots:
                  7);
     }
     void cleanup() { m_world.reset(); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     void inventory()
     {

@@ -86,64 +86,6 @@ QString RowFieldName(const QString &stem, int row)
     return stem + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
-namespace {
-
-// The seven row arrays, resolved once.
-struct RowArrays
-{
-    FieldArray quant, codice, desc, prezzo, percSconto, importo, es;
-};
-
-const RowArrays &Rows()
-{
-    static const RowArrays rows{
-        {DocumentLayout(), QStringLiteral("Quant")},   {DocumentLayout(), QStringLiteral("Codice")},
-        {DocumentLayout(), QStringLiteral("Desc")},    {DocumentLayout(), QStringLiteral("Prezzo")},
-        {DocumentLayout(), QStringLiteral("PercSconto")}, {DocumentLayout(), QStringLiteral("Importo")},
-        {DocumentLayout(), QStringLiteral("Es")}};
-    return rows;
-}
-
-// Row 1..30 of a document record; anything else is a programming error, as an unknown field name.
-void CheckRow(const Record &record, int row)
-{
-    if (&record.layout() != &DocumentLayout() || row < 1 || row > DocumentRowCount)
-        qFatal("Document row %d does not exist", row);
-}
-
-void Store(Record &record, FieldSlot f, const QString &text) { WriteStoredText(record.bytes().data() + f.offset, f.capacity, text); }
-
-} // namespace
-
-RigaDocumento ReadRow(const Record &record, int row)
-{
-    CheckRow(record, row);
-    const RowArrays &a = Rows();
-    const RecordView v(record);
-    RigaDocumento r;
-    r.quant = v.text(a.quant[row]);
-    r.codice = v.text(a.codice[row]);
-    r.desc = v.text(a.desc[row]);
-    r.prezzo = v.text(a.prezzo[row]);
-    r.percSconto = v.text(a.percSconto[row]);
-    r.importo = v.text(a.importo[row]);
-    r.es = v.siNo(a.es[row], false);
-    return r;
-}
-
-void WriteRow(Record &record, int row, const RigaDocumento &riga)
-{
-    CheckRow(record, row);
-    const RowArrays &a = Rows();
-    Store(record, a.quant[row], riga.quant);
-    Store(record, a.codice[row], riga.codice);
-    Store(record, a.desc[row], riga.desc);
-    Store(record, a.prezzo[row], riga.prezzo);
-    Store(record, a.percSconto[row], riga.percSconto);
-    Store(record, a.importo[row], riga.importo);
-    Store(record, a.es[row], SiNoText(riga.es));
-}
-
 DocumentTransport TrimmedTransport(const DocumentTransport &t)
 {
     return {Trim(t.veicolo), Trim(t.marca), Trim(t.colore), Trim(t.immatricolazione), Trim(t.alimentazione), Trim(t.targa)};

@@ -23,18 +23,6 @@ const QStringList &DocumentSingleFields();
 // "Quant" and 7 give "Quant07".
 QString RowFieldName(const QString &stem, int row);
 
-// Item row i of a document: element i of the seven arrays.
-struct RigaDocumento
-{
-    QString quant;
-    QString codice;
-    QString desc;
-    QString prezzo;
-    QString percSconto;
-    QString importo;
-    bool es = false; // VAT-exempt
-};
-
 // The customer block of a document, as the customer search hands it to an editor.
 struct DocumentCustomer
 {
@@ -60,10 +48,6 @@ struct DocumentTransport
 };
 // The six texts, each trimmed.
 DocumentTransport TrimmedTransport(const DocumentTransport &t);
-
-// Row 1..30, texts trimmed; the exempt flag is set only by a stored "Sì".
-RigaDocumento ReadRow(const Record &record, int row);
-void WriteRow(Record &record, int row, const RigaDocumento &riga);
 
 enum class DocumentKind { Quote, Invoice };
 

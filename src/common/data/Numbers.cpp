@@ -166,14 +166,6 @@ bool TryStrToExtended(QLatin1String bytes, long double &out) { return ParseExten
 bool TryStrToFloat(QStringView s, double &out) { return ParseDouble(s.utf16(), s.size(), out); }
 bool TryStrToFloat(QLatin1String bytes, double &out) { return ParseDouble(Bytes(bytes), bytes.size(), out); }
 
-double StrToFloat(const QString &s)
-{
-    double v = 0;
-    if (!TryStrToFloat(s, v))
-        throw ConvertError("'" + s.toStdString() + "' is not a valid floating point value");
-    return v;
-}
-
 namespace {
 
 // Significant digits (no leading zero) and the decimal exponent of the first one, as
@@ -388,16 +380,6 @@ bool TryStrToInt(const QString &s, int &out)
     out = int(v);
     return true;
 }
-
-int StrToInt(const QString &s)
-{
-    int v = 0;
-    if (!TryStrToInt(s, v))
-        throw ConvertError("'" + s.toStdString() + "' is not a valid integer value");
-    return v;
-}
-
-QString IntToStr(long long v) { return QString::number(v); }
 
 QString CompleteAmountText(const QString &text)
 {

@@ -24,7 +24,6 @@ bool TryStrToFloat(QStringView s, double &out);
 // The same over the bytes of a stored field (only ASCII characters can belong to a number).
 bool TryStrToFloat(QLatin1String bytes, double &out);
 inline bool TryStrToFloat(const QString &s, double &out) { return TryStrToFloat(QStringView(s), out); }
-double StrToFloat(const QString &s); // throws ConvertError
 // Text to number as TryStrToFloat reads it, kept at 80-bit extended precision (prices,
 // quantities and rates stay extended until they are multiplied): it fails only beyond the
 // extended range.
@@ -49,8 +48,6 @@ QString FloatToStr(double v);
 void FloatToStr(double v, NumberText &out);
 // Whole numbers: decimal with optional sign, or hexadecimal after "$".
 bool TryStrToInt(const QString &s, int &out);
-int StrToInt(const QString &s); // throws ConvertError
-QString IntToStr(long long v);
 
 // Completes a number text to at least two decimals (",00" or a trailing "0"): 5 -> 5,00,
 // 18,9 -> 18,90; never cuts. The amount texts of the card windows are completed this way.

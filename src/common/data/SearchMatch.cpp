@@ -50,8 +50,3 @@ bool SearchCriteria::matches(const RecordView &record) const
             return false;
     return true;
 }
-
-bool CriterionMatches(const QString &typed, const QString &field)
-{
-    return !Trim(typed).isEmpty() && ContainsTextNoCase(field, typed);
-}

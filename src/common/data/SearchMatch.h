@@ -41,7 +41,3 @@ private:
     std::vector<Criterion> m_criteria; // the counted ones
     int m_filled = 0;
 };
-
-// The single-criterion rule on texts: key as typed occurs in field, A-Z folded; a key that is
-// blank after trimming never matches.
-bool CriterionMatches(const QString &typed, const QString &field);

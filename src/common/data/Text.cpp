@@ -146,12 +146,6 @@ bool TryStrToDate(const QString &s, QDate &out)
     return true;
 }
 
-bool IsValidDate(const QString &s)
-{
-    QDate d;
-    return TryStrToDate(s, d);
-}
-
 QString DateToStr(const QDate &d)
 {
     const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };

@@ -39,7 +39,6 @@ QDate Today();
 void SetTodayForTesting(const QDate &d); // an invalid date returns to the clock
 // Converts a date text read day, month, year; false when it is not a date.
 bool TryStrToDate(const QString &s, QDate &out);
-bool IsValidDate(const QString &s);
 // Ten characters: dd/mm/yyyy with the date separator.
 QString DateToStr(const QDate &d);
 // The four digits of the current year.

@@ -5,9 +5,10 @@
 #include "common/data/RecordScan.h"
 #include "common/data/Text.h"
 
+#include <QLatin1String>
+
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -30,8 +31,20 @@ QLatin1String TrimmedView(QLatin1String s)
     return QLatin1String(b, e - b);
 }
 
+QStringView TrimmedView(QStringView s)
+{
+    const QChar *b = s.data();
+    const QChar *e = b + s.size();
+    while (b < e && b->unicode() <= 32)
+        ++b;
+    while (e > b && e[-1].unicode() <= 32)
+        --e;
+    return QStringView(b, e - b);
+}
+
 // A text converted at extended precision; a failure names the field.
-long double Extended(QLatin1String text, int row, TotalsField field)
+template <class Text>
+long double Extended(Text text, int row, TotalsField field)
 {
     long double v = 0;
     if (!TryStrToExtended(text, v))
@@ -49,7 +62,8 @@ double Stored(long double v, int row, TotalsField field)
 }
 
 // A text converted and stored as a double, as the amounts are read back.
-double StoredValue(QLatin1String text, int row, TotalsField field)
+template <class Text>
+double StoredValue(Text text, int row, TotalsField field)
 {
     double v = 0;
     if (!TryStrToFloat(text, v))
@@ -75,25 +89,11 @@ void RoundedAmountText(double value, int decimals, NumberText &out, int row, Tot
     AmountText(RoundDecimals(StoredValue(shown.view(), row, field), decimals), out);
 }
 
-} // namespace
-
-bool StoredAmountKeepsValue(const QString &text, int capacity)
-{
-    const QString t = Trim(text);
-    if (t.isEmpty())
-        return true;
-    double full = 0;
-    if (!TryStrToFloat(t, full))
-        return false;
-    if (t.size() <= capacity)
-        return true;
-    double cut = 0;
-    if (!TryStrToFloat(LeftChars(t, quint16(capacity)), cut))
-        return false;
-    return std::trunc(cut) == std::trunc(full);
-}
-
-void ComputeDocumentTotals(const TotalsFieldsView &in, TotalsTexts &out)
+// The one computation, over the texts of the editor (QString) or the bytes of a stored record
+// (views of its Windows-1252 bytes): both convert, trim and test for blanks alike, a character
+// outside ASCII never being part of a number or a blank.
+template <class Input>
+void ComputeTotals(const Input &in, TotalsTexts &out)
 {
     out.importoState.fill(TotalsAmount::Kept);
     out.quantDefaulted.fill(false);
@@ -107,9 +107,9 @@ void ComputeDocumentTotals(const TotalsFieldsView &in, TotalsTexts &out)
         for (int i = 0; i < TotalsRowCount; ++i) {
             const std::size_t k = std::size_t(i);
             const int row = i + 1;
-            const TotalsFieldsView::Row &r = in.rows[k];
-            const QLatin1String quant = TrimmedView(r.quant);
-            const QLatin1String prezzo = TrimmedView(r.prezzo);
+            const auto &r = in.rows[k];
+            const auto quant = TrimmedView(r.quant);
+            const auto prezzo = TrimmedView(r.prezzo);
             if (quant.isEmpty() && prezzo.isEmpty()) {
                 out.importoState[k] = TotalsAmount::Emptied; // an empty row shows and counts no amount
                 continue;
@@ -117,7 +117,7 @@ void ComputeDocumentTotals(const TotalsFieldsView &in, TotalsTexts &out)
             // The defaults "1" and "0,00" are written in before anything converts.
             out.quantDefaulted[k] = quant.isEmpty();
             out.prezzoDefaulted[k] = prezzo.isEmpty();
-            const QLatin1String sconto = TrimmedView(r.sconto);
+            const auto sconto = TrimmedView(r.sconto);
             double d = 0;
             if (!sconto.isEmpty())
                 d = Stored(Extended(sconto, row, TotalsField::Sconto), row, TotalsField::Sconto);
@@ -174,36 +174,28 @@ void ComputeDocumentTotals(const TotalsFieldsView &in, TotalsTexts &out)
     }
 }
 
+} // namespace
+
+bool StoredAmountKeepsValue(const QString &text, int capacity)
+{
+    const QString t = Trim(text);
+    if (t.isEmpty())
+        return true;
+    double full = 0;
+    if (!TryStrToFloat(t, full))
+        return false;
+    if (t.size() <= capacity)
+        return true;
+    double cut = 0;
+    if (!TryStrToFloat(LeftChars(t, quint16(capacity)), cut))
+        return false;
+    return std::trunc(cut) == std::trunc(full);
+}
+
 TotalsResult ComputeDocumentTotals(const TotalsInput &input)
 {
-    // The texts as bytes: ASCII stays, every other character becomes a byte that no number
-    // and no trim accepts, so the conversions and the blank tests read them as before.
-    std::string bytes;
-    qsizetype total = input.percIva.size();
-    for (const TotalsRowInput &r : input.rows)
-        total += r.quant.size() + r.prezzo.size() + r.sconto.size() + r.importo.size();
-    bytes.resize(std::size_t(total));
-    char *w = bytes.data();
-    auto put = [&w](const QString &s) {
-        const char *begin = w;
-        for (QChar c : s)
-            *w++ = c.unicode() < 0x80 ? char(c.unicode()) : char(0xFF);
-        return QLatin1String(begin, w - begin);
-    };
-    TotalsFieldsView view;
-    for (int i = 0; i < TotalsRowCount; ++i) {
-        const std::size_t k = std::size_t(i);
-        const TotalsRowInput &r = input.rows[k];
-        view.rows[k].quant = put(r.quant);
-        view.rows[k].prezzo = put(r.prezzo);
-        view.rows[k].sconto = put(r.sconto);
-        view.rows[k].importo = put(r.importo);
-        view.rows[k].esente = r.esente;
-    }
-    view.percIva = put(input.percIva);
-
     TotalsTexts t;
-    ComputeDocumentTotals(view, t);
+    ComputeTotals(input, t);
 
     TotalsResult out;
     for (int i = 0; i < TotalsRowCount; ++i) {
@@ -237,6 +229,21 @@ TotalsResult ComputeDocumentTotals(const TotalsInput &input)
 
 namespace {
 
+// The fields of a stored document as views of its bytes (Windows-1252), building no string.
+struct TotalsFieldsView
+{
+    struct Row
+    {
+        QLatin1String quant;
+        QLatin1String prezzo;
+        QLatin1String sconto;
+        QLatin1String importo;
+        bool esente = false;
+    };
+    std::array<Row, TotalsRowCount> rows;
+    QLatin1String percIva;
+};
+
 // Where the fields of the totals lie in a document record, resolved once.
 struct StoredTotalsSlots
 {
@@ -253,8 +260,8 @@ QLatin1String StoredView(const char *record, FieldSlot f)
     return QLatin1String(b.data(), b.size());
 }
 
-} // namespace
-
+// The fields of a stored document as the editor loads them, trimmed, the exempt flag set by a
+// stored "Sì".
 TotalsFieldsView StoredTotalsFields(const char *recordBytes)
 {
     static const StoredTotalsSlots places;
@@ -272,7 +279,9 @@ TotalsFieldsView StoredTotalsFields(const char *recordBytes)
     return view;
 }
 
+} // namespace
+
 void ComputeStoredDocumentTotals(const char *recordBytes, TotalsTexts &out)
 {
-    ComputeDocumentTotals(StoredTotalsFields(recordBytes), out);
+    ComputeTotals(StoredTotalsFields(recordBytes), out);
 }

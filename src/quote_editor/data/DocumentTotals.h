@@ -5,7 +5,6 @@
 // after each operation.
 #include "common/data/Numbers.h"
 
-#include <QLatin1String>
 #include <QString>
 #include <array>
 
@@ -53,22 +52,6 @@ struct TotalsResult
 // old amount, the five totals read "0,00", and the result names the failing field.
 TotalsResult ComputeDocumentTotals(const TotalsInput &input);
 
-// The same computation over views of the fields' bytes (Windows-1252, as stored), building no
-// string: for whole-archive work.
-struct TotalsFieldsView
-{
-    struct Row
-    {
-        QLatin1String quant;
-        QLatin1String prezzo;
-        QLatin1String sconto;
-        QLatin1String importo;
-        bool esente = false;
-    };
-    std::array<Row, TotalsRowCount> rows;
-    QLatin1String percIva;
-};
-
 // What became of a row's amount text.
 enum class TotalsAmount : quint8 {
     Kept,     // not reached (a failure came first): the amount keeps its text
@@ -94,11 +77,9 @@ struct TotalsTexts
     TotalsField failField = TotalsField::None;
 };
 
-void ComputeDocumentTotals(const TotalsFieldsView &fields, TotalsTexts &out);
-// The fields of a stored document (TSchedaDocumento) as the editor loads them, trimmed, the
-// exempt flag set by a stored "Sì"; recordBytes holds one whole record.
-TotalsFieldsView StoredTotalsFields(const char *recordBytes);
-// The totals of a stored document as "Calcola" would compute them once it is on screen.
+// The totals of a stored document (TSchedaDocumento) as "Calcola" would compute them once it is
+// on screen, straight from its bytes (the fields trimmed as the editor loads them, the exempt
+// flag set by a stored "Sì"): for whole-archive work. recordBytes holds one whole record.
 void ComputeStoredDocumentTotals(const char *recordBytes, TotalsTexts &out);
 
 // True when storing the text in a field of the given capacity keeps its value: it converts,

@@ -109,9 +109,6 @@ private slots:
         if (ok) {
             QCOMPARE(v, expected);
             QVERIFY2(v == expected, qPrintable(QString::number(v, 'g', 17))); // exactly, not fuzzily
-            QCOMPARE(StrToFloat(text), expected);
-        } else {
-            QVERIFY_THROWS_EXCEPTION(ConvertError, StrToFloat(text));
         }
     }
 
@@ -179,8 +176,6 @@ private slots:
         QCOMPARE(TryStrToInt(text, v), ok);
         if (ok)
             QCOMPARE(v, expected);
-        else
-            QVERIFY_THROWS_EXCEPTION(ConvertError, StrToInt(text));
     }
 
     void normalizeAmountText_data()

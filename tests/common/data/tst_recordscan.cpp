@@ -4,6 +4,7 @@
 #include "common/data/RecordFile.h"
 #include "common/data/RecordScan.h"
 #include "common/data/Text.h"
+#include "support/DocumentRecords.h"
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
@@ -28,8 +29,7 @@ QByteArray FixtureRecord(int k)
         r.setText(QStringLiteral("Cliente"), QStringLiteral("Rossi Mario"));
         r.setSiNo(QStringLiteral("Saldata"), true);
         for (int row = 1; row <= DocumentRowCount; row += 3)
-            WriteRow(r, row, {QStringLiteral("2"), QStringLiteral("A1"), QStringLiteral("Olio"), QStringLiteral("10,50"),
-                              QString(), QStringLiteral("21,00"), row % 2 == 0});
+            SetDocumentRow(r, row, {"2", "A1", "Olio", "10,50", "", "21,00"}, row % 2 == 0);
         // Blanks, controls and a no-break space around a text, written past the length rules.
         const FieldDef &note = layout.field(QStringLiteral("Note"));
         const QByteArray raw("\x09 \x01\xA0Nota\x81\x8D\x9F \x00\x1F", 14);

@@ -123,13 +123,6 @@ private slots:
         QVERIFY(s.matches(MakeRecord(DocumentLayout(), "Data=15/03/2024")));
         QVERIFY(!s.matches(MakeRecord(DocumentLayout(), "Data=15/04/2024")));
     }
-
-    void singleCriterion()
-    {
-        QVERIFY(CriterionMatches("ross", "De ROSSI"));
-        QVERIFY(!CriterionMatches(" ", "De Rossi"));
-        QVERIFY(!CriterionMatches("", "De Rossi"));
-    }
 };
 
 QTEST_APPLESS_MAIN(TestSearchMatch)

@@ -3,6 +3,7 @@
 #include "common/data/DocumentRecord.h"
 #include "common/data/SpreadsheetExport.h"
 #include "support/RecordFixtures.h"
+#include "support/FixtureFiles.h"
 #include "support/SpreadsheetFrame.h"
 
 #include <QtTest>
@@ -37,29 +38,8 @@ private slots:
         QCOMPARE(grid.cell(1, 5), QString(" ")); // empty town and province: one blank, trimmed on export
         QCOMPARE(grid.cell(1, 0), QString("2"));
 
-        QByteArray header = "<tr>";
-        const std::pair<const char *, int> headers[] = {
-            {"Denominazione Ditta", 250}, {"Titolare o responsabile", 250}, {"Recapito preferenziale", 250}, {"Indirizzo", 300},
-            {"Città", 250}, {"CAP", 150}, {"Modalità di pagamento", 250}, {"Tel. casa", 250}, {"Tel. ufficio", 250},
-            {"Tel. cellulare", 250}, {"Fax", 250}, {"E-mail", 250}, {"Codice fiscale", 250}, {"Partita IVA", 250},
-            {"Carta di credito n.", 300}, {"Scadenza", 150}, {"IBAN", 300}, {"Articoli forniti", 300},
-            {"Offerte e sconti", 300}, {"Modalità di ordine merce", 300}, {"Questioni in sospeso", 300}, {"Note", 300}};
-        for (const auto &[text, width] : headers)
-            header += HeaderCell(Cp(text).constData(), width);
-        header += "</tr>";
-
-        QByteArray first = "<tr>" + Left("Gomme &amp; Cerchi &lt;Srl&gt;") + Left("Neri") + Left("") + Left("") + Left(Cp("Forlì FC"));
-        for (int i = 6; i <= 18; ++i)
-            first += Left("");
-        first += Left(Cp("sconto 5 €")) + Left("") + Left("") + Left("a&gt;b") + "</tr>";
-        QByteArray second = "<tr>" + Left("Beta");
-        for (int i = 2; i <= 22; ++i)
-            second += Left("");
-        second += "</tr>";
-
-        const QByteArray expected = Head + "<x:Name>Riepilogo Fornitori</x:Name>" + Options + header + first + second + Tail;
         const QByteArray file = SpreadsheetExport(grid);
-        QCOMPARE(file, expected);
+        QCOMPARE(file, FixtureBytes("exports/Fornitori.xls"));
         QVERIFY(!file.contains('\n') && !file.contains('\r'));
         QVERIFY(file.contains("Forl\xEC FC"));
         QVERIFY(file.contains("5 \x80"));
@@ -83,30 +63,8 @@ private slots:
         QCOMPARE(grid.columnCount(), 24);
         QCOMPARE(grid.cell(1, 0), QString("2"));
 
-        QByteArray header = "<tr>";
-        const std::pair<const char *, int> headers[] = {
-            {"Codice articolo", 250}, {"Tipologia", 250}, {"Marca", 250}, {"Modello", 250}, {"Descrizione", 400},
-            {"Accessori", 400}, {"Fornitore", 250}, {"Recapito preferenziale", 250}, {"Data acquisto", 200},
-            {"Estremi documento acquisto", 350}, {"Modalità ordine merce", 350}, {"Giacenza", 200}, {"Costo", 200},
-            {"Valore", 200}, {"Prezzo senza IVA", 200}, {"Perc. IVA", 150}, {"Prezzo con IVA", 200},
-            {"Collocazione in magazzino", 350}, {"Altezza", 200}, {"Larghezza", 200}, {"Lunghezza", 200},
-            {"Scadenza", 200}, {"Note", 400}};
-        for (const auto &[text, width] : headers)
-            header += HeaderCell(Cp(text).constData(), width);
-        header += "</tr>";
-        QByteArray first = "<tr>";
-        for (const char *cell : {"G-205", "Gomme", "Pirelli", "P7", "Gomma &lt;205&gt; &amp; cerchio", "Valvola", "Neri", "0543 1",
-                                 "01/02/2026", "Fatt. 7", "Telefono", "10", "3,2", "32,00", "80,5", "22", "98,21", "Scaffale B",
-                                 "1", "2", "3", "2027", "più di 5 €"})
-            first += Left(Cp(cell));
-        first += "</tr>";
-        QByteArray second = "<tr>" + Left("C-01");
-        for (int i = 2; i <= 23; ++i)
-            second += Left("");
-        second += "</tr>";
-
         const QByteArray file = SpreadsheetExport(grid);
-        QCOMPARE(file, Frame("Magazzino", header + first + second));
+        QCOMPARE(file, FixtureBytes("exports/Magazzino.xls"));
         for (const char *absent : {"SOGLIA", "FILE.pdf", "ALLEGATO", "CARTELLA"})
             QVERIFY2(!file.contains(absent), absent);
     }

@@ -112,7 +112,6 @@ private slots:
         SetTodayForTesting(QDate(2026, 12, 12));
         QDate got;
         QCOMPARE(TryStrToDate(text, got), expected.isValid());
-        QCOMPARE(IsValidDate(text), expected.isValid());
         if (expected.isValid())
             QCOMPARE(got, expected);
     }
@@ -126,8 +125,10 @@ private slots:
         // Another system separator: still ten characters, and read back with it.
         SetDateSeparator(QLatin1Char('.'));
         QCOMPARE(DateToStr(QDate(2021, 12, 31)), QStringLiteral("31.12.2021"));
-        QVERIFY(IsValidDate(QStringLiteral("31.12.2021")));
-        QVERIFY(!IsValidDate(QStringLiteral("31/12/2021")));
+        QDate read;
+        QVERIFY(TryStrToDate(QStringLiteral("31.12.2021"), read));
+        QCOMPARE(read, QDate(2021, 12, 31));
+        QVERIFY(!TryStrToDate(QStringLiteral("31/12/2021"), read));
     }
 };
 

@@ -19,7 +19,6 @@ private slots:
     void flagBytesAndLoading();
     void fullCapacityRoundTrip();
     void textsAreTrimmedAndCut();
-    void rowAccessors();
     void archivePathsAndCounts();
     void recordPositionsInArchive();
 };
@@ -154,24 +153,6 @@ void TestDocumentRecord::textsAreTrimmedAndCut()
     QCOMPARE(r.text(QStringLiteral("Cliente")), QStringLiteral("Rossi Mario"));
     r.setText(RowFieldName(QStringLiteral("Importo"), 3), QStringLiteral("123456789,1234"));
     QCOMPARE(r.text(RowFieldName(QStringLiteral("Importo"), 3)), QStringLiteral("123456789,"));
-}
-
-void TestDocumentRecord::rowAccessors()
-{
-    Record r(DocumentLayout());
-    RigaDocumento riga{QStringLiteral("2"), QStringLiteral("A-1"), QStringLiteral("Vite"), QStringLiteral("10,50"),
-                       QStringLiteral("10"), QStringLiteral("18,90"), true};
-    WriteRow(r, 17, riga);
-    const RigaDocumento back = ReadRow(r, 17);
-    QCOMPARE(back.quant, riga.quant);
-    QCOMPARE(back.codice, riga.codice);
-    QCOMPARE(back.desc, riga.desc);
-    QCOMPARE(back.prezzo, riga.prezzo);
-    QCOMPARE(back.percSconto, riga.percSconto);
-    QCOMPARE(back.importo, riga.importo);
-    QCOMPARE(back.es, true);
-    QCOMPARE(r.text(QStringLiteral("Quant17")), QStringLiteral("2"));
-    QCOMPARE(ReadRow(r, 16).es, false); // an empty flag reads as not exempt
 }
 
 void TestDocumentRecord::archivePathsAndCounts()

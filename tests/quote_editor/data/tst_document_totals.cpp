@@ -4,6 +4,7 @@
 #include "common/data/Numbers.h"
 #include "quote_editor/data/DocumentRules.h"
 #include "quote_editor/data/DocumentTotals.h"
+#include "support/DocumentRecords.h"
 
 #include <QtTest>
 
@@ -39,14 +40,15 @@ void CheckStoredPathAgrees(const TotalsInput &in)
     Record record(DocumentLayout());
     for (int row = 1; row <= TotalsRowCount; ++row) {
         const TotalsRowInput &r = in.rows[std::size_t(row - 1)];
-        WriteRow(record, row, {r.quant, QStringLiteral("COD"), QStringLiteral("Descrizione"), r.prezzo, r.sconto, r.importo, r.esente});
+        SetDocumentRow(record, row, {r.quant, "COD", "Descrizione", r.prezzo, r.sconto, r.importo}, r.esente);
     }
     record.setText(QStringLiteral("PercIva"), in.percIva);
 
     TotalsInput loaded;
     for (int row = 1; row <= TotalsRowCount; ++row) {
-        const RigaDocumento riga = ReadRow(record, row);
-        loaded.rows[std::size_t(row - 1)] = {riga.quant, riga.prezzo, riga.percSconto, riga.importo, riga.es};
+        const auto text = [&record, row](const char *stem) { return record.text(RowFieldName(QString::fromLatin1(stem), row)); };
+        loaded.rows[std::size_t(row - 1)] = {text("Quant"), text("Prezzo"), text("PercSconto"), text("Importo"),
+                                             record.siNo(RowFieldName(QStringLiteral("Es"), row), false)};
     }
     loaded.percIva = record.text(QStringLiteral("PercIva"));
     const TotalsResult expected = ComputeDocumentTotals(loaded);
@@ -370,6 +372,11 @@ void TestDocumentTotals::nextDocumentNumber_data()
     QTest::newRow("blank start with suffix") << "  " << "S\u00EC" << 0 << "1/2027";
     QTest::newRow("not a number") << "abc" << "" << 3 << "-";
     QTest::newRow("decimal") << "1,5" << "" << 0 << "-";
+    QTest::newRow("start 100, one saved") << "100" << "" << 1 << "101";
+    QTest::newRow("leading zeros") << "007" << "" << 0 << "7";
+    QTest::newRow("lower-case flag without accent") << "1" << "si" << 3 << "4";
+    QTest::newRow("flag of another word") << "1" << "ANNO" << 3 << "4";
+    QTest::newRow("blank start counts from 1") << "  " << "" << 2 << "3";
 }
 
 void TestDocumentTotals::nextDocumentNumber()

@@ -1,17 +1,16 @@
-// The shared card operations over a small card: navigation, save, duplicate and failures.
-#include "common/CardArchive.h"
-#include "common/FieldTable.h"
-#include "common/data/Messages.h"
+// The shared card operations over a small card: navigation, save, duplicate and failures, each
+// with the outcome whose notice the window shows.
+#include "common/data/CardArchive.h"
 #include "common/data/RecordFile.h"
+#include "common/data/Text.h"
 #include "support/FailingRecordDevice.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
+#include <QFileInfo>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(CardOutcome)
 
 namespace {
 const RecordLayout &CardLayout()
@@ -20,22 +19,29 @@ const RecordLayout &CardLayout()
     return layout;
 }
 
+// A card whose "controls" are plain values: the name as typed and the flag's box.
 class TestCard : public CardSite
 {
 public:
     explicit TestCard(const QString &path) : CardSite(CardLayout()), path(path) {}
     QString archivePath() const override { return path; }
-    void loadCard(const Record &r) override { LoadControls(r, table()); }
-    void storeCard(Record &r) override { StoreControls(r, table()); }
-    QString recordNumber() const override { return lblPosizione.text(); }
-    void setRecordNumber(const QString &n) override { lblPosizione.setText(n); }
-    FieldControls table() { return {{"Nome", &txtNome}, {"Flag", &chkFlag}}; }
+    void loadCard(const Record &r) override
+    {
+        nome = Trim(r.text("Nome"));
+        ApplySiNo(r.text("Flag"), flag);
+    }
+    void storeCard(Record &r) override
+    {
+        r.setText("Nome", nome);
+        r.setText("Flag", SiNoText(flag));
+    }
+    QString recordNumber() const override { return number; }
+    void setRecordNumber(const QString &n) override { number = n; }
 
     QString path;
-    QLineEdit txtNome;
-    QCheckBox chkFlag;
-    QLabel lblPosizione;
-    QLabel lblFile01;
+    QString nome;
+    bool flag = false;
+    QString number;
 };
 } // namespace
 
@@ -47,9 +53,9 @@ class TestCardArchive : public QObject
     {
         for (int i = 1; i <= n; ++i) {
             card.setRecordNumber(QString());
-            card.txtNome.setText(QStringLiteral("Scheda %1").arg(i));
-            card.chkFlag.setChecked(i % 2);
-            QVERIFY(CardSave(card));
+            card.nome = QStringLiteral("Scheda %1").arg(i);
+            card.flag = i % 2;
+            QCOMPARE(CardSave(card), CardOutcome::Added);
         }
     }
 
@@ -57,24 +63,19 @@ private slots:
     void missingArchive()
     {
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
-        QVERIFY(!CardFirst(card));
+        QCOMPARE(CardFirst(card), CardOutcome::EmptyArchive);
         QVERIFY(QFile::exists(card.path));
         QCOMPARE(QFileInfo(card.path).size(), 0);
-        QCOMPARE(dlg.lastNotice().text, EmptyArchiveNotice);
         // Previous on a card numbered 1 shows nothing, even on an empty archive.
-        dlg.clear();
         card.setRecordNumber(QStringLiteral("1"));
-        QVERIFY(!CardPrevious(card));
-        QCOMPARE(dlg.calls.size(), 0);
+        QCOMPARE(CardPrevious(card), CardOutcome::Unmoved);
         // Next on a stored card of an empty archive makes it a new card.
-        QVERIFY(!CardNext(card));
+        QCOMPARE(CardNext(card), CardOutcome::EmptyArchive);
         QCOMPARE(card.recordNumber(), QString());
-        QCOMPARE(dlg.lastNotice().text, EmptyArchiveNotice);
         // Last leaves the number alone.
         card.setRecordNumber(QStringLiteral("5"));
-        QVERIFY(!CardLast(card));
+        QCOMPARE(CardLast(card), CardOutcome::EmptyArchive);
         QCOMPARE(card.recordNumber(), QStringLiteral("5"));
     }
 
@@ -100,35 +101,34 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, loaded);
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
         fill(card, 3);
-        dlg.clear();
-        card.txtNome.setText(QStringLiteral("sullo schermo"));
+        card.nome = QStringLiteral("sullo schermo");
         card.setRecordNumber(start);
-        const bool got = action == "first" ? CardFirst(card) : action == "last" ? CardLast(card) : action == "next" ? CardNext(card) : CardPrevious(card);
-        QCOMPARE(got, loaded);
+        const CardOutcome got = action == "first"  ? CardFirst(card)
+                                : action == "last" ? CardLast(card)
+                                : action == "next" ? CardNext(card)
+                                                   : CardPrevious(card);
+        // Moving shows no notice: a record loaded, or nowhere to move.
+        QCOMPARE(got, loaded ? CardOutcome::Loaded : CardOutcome::Unmoved);
+        QCOMPARE(CardDone(got), loaded);
         QCOMPARE(card.recordNumber(), expected);
-        QCOMPARE(card.txtNome.text(), loaded ? QStringLiteral("Scheda %1").arg(expected) : QStringLiteral("sullo schermo"));
-        QCOMPARE(dlg.calls.size(), 0);
+        QCOMPARE(card.nome, loaded ? QStringLiteral("Scheda %1").arg(expected) : QStringLiteral("sullo schermo"));
     }
 
     void saveAppendsThenRewrites()
     {
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
         fill(card, 3);
         card.setRecordNumber(QString());
-        card.txtNome.setText(QStringLiteral("  Quarta  "));
-        QVERIFY(CardSave(card));
+        card.nome = QStringLiteral("  Quarta  ");
+        QCOMPARE(CardSave(card), CardOutcome::Added);
         QCOMPARE(card.recordNumber(), QStringLiteral("4"));
-        QCOMPARE(dlg.lastNotice().text, RecordAddedNotice);
-        QCOMPARE(card.txtNome.text(), QStringLiteral("  Quarta  ")); // the screen keeps the blanks
-        card.txtNome.setText(QStringLiteral("Cambiata"));
-        QVERIFY(CardSave(card));
+        QCOMPARE(card.nome, QStringLiteral("  Quarta  ")); // the screen keeps the blanks
+        card.nome = QStringLiteral("Cambiata");
+        QCOMPARE(CardSave(card), CardOutcome::Updated);
         QCOMPARE(card.recordNumber(), QStringLiteral("4"));
-        QCOMPARE(dlg.lastNotice().text, RecordUpdatedNotice);
         QCOMPARE(QFileInfo(card.path).size(), 4 * CardLayout().size());
         RecordFile f = RecordFile::OpenOrCreate(card.path, CardLayout().size());
         Record r(CardLayout());
@@ -136,31 +136,34 @@ private slots:
         QCOMPARE(r.text("Nome"), QStringLiteral("Cambiata"));
     }
 
-    void failuresShowTheArchiveError()
+    void failuresAreAccessFailed()
     {
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
         fill(card, 2);
         // A record number past the end (the archive was shortened elsewhere): nothing is written.
         card.setRecordNumber(QStringLiteral("7"));
-        dlg.clear();
-        QVERIFY(!CardSave(card));
-        QCOMPARE(dlg.count(DialogCall::Notice), 1);
-        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError);
-        QCOMPARE(dlg.lastNotice().kind, NoticeKind::Error);
+        QCOMPARE(CardSave(card), CardOutcome::AccessFailed);
         QCOMPARE(QFileInfo(card.path).size(), 2 * CardLayout().size());
         QCOMPARE(card.recordNumber(), QStringLiteral("7"));
+        // A record number that is not one: no move, no write.
+        card.setRecordNumber(QStringLiteral("x"));
+        QCOMPARE(CardNext(card), CardOutcome::AccessFailed);
+        QCOMPARE(CardSave(card), CardOutcome::AccessFailed);
+        QCOMPARE(QFileInfo(card.path).size(), 2 * CardLayout().size());
         // An archive that cannot be opened: navigation leaves the card as it was.
         TestCard broken(folder.path("manca/Prova.pro"));
-        broken.txtNome.setText(QStringLiteral("resta"));
-        dlg.clear();
-        QVERIFY(!CardFirst(broken));
-        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError);
-        QCOMPARE(broken.txtNome.text(), QStringLiteral("resta"));
+        broken.nome = QStringLiteral("resta");
+        QCOMPARE(CardFirst(broken), CardOutcome::AccessFailed);
+        QCOMPARE(broken.nome, QStringLiteral("resta"));
+        broken.setRecordNumber(QStringLiteral("1"));
+        bool cleared = false;
+        QCOMPARE(CardDuplicate(broken, [&] { cleared = true; }), CardOutcome::AccessFailed);
+        QVERIFY(cleared); // the attachments go before the archive is tried, as the number does
+        QCOMPARE(broken.recordNumber(), QString());
     }
 
-    // A save that fails part way: the archive error, the archive byte for byte as before, the
+    // A save that fails part way: the access failure, the archive byte for byte as before, the
     // card still new (or at its place); the save again puts the card there once.
     void failedSaveThenRetry_data()
     {
@@ -175,7 +178,6 @@ private slots:
         QFETCH(bool, newCard);
         QFETCH(qint64, allow);
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
         fill(card, 2);
         QFile file(card.path);
@@ -183,18 +185,15 @@ private slots:
         const QByteArray before = file.readAll();
         file.close();
         card.setRecordNumber(newCard ? QString() : QStringLiteral("2"));
-        card.txtNome.setText(QStringLiteral("Salvata"));
-        dlg.clear();
+        card.nome = QStringLiteral("Salvata");
         {
             FailingRecordDevice device(allow, 1);
-            QVERIFY(!CardSave(card));
-            QCOMPARE(dlg.lastNotice().text, ArchiveAccessError);
+            QCOMPARE(CardSave(card), CardOutcome::AccessFailed);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), before);
             file.close();
             QCOMPARE(card.recordNumber(), newCard ? QString() : QStringLiteral("2"));
-            QVERIFY(CardSave(card));
-            QCOMPARE(dlg.lastNotice().text, newCard ? RecordAddedNotice : RecordUpdatedNotice);
+            QCOMPARE(CardSave(card), newCard ? CardOutcome::Added : CardOutcome::Updated);
         }
         QCOMPARE(card.recordNumber(), newCard ? QStringLiteral("3") : QStringLiteral("2"));
         RecordFile f = RecordFile::OpenOrCreate(card.path, CardLayout().size());
@@ -206,59 +205,54 @@ private slots:
         QCOMPARE(r.text("Nome"), QStringLiteral("Scheda 1"));
     }
 
-    // A rewrite that fails and cannot be undone: the notice says the card may be damaged.
+    // A rewrite that fails and cannot be undone: the outcome says the archive may be damaged.
     void failedUndoIsTold()
     {
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
         fill(card, 1);
-        card.txtNome.setText(QStringLiteral("Altra"));
+        card.nome = QStringLiteral("Altra");
         FailingRecordDevice device(3, -1);
-        QVERIFY(!CardSave(card));
-        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice);
+        QCOMPARE(CardSave(card), CardOutcome::ArchiveDamaged);
+    }
+
+    // A card whose texts cannot be stored as they are: nothing is written.
+    void notStorableWritesNothing()
+    {
+        TempProgramFolder folder;
+        struct Refusing : TestCard {
+            using TestCard::TestCard;
+            bool canStoreCard() override { return false; }
+        } card(folder.path("Prova.pro"));
+        card.nome = QStringLiteral("Nuova");
+        QCOMPARE(CardSave(card), CardOutcome::NotStorable);
+        QCOMPARE(QFile::exists(card.path), false);
     }
 
     void flagsLoadByTheSiNoRule()
     {
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
         fill(card, 2); // record 1 checked, record 2 not
-        QVERIFY(CardFirst(card));
-        QVERIFY(card.chkFlag.isChecked());
-        QVERIFY(CardNext(card));
-        QVERIFY(!card.chkFlag.isChecked());
-        // A damaged flag leaves the box as the previous card had it.
-        {
-            RecordFile f = RecordFile::OpenOrCreate(card.path, CardLayout().size());
-            Record r(CardLayout());
-            r.setText("Nome", QStringLiteral("Guasta"));
-            r.setText("Flag", QStringLiteral("??"));
-            f.append(r);
-        }
-        card.chkFlag.setChecked(true);
-        QVERIFY(CardLast(card));
-        QVERIFY(card.chkFlag.isChecked());
+        QCOMPARE(CardFirst(card), CardOutcome::Loaded);
+        QVERIFY(card.flag);
+        QCOMPARE(CardNext(card), CardOutcome::Loaded);
+        QVERIFY(!card.flag);
     }
 
     void duplicate()
     {
         TempProgramFolder folder;
-        ScriptedDialogs dlg;
         TestCard card(folder.path("Prova.pro"));
-        bool cleared = false, focused = false;
-        QVERIFY(!CardDuplicate(card, [&] { cleared = true; }, [&] { focused = true; }));
-        QCOMPARE(dlg.lastNotice().text, DuplicateRefusedWarning);
-        QCOMPARE(dlg.lastNotice().kind, NoticeKind::Warning);
+        bool cleared = false;
+        QCOMPARE(CardDuplicate(card, [&] { cleared = true; }), CardOutcome::DuplicateRefused);
         QVERIFY(!cleared);
         fill(card, 1);
-        QVERIFY(CardDuplicate(card, [&] { cleared = true; }, [&] { focused = true; }));
-        QVERIFY(cleared && focused);
+        QCOMPARE(CardDuplicate(card, [&] { cleared = true; }), CardOutcome::DuplicateReady);
+        QVERIFY(cleared);
         QCOMPARE(card.recordNumber(), QString());
-        QCOMPARE(card.txtNome.text(), QStringLiteral("Scheda 1"));
-        QCOMPARE(dlg.lastNotice().text, DuplicateReadyNotice);
-        QVERIFY(CardSave(card));
+        QCOMPARE(card.nome, QStringLiteral("Scheda 1"));
+        QCOMPARE(CardSave(card), CardOutcome::Added);
         QCOMPARE(card.recordNumber(), QStringLiteral("2"));
     }
 };
