@@ -6,6 +6,8 @@
 #include "shell/MenuRiepilogo.h"
 #include "warehouse/ProductWindows.h"
 
+#include <QTimer>
+
 namespace {
 
 // What the window shows before the inventory is built.
@@ -46,11 +48,19 @@ void TfrmRiepilogo::FormShow()
 {
     TListWindow::FormShow();
     m_inventory = ReadInventory(archivePath(), filter());
+    if (!m_inventory.complete) {
+        // Part of a warehouse is no inventory: the error is told and the window closes once it
+        // is up, never showing the part it read as if it were the whole.
+        m_inventory = DesignInventory();
+        setEntries({});
+        showInventory();
+        PlainMessage(ArchiveAccessError);
+        QTimer::singleShot(0, this, [this] { closeForm(); });
+        return;
+    }
     setEntries(m_inventory.entries);
     showInventory();
-    if (!m_inventory.complete)
-        PlainMessage(ArchiveAccessError);
-    else if (m_inventory.skipped > 0)
+    if (m_inventory.skipped > 0)
         NoticeDialog(NoticeKind::Warning, InventoryLeftOutNotice(m_inventory.skipped));
     txtTrova->setFocus(Qt::OtherFocusReason);
 }

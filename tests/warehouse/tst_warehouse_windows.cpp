@@ -20,6 +20,7 @@
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
 
+#include <QDir>
 #include <optional>
 
 namespace {
@@ -422,6 +423,20 @@ private slots:
         QVERIFY(!frmMenuRiepilogo->lblAttendere->isVisible());
         QCOMPARE(f.dialogs.texts(DialogCall::Notice), leftOut ? QStringList{InventoryLeftOutNotice(leftOut)} : QStringList());
         QCOMPARE(f.dialogs.calls.size(), leftOut);
+    }
+
+    // A product file that cannot be read: the error is told and the inventory closes, showing
+    // nothing of what it read.
+    void inventoryUnreadableArchiveCloses()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        QVERIFY(QDir().mkpath(f.folder.path("Magazzino.pro")));
+        TfrmRiepilogo w(nullptr);
+        w.show(); // it closes itself at once: nothing to wait for
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        QCOMPARE(w.lstRecords->count(), 0);
+        QCOMPARE(w.lblTotale->text(), QStringLiteral("0,00"));
+        QTRY_VERIFY(!w.isVisible());
     }
 
     // The inventory's find box and print: an empty inventory tells so as an information notice;
