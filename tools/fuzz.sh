@@ -34,7 +34,7 @@ else
 fi
 
 mkdir -p "$BUILD"
-if ! { cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON &&
+if ! { cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON -DCMAKE_UNITY_BUILD=ON &&
        cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}"; } >"$BUILD/fuzz-build.log" 2>&1; then
   cat "$BUILD/fuzz-build.log"
   echo "fuzz: the targets do not build"

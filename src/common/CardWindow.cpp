@@ -21,7 +21,6 @@ constexpr int kContainerWidth = 1000, kContainerHeight = 700;
 constexpr int kSectionsLeft = 12, kSectionsWidth = 784, kSectionGap = 4;
 constexpr int kColumnLeft = 808, kColumnWidth = 180;
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QByteArray EditName(const char *field) { return QByteArray("txt") + field; }
 
@@ -141,12 +140,12 @@ void TCardWindow::buildHiddenFields()
         return;
     for (int n = 1; n <= 3; ++n) {
         const std::size_t k = std::size_t(n - 1);
-        lblFile[k] = MakeHiddenLabel(this, ("lblFile" + Two(n)).toLatin1().constData());
+        lblFile[k] = MakeHiddenLabel(this, ("lblFile" + TwoDigits(n)).toLatin1().constData());
         m_fields.emplace_back(AttachmentFileField(n), lblFile[k]);
     }
     for (int n = 1; n <= 3; ++n) {
         const std::size_t k = std::size_t(n - 1);
-        lblDesc[k] = MakeHiddenLabel(this, ("lblDesc" + Two(n)).toLatin1().constData());
+        lblDesc[k] = MakeHiddenLabel(this, ("lblDesc" + TwoDigits(n)).toLatin1().constData());
         m_fields.emplace_back(AttachmentDescField(n), lblDesc[k]);
     }
 }

@@ -21,9 +21,8 @@
 
 namespace {
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QByteArray RowName(const char *stem, int row) { return (QString::fromLatin1(stem) + Two(row)).toLatin1(); }
+QByteArray RowName(const char *stem, int row) { return (QString::fromLatin1(stem) + TwoDigits(row)).toLatin1(); }
 
 // The caption over a row edit's column, as messages name it.
 QString RowFieldCaption(const char *stem)
@@ -196,7 +195,7 @@ void TDocumentEditor::buildRowPages()
     static const char letters[] = "ABCDEF";
     for (int page = 1; page <= 6; ++page) {
         const QByteArray letter(1, letters[page - 1]);
-        QFrame *p = MakePanel(panContainer, ("grpPage" + Two(page).toLatin1()).constData(), 24, 350, 945, 230, BoxStyle);
+        QFrame *p = MakePanel(panContainer, ("grpPage" + TwoDigits(page).toLatin1()).constData(), 24, 350, 945, 230, BoxStyle);
         grpPage[std::size_t(page - 1)] = p;
         QFrame *back = MakePanel(p, ("shpIndietro_" + letter).constData(), 8, 8, 50, 30, QStringLiteral("background: #E8EEF8;"));
         QFrame *strip = MakePanel(p, ("titProdotti_" + letter).constData(), 64, 8, 817, 30,

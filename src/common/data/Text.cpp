@@ -146,10 +146,11 @@ bool TryStrToDate(const QString &s, QDate &out)
     return true;
 }
 
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
 QString DateToStr(const QDate &d)
 {
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(d.day()) + g_dateSeparator + two(d.month()) + g_dateSeparator
+    return TwoDigits(d.day()) + g_dateSeparator + TwoDigits(d.month()) + g_dateSeparator
            + QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 

@@ -11,6 +11,8 @@ QString RightChars(const QString &s, quint16 n);
 QString MidChars(const QString &s, quint16 from, quint16 count);
 // True when every character is 0-9; true for the empty text.
 bool IsDigitsOnly(const QString &s);
+// n with at least two digits ("07", "12"): row, slot and field numbers.
+QString TwoDigits(int n);
 
 // The program's trim: removes every code unit up to 32 from both ends, nothing else.
 QString Trim(const QString &s);

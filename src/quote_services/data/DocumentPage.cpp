@@ -17,7 +17,6 @@ ReportFont Arial(double size, bool bold = false)
     return f;
 }
 
-QString Nn(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 
 struct Column
 {
@@ -119,7 +118,7 @@ std::unique_ptr<Report> BuildDocumentPage(const DocumentPageTexts &texts)
     p->addHLine(QStringLiteral("linSepara01"), 3, 87, 184);
     for (const Column &c : kColumns)
         for (int i = 1; i <= 30; ++i)
-            p->addMemo(QLatin1String(c.stem) + Nn(i), c.x, 88 + (i - 1) * 5.0, c.w, 4.5, QString(), Arial(8))->align = c.align;
+            p->addMemo(QLatin1String(c.stem) + TwoDigits(i), c.x, 88 + (i - 1) * 5.0, c.w, 4.5, QString(), Arial(8))->align = c.align;
 
     // Totals box: the filled captions first, the box and its lines over them.
     const QStringList captions = TotalCaptions(texts.totalCaption);
@@ -194,7 +193,7 @@ void FillDocumentPage(Report &page, const DocumentPageTexts &texts, const Docume
                                                 &DocumentPageRow::importo};
     for (int c = 0; c < 6; ++c)
         for (int i = 0; i < 30; ++i)
-            page.memo(QLatin1String(kColumns[c].stem) + Nn(i + 1)).setText(Trim(d.rows[size_t(i)].*fields[c]));
+            page.memo(QLatin1String(kColumns[c].stem) + TwoDigits(i + 1)).setText(Trim(d.rows[size_t(i)].*fields[c]));
 
     const QStringList captions = TotalCaptions(texts.totalCaption);
     for (int i = 0; i < 6; ++i)

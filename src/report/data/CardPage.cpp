@@ -10,7 +10,6 @@ namespace {
 const QColor kDarkOrange(0xFF, 0x8C, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
 
-QString Nn(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 
 ReportFont Arial(double size, const QColor &color)
 {
@@ -88,11 +87,11 @@ std::unique_ptr<Report> BuildCardPage()
     p->addHLine(QStringLiteral("linSepara01"), 23, 16, 165);
     for (int n = 1; n <= CardPageRowCount; ++n) {
         const double top = 24 + 10 * (n - 1);
-        ReportMemo *caption = p->addMemo(QStringLiteral("titCampo") + Nn(n), 3, top, 52, 6,
+        ReportMemo *caption = p->addMemo(QStringLiteral("titCampo") + TwoDigits(n), 3, top, 52, 6,
                                          QStringLiteral("Campo %1").arg(n), Arial(9, Qt::white));
         caption->fill = kTeal;
         Centred(caption);
-        Centred(p->addMemo(QStringLiteral("txtCampo") + Nn(n), 60, top, 128, 6, QString(), Arial(10, Qt::black)));
+        Centred(p->addMemo(QStringLiteral("txtCampo") + TwoDigits(n), 60, top, 128, 6, QString(), Arial(10, Qt::black)));
     }
     p->addHLine(QStringLiteral("linSepara02"), 3, 265, 185);
     ReportMemo *foot = p->addMemo(QStringLiteral("txtCalce"), 3, 269, 185, 6, QStringLiteral("Termine scheda"),
@@ -116,8 +115,8 @@ void FillCardPage(Report &page, const CardPageData &data, const QString &footer)
     page.memo(QStringLiteral("txtTitolo")).setText(data.title);
     for (int n = 1; n <= CardPageRowCount; ++n) {
         const CardPageRow &row = data.rows[std::size_t(n - 1)];
-        page.memo(QStringLiteral("titCampo") + Nn(n)).setText(row.caption);
-        page.memo(QStringLiteral("txtCampo") + Nn(n)).setText(row.value);
+        page.memo(QStringLiteral("titCampo") + TwoDigits(n)).setText(row.caption);
+        page.memo(QStringLiteral("txtCampo") + TwoDigits(n)).setText(row.value);
     }
     page.memo(QStringLiteral("txtCalce")).setText(footer);
 }

@@ -9,12 +9,11 @@
 #include <QFileInfo>
 
 namespace {
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 constexpr int kNameCapacity = 250;
 } // namespace
 
-QString AttachmentFileField(int n) { return QStringLiteral("File") + Two(n); }
-QString AttachmentDescField(int n) { return QStringLiteral("Desc") + Two(n); }
+QString AttachmentFileField(int n) { return QStringLiteral("File") + TwoDigits(n); }
+QString AttachmentDescField(int n) { return QStringLiteral("Desc") + TwoDigits(n); }
 
 QString AttachmentsFolder() { return ProgramFolder() + QStringLiteral("Documenti_Allegati/"); }
 
