@@ -17,7 +17,7 @@ const QByteArrayView No("No", 2);
 QString QuoteLine(const RecordView &record) { return DocumentListLine(record, QuoteLinePrefix); }
 QString InvoiceLine(const RecordView &record) { return DocumentListLine(record, InvoiceLinePrefix); }
 
-ListDesign Design(const RecordLayout &layout, QString (*line)(const RecordView &), bool (*select)(const RecordView &), bool sorted,
+ListDesign ListDesignOf(const RecordLayout &layout, QString (*line)(const RecordView &), bool (*select)(const RecordView &), bool sorted,
                   const char *title, const QStringList *fields = nullptr)
 {
     ListDesign d;
@@ -105,48 +105,48 @@ bool IsLowStock(const RecordView &record)
 
 const ListDesign &CustomerSearchList()
 {
-    static const ListDesign d = Design(CustomerLayout(), CustomerListLine, nullptr, true, "Riepilogo clienti", &CustomerSearchFields());
+    static const ListDesign d = ListDesignOf(CustomerLayout(), CustomerListLine, nullptr, true, "Riepilogo clienti", &CustomerSearchFields());
     return d;
 }
 
 const ListDesign &SupplierSearchList()
 {
-    static const ListDesign d = Design(SupplierLayout(), SupplierListLine, nullptr, true, "Riepilogo fornitori", &SupplierSearchFields());
+    static const ListDesign d = ListDesignOf(SupplierLayout(), SupplierListLine, nullptr, true, "Riepilogo fornitori", &SupplierSearchFields());
     return d;
 }
 
 const ListDesign &CustomerRecontactList()
 {
     static const ListDesign d =
-        Design(CustomerLayout(), CustomerRecontactLine, IsCustomerToRecontact, true, "Riepilogo clienti da ricontattare");
+        ListDesignOf(CustomerLayout(), CustomerRecontactLine, IsCustomerToRecontact, true, "Riepilogo clienti da ricontattare");
     return d;
 }
 
 const ListDesign &SupplierRecontactList()
 {
     static const ListDesign d =
-        Design(SupplierLayout(), SupplierRecontactLine, IsSupplierToRecontact, true, "Riepilogo fornitori da ricontattare");
+        ListDesignOf(SupplierLayout(), SupplierRecontactLine, IsSupplierToRecontact, true, "Riepilogo fornitori da ricontattare");
     return d;
 }
 
 const ListDesign &ProductSearchList()
 {
     static const ListDesign d =
-        Design(ProductLayout(), ProductListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
+        ListDesignOf(ProductLayout(), ProductListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
     return d;
 }
 
 const ListDesign &ProductImportList()
 {
     static const ListDesign d =
-        Design(ProductLayout(), ImportListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
+        ListDesignOf(ProductLayout(), ImportListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
     return d;
 }
 
 const ListDesign &LowStockList()
 {
     static const ListDesign d = [] {
-        ListDesign low = Design(ProductLayout(), ProductListLine, IsLowStock, true, "Materiali in esaurimento");
+        ListDesign low = ListDesignOf(ProductLayout(), ProductListLine, IsLowStock, true, "Materiali in esaurimento");
         low.unreadable = IsLowStockUnreadable;
         return low;
     }();
@@ -155,37 +155,37 @@ const ListDesign &LowStockList()
 
 const ListDesign &InventoryList()
 {
-    static const ListDesign d = Design(ProductLayout(), InventoryListLine, nullptr, true, "Inventario merce");
+    static const ListDesign d = ListDesignOf(ProductLayout(), InventoryListLine, nullptr, true, "Inventario merce");
     return d;
 }
 
 const ListDesign &QuoteSearchList()
 {
-    static const ListDesign d = Design(DocumentLayout(), QuoteLine, nullptr, true, "Riepilogo preventivi emessi", &DocumentSearchFields());
+    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteLine, nullptr, true, "Riepilogo preventivi emessi", &DocumentSearchFields());
     return d;
 }
 
 const ListDesign &PendingQuoteList()
 {
-    static const ListDesign d = Design(DocumentLayout(), QuoteLine, IsPendingQuote, false, "Riepilogo preventivi in sospeso");
+    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteLine, IsPendingQuote, false, "Riepilogo preventivi in sospeso");
     return d;
 }
 
 const ListDesign &InvoiceSearchList()
 {
-    static const ListDesign d = Design(DocumentLayout(), InvoiceLine, nullptr, false, "Riepilogo fatture emesse", &DocumentSearchFields());
+    static const ListDesign d = ListDesignOf(DocumentLayout(), InvoiceLine, nullptr, false, "Riepilogo fatture emesse", &DocumentSearchFields());
     return d;
 }
 
 const ListDesign &UnpaidInvoiceList()
 {
-    static const ListDesign d = Design(DocumentLayout(), InvoiceLine, IsUnpaidInvoice, false, "Riepilogo fatture non saldate");
+    static const ListDesign d = ListDesignOf(DocumentLayout(), InvoiceLine, IsUnpaidInvoice, false, "Riepilogo fatture non saldate");
     return d;
 }
 
 const ListDesign &QuoteImportList()
 {
-    static const ListDesign d = Design(DocumentLayout(), QuoteLine, nullptr, false, "Riepilogo preventivi emessi", &DocumentSearchFields());
+    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteLine, nullptr, false, "Riepilogo preventivi emessi", &DocumentSearchFields());
     return d;
 }
 

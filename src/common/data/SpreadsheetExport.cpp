@@ -49,7 +49,7 @@ ExportColumn NumberColumn()
     return c;
 }
 
-ExportDesign Design(const RecordLayout &layout, const char *file, const char *sheet, const char *caption, const char *guide,
+ExportDesign ExportDesignOf(const RecordLayout &layout, const char *file, const char *sheet, const char *caption, const char *guide,
                     std::vector<ExportColumn> columns)
 {
     ExportDesign d;
@@ -73,7 +73,7 @@ using F = QStringList;
 ExportDesign DocumentDesign(bool invoice)
 {
     const CellAlign R = CellAlign::Right;
-    return Design(
+    return ExportDesignOf(
         DocumentLayout(), invoice ? "Fatture.xls" : "Preventivi.xls",
         invoice ? "Riepilogo annuale fatture" : "Riepilogo annuale preventivi",
         invoice ? " Esporta archivio fatture proforma in Microsoft Excel" : " Esporta archivio preventivi in Microsoft Excel",
@@ -232,7 +232,7 @@ private:
 
 const ExportDesign &CustomerExport()
 {
-    static const ExportDesign d = Design(
+    static const ExportDesign d = ExportDesignOf(
         CustomerLayout(), "Clienti.xls", "Riepilogo Clienti", " Esporta archivio clienti in Microsoft Excel",
         "Esportazione archivio clienti in Microsoft Excel.",
         {
@@ -267,7 +267,7 @@ const ExportDesign &CustomerExport()
 
 const ExportDesign &SupplierExport()
 {
-    static const ExportDesign d = Design(
+    static const ExportDesign d = ExportDesignOf(
         SupplierLayout(), "Fornitori.xls", "Riepilogo Fornitori", " Esporta archivio fornitori in Microsoft Excel",
         "Esportazione archivio fornitori in Microsoft Excel.",
         {
@@ -299,7 +299,7 @@ const ExportDesign &SupplierExport()
 
 const ExportDesign &ProductExport()
 {
-    static const ExportDesign d = Design(
+    static const ExportDesign d = ExportDesignOf(
         ProductLayout(), "Magazzino.xls", "Magazzino", " Esporta archivio prodotti e servizi in Microsoft Excel",
         "Esportazione archivio beni e servizi in Microsoft Excel.",
         {

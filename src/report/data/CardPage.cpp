@@ -11,7 +11,7 @@ const QColor kDarkOrange(0xFF, 0x8C, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
 
 
-ReportFont Arial(double size, const QColor &color)
+ReportFont CardFont(double size, const QColor &color)
 {
     ReportFont f;
     f.family = QStringLiteral("Arial");
@@ -80,7 +80,7 @@ std::unique_ptr<Report> BuildCardPage()
 
     p->addPicture(QStringLiteral("imgLogo"), 3, 3, 17, 13)->setPicture(FolderPicture());
     ReportMemo *title = p->addMemo(QStringLiteral("txtTitolo"), 23, 3, 165, 9, QStringLiteral("Titolo Scheda"),
-                                   Arial(16, Qt::white));
+                                   CardFont(16, Qt::white));
     title->fill = kDarkOrange;
     title->align = TextAlign::Center;
     Centred(title);
@@ -88,14 +88,14 @@ std::unique_ptr<Report> BuildCardPage()
     for (int n = 1; n <= CardPageRowCount; ++n) {
         const double top = 24 + 10 * (n - 1);
         ReportMemo *caption = p->addMemo(QStringLiteral("titCampo") + TwoDigits(n), 3, top, 52, 6,
-                                         QStringLiteral("Campo %1").arg(n), Arial(9, Qt::white));
+                                         QStringLiteral("Campo %1").arg(n), CardFont(9, Qt::white));
         caption->fill = kTeal;
         Centred(caption);
-        Centred(p->addMemo(QStringLiteral("txtCampo") + TwoDigits(n), 60, top, 128, 6, QString(), Arial(10, Qt::black)));
+        Centred(p->addMemo(QStringLiteral("txtCampo") + TwoDigits(n), 60, top, 128, 6, QString(), CardFont(10, Qt::black)));
     }
     p->addHLine(QStringLiteral("linSepara02"), 3, 265, 185);
     ReportMemo *foot = p->addMemo(QStringLiteral("txtCalce"), 3, 269, 185, 6, QStringLiteral("Termine scheda"),
-                                  Arial(10, Qt::white));
+                                  CardFont(10, Qt::white));
     foot->fill = kDarkOrange;
     foot->align = TextAlign::Center;
     Centred(foot);
