@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CardOutcome)
 Q_DECLARE_METATYPE(NoticeKind)

@@ -23,7 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <map>
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 

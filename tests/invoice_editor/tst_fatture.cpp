@@ -22,7 +22,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestFatture : public QObject

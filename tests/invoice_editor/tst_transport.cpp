@@ -7,7 +7,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TestTransport : public QObject
 {

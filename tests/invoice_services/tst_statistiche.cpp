@@ -17,7 +17,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -13,7 +13,7 @@
 #include "support/WindowSetFixture.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -18,7 +18,7 @@
 #include "support/WindowSetFixture.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <unistd.h>
 

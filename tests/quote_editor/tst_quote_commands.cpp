@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

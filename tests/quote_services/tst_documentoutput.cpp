@@ -18,7 +18,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(DocumentKind)
 

@@ -16,7 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QPrintPreviewWidget>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(NoticeKind)
 

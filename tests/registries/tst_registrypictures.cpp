@@ -12,7 +12,7 @@
 #include "support/RecordFixtures.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestLogin : public QObject

@@ -8,7 +8,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestLogo : public QObject

@@ -20,7 +20,7 @@
 #include "support/TempProgramFolder.h"
 #include "warehouse/Magazzino.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestMenus : public QObject

@@ -10,7 +10,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

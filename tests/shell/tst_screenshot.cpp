@@ -24,7 +24,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

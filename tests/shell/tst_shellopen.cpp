@@ -9,7 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestShellOpen : public QObject

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

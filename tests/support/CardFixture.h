@@ -17,7 +17,7 @@
 #include "support/WindowTools.h"
 
 #include <QComboBox>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 enum class CardKind { Customer, Supplier, Product };

@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 Q_DECLARE_METATYPE(DocumentKind)

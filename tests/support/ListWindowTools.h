@@ -6,7 +6,7 @@
 #include "common/ListWindow.h"
 
 #include <QDialog>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 // Clicks a button; act works the window that opens (shown, not modal) and may close it. Gives

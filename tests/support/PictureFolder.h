@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 class PictureFolder
 {

@@ -13,7 +13,7 @@
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestWarehousePictures : public QObject

@@ -2,7 +2,7 @@
 // names, and the key written back for an editor or one of its rows.
 #include "common/data/CallerKey.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CallerWindow)
 

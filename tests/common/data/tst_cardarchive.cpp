@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CardOutcome)
 

@@ -3,7 +3,7 @@
 #include "common/data/KeyFilter.h"
 #include "common/data/Text.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(KeyFilter)
 Q_DECLARE_METATYPE(TextSteps)

@@ -4,7 +4,7 @@
 #include "common/data/ListDesigns.h"
 #include "support/RecordFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Si = QString::fromUtf8("Sì");

@@ -4,7 +4,7 @@
 #include "common/data/ListLines.h"
 #include "support/RecordFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }

@@ -8,7 +8,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Number texts with the decimal comma and the one rounding routine.
 #include "common/data/Numbers.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 class TestNumbers : public QObject

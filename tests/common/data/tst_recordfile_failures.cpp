@@ -7,7 +7,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const RecordLayout &Layout()

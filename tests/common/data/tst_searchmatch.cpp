@@ -4,7 +4,7 @@
 #include "common/data/SearchMatch.h"
 #include "support/RecordFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSearchMatch : public QObject
 {

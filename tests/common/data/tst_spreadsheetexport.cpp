@@ -6,7 +6,7 @@
 #include "support/FixtureFiles.h"
 #include "support/SpreadsheetFrame.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace spreadsheet_frame;
 

@@ -12,7 +12,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

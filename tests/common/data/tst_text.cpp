@@ -1,7 +1,7 @@
 // Text routines: cutting, testing, trimming, case and dates.
 #include "common/data/Text.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestText : public QObject
 {

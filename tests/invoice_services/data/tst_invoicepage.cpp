@@ -2,7 +2,7 @@
 #include "invoice_services/data/InvoicePage.h"
 #include "support/DocumentTestTools.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "support/DocumentRecords.h"
 #include "support/RecordFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "support/RecordFixtures.h"
 #include "support/TempProgramFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Euro = QString::fromUtf8("€ ");

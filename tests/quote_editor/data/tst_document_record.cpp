@@ -4,7 +4,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 class TestDocumentRecord : public QObject
 {

@@ -6,7 +6,7 @@
 #include "quote_editor/data/DocumentTotals.h"
 #include "support/DocumentRecords.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "support/DocumentTestTools.h"
 #include "support/TempProgramFolder.h"
 
-#include <QtTest>
+#include <QBuffer>
+#include <QTest>
 
 class TestQuotePage : public QObject
 {

@@ -3,7 +3,7 @@
 #include "registries/data/RegistryPicks.h"
 #include "support/RecordFixtures.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(RegistryPick)
 

@@ -2,7 +2,7 @@
 #include "common/data/Text.h"
 #include "report/data/ListReport.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestListReport : public QObject
 {

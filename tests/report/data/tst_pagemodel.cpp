@@ -2,7 +2,7 @@
 #include "report/data/Report.h"
 #include "report/data/TextMetrics.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "shell/data/Crypt.h"
 #include "support/TempProgramFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCrypt : public QObject
 {

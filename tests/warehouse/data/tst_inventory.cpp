@@ -6,7 +6,7 @@
 #include "warehouse/data/Inventory.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // "category:value" per product, in file order.

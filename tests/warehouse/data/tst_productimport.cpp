@@ -9,7 +9,7 @@
 #include "warehouse/data/ProductImport.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

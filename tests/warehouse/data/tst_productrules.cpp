@@ -7,7 +7,7 @@
 #include "warehouse/data/ProductRules.h"
 
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString Fails = QStringLiteral("<fails>");
