@@ -6,6 +6,7 @@
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
 #include "shell/Guida.h"
+#include "shell/data/Links.h"
 
 #include <QHeaderView>
 
@@ -128,7 +129,7 @@ void TExportWindow::cmdEsportaClick()
         return;
     }
     if (QuestionDialog(ExportDoneQuestion))
-        ShellOpen(QLatin1Char('"') + path + QLatin1Char('"'));
+        ShellOpen(QuotedPath(path));
 }
 
 void TExportWindow::cmdGuidaClick() { ShowGuide(this, m_guide); }

@@ -289,6 +289,14 @@ QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w
     AdjustWhileTyping(c->lineEdit(), whileTyping);
     AddFocusFrame(c);
     c->installEventFilter(new ProvinceFilter(c, 2, upperCaseOnExit));
+    // What the user brings in other than by typing (the menu's paste, a drop) keeps one line and
+    // the box's two characters, as in every edit.
+    QLineEdit *edit = c->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+        const QString kept = WithoutLineBreaks(t).left(2);
+        if (kept != t)
+            edit->setText(kept);
+    });
     return c;
 }
 

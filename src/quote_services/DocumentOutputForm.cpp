@@ -9,6 +9,7 @@
 #include "report/ReportOutput.h"
 #include "shell/data/LogoFile.h"
 #include "shell/data/Pictures.h"
+#include "shell/data/Links.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -136,7 +137,7 @@ void TDocumentOutputForm::exportPage(const QString &path, const QString &title, 
     }
     if (!QuestionDialog(PdfDoneQuestionText()))
         return;
-    ShellOpen(QLatin1Char('"') + path + QLatin1Char('"'));
+    ShellOpen(QuotedPath(path));
     closeForm();
 }
 

@@ -122,6 +122,25 @@ private slots:
         }
     }
 
+    // The province box's own edit: a paste from its menu keeps one line and two characters.
+    void provinceBoxPaste()
+    {
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        QLineEdit *edit = f.editor->txtProvDitta->lineEdit();
+        edit->setFocus();
+        edit->clear();
+        QApplication::clipboard()->setText(QStringLiteral("M\r\nI\r\nLANO"));
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        QAction *paste = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().startsWith(QLineEdit::tr("&Paste")))
+                paste = a;
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
+        QCOMPARE(edit->text(), QStringLiteral("MI"));
+    }
+
     // Text another window puts in stays whole (the record field cuts it on saving), but on one line.
     void textSetByTheProgram()
     {
