@@ -197,20 +197,35 @@ QString DocumentListLine(const RecordView &record, const QString &prefix)
     return f.build(record, prefix);
 }
 
+namespace {
+
+// A before b in CompareTextNoCase's order: A-Z folded to capitals, code unit by code unit, a
+// prefix before the longer text. Folded as it compares, so sorting copies no line.
+bool BeforeNoCase(const QString &a, const QString &b)
+{
+    const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t p = x[i], q = y[i];
+        if (p == q)
+            continue;
+        if (p >= u'a' && p <= u'z')
+            p = char16_t(p - 32);
+        if (q >= u'a' && q <= u'z')
+            q = char16_t(q - 32);
+        if (p != q)
+            return p < q;
+    }
+    return a.size() < b.size();
+}
+
+} // namespace
+
 void SortListEntries(ListEntries &entries)
 {
-    // Comparing the lines with A-Z folded to capitals, code unit by code unit, is
-    // CompareTextNoCase's order; the folded keys are made once instead of at every comparison.
-    std::vector<std::pair<QString, std::size_t>> keys;
-    keys.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        keys.emplace_back(UpperCase(entries[i].line), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    ListEntries sorted;
-    sorted.reserve(entries.size());
-    for (const auto &k : keys)
-        sorted.push_back(std::move(entries[k.second]));
-    entries = std::move(sorted);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ListEntry &a, const ListEntry &b) { return BeforeNoCase(a.line, b.line); });
 }
 
 QStringList ListEntryLines(const ListEntries &entries)

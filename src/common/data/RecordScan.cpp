@@ -10,8 +10,9 @@
 
 namespace {
 
-// About a megabyte of whole records per read.
-constexpr qint64 BlockBytes = qint64(1) << 20;
+// About 128 KiB of whole records per read, as much as cat reads at once: a bigger block costs
+// more in fresh pages than it saves in calls.
+constexpr qint64 BlockBytes = qint64(1) << 17;
 
 FieldSlot SlotOfField(const FieldDef &f) { return FieldSlot{f.offset, f.capacity}; }
 
