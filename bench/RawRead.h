@@ -3,9 +3,11 @@
 // looked at, timed on each iteration outside the work's own time. "raw_ms" is that time and
 // "ratio" the work's time over it.
 //
-// The raw read reads a copy of the archive written in one piece ("<archive>.raw", named in the
-// benchmark's label): a file the generator wrote one record at a time reads slower than the same
-// bytes written at once, so it would flatter every ratio.
+// Before the first iteration the archive is rewritten in one piece (named in the benchmark's
+// label), and both the work and the raw read read that file: a file the generator wrote one record
+// at a time lies in the page cache in small pieces and reads several times slower than the same
+// bytes written at once, which would slow the work and the raw read alike only if both read it;
+// the program's own archives, read back after they left the cache, lie in large pieces.
 //
 // Every benchmark runs warm and cold (the argument "cold"): cold, the memory freed by earlier
 // iterations goes back to the system before each iteration (untimed) and the raw read gets a
@@ -19,6 +21,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 using BenchClock = std::chrono::steady_clock;
@@ -37,22 +40,24 @@ inline void ForgetFreedMemory(benchmark::State &state)
     state.ResumeTiming();
 }
 
-// The copy of path written in one piece, made once.
-inline QString OnePieceCopy(const QString &path)
+// The file at path rewritten in one piece (a copy renamed over it), once per path.
+inline void RewriteInOnePiece(const QString &path)
 {
-    static std::map<QString, QString> copies;
-    auto it = copies.find(path);
-    if (it != copies.end())
-        return it->second;
+    static std::set<QString> done;
+    if (!done.insert(path).second)
+        return;
     QFile in(path);
-    const QString copy = path + QStringLiteral(".raw");
+    const QString copy = path + QStringLiteral(".one-piece");
     QFile out(copy);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot copy %s", qPrintable(path));
     const QByteArray bytes = in.readAll();
+    in.close();
     if (out.write(bytes) != bytes.size() || !out.flush())
         qFatal("cannot write %s", qPrintable(copy));
-    return copies[path] = copy;
+    out.close();
+    if (!QFile::remove(path) || !QFile::rename(copy, path))
+        qFatal("cannot replace %s", qPrintable(path));
 }
 
 // What the disk and the page cache give: the whole file in 1 MiB reads, nothing looked at.
@@ -79,8 +84,9 @@ inline double RawReadSeconds(const QString &path, bool freshBuffer = false)
 template <class Prepare, class Work>
 void MeasureBesideRawRead(benchmark::State &state, const QString &path, int items, Prepare &&prepare, Work &&work)
 {
-    const QString raw = OnePieceCopy(path);
-    state.SetLabel(QStringLiteral("raw read of %1").arg(QFileInfo(raw).fileName()).toStdString());
+    RewriteInOnePiece(path);
+    const QString &raw = path;
+    state.SetLabel(QStringLiteral("raw read of %1, rewritten in one piece").arg(QFileInfo(raw).fileName()).toStdString());
     const bool cold = IsCold(state);
     double rawSpent = 0, spent = 0;
     for (auto _ : state) {

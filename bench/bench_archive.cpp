@@ -2,7 +2,7 @@
 // 246 fields of every record, the totals of every document (straight from the field bytes, and
 // through the fields' texts), and a two-criteria text match (the archive searches), for years
 // of 1,000 to 40,000 documents generated into a temporary folder.
-// Every iteration also times a raw read of the same bytes written in one piece (RawRead.h); the
+// Every iteration also times a raw read of the same file, rewritten in one piece (RawRead.h); the
 // counters give that time (raw_ms) and the work's time over it (ratio). Each runs warm and cold. The "PerRecord"
 // benchmarks do the same work through RecordFile::read and Record::text, one record at a time.
 #include "DocumentRows.h"
@@ -107,7 +107,7 @@ QString YearOf(int n)
     return paths[n] = path;
 }
 
-// Runs work once per iteration beside a raw read of the same bytes written in one piece.
+// Runs work once per iteration beside a raw read of the same file.
 template <typename Work>
 void BesideRawRead(benchmark::State &state, Work work)
 {
@@ -126,7 +126,7 @@ void Sizes(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// The generator's own file, written one record at a time, beside its one-piece copy.
+// The raw read beside itself: its ratio shows how far two reads of the same bytes differ.
 void BM_RawRead(benchmark::State &state) { BesideRawRead(state, [](const QString &path) { return RawReadSeconds(path); }); }
 BENCHMARK(BM_RawRead)->Apply(Sizes);
 

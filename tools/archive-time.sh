@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process times of the archive tasks against `cat` of the same file: the five spreadsheet
-# exports (the file written whole) and the inventory over archives of 10,000 records, each run
-# as a fresh process (tools/archive-run, VELMORA_RUN names the task) alternately with
-# `cat <archive> > /dev/null`, after one unmeasured run of each; the medians and their ratio are
-# printed. Then the peak memory (maximum resident set, /usr/bin/time) of the customer and the
+# exports (the file written whole: synced, then put in place of the earlier one), the same five
+# with their bytes thrown away ("scarta:", the program's work without the disk's), and the
+# inventory over archives of 10,000 records, each run as a fresh process (tools/archive-run,
+# VELMORA_RUN names the task) alternately with `cat <archive> > /dev/null`, after one unmeasured
+# run of each; the medians and their ratio are printed. Then the peak memory (maximum resident set, /usr/bin/time) of the customer and the
 # invoice export over 40,000 records against a count of the same file in the same program.
 # The archives are generated once, then copied so that each is a file written in one piece.
 # Usage: tools/archive-time.sh [runs]   (default 15 runs of each)
@@ -47,16 +48,18 @@ table_row() {
   t=$(printf '%s\n' $3 | median)
   c=$(printf '%s\n' $4 | median)
   awk -v n="$1" -v a="$2" -v t="$t" -v c="$c" -v s="$5" \
-    'BEGIN { printf "  %-16s %-14s %9.1f %9.1f %7.2f\n", n, a, t / s, c / s, t / c }'
+    'BEGIN { printf "  %-22s %-14s %9.1f %9.1f %7.2f\n", n, a, t / s, c / s, t / c }'
 }
 task() { VELMORA_PROGRAM_DIR="$WORK/10000" VELMORA_RUN=$1 "$RUN"; }
 cat_file() { cat "$1" >/dev/null; }
 
 echo "$RUNS alternating runs of each, fresh processes, median ms (archives of 10,000 records):"
-printf '  %-16s %-14s %9s %9s %7s\n' task archive "task ms" "cat ms" ratio
+printf '  %-22s %-14s %9s %9s %7s\n' task archive "task ms" "cat ms" ratio
 for pair in Clienti.xls:Clienti.pro Fornitori.xls:Fornitori.pro Magazzino.xls:Magazzino.pro \
-            Preventivi.xls:2026.pre Fatture.xls:2026.fat inventario:Magazzino.pro; do
-  name=${pair%%:*} archive=${pair#*:}
+            Preventivi.xls:2026.pre Fatture.xls:2026.fat \
+            scarta:Clienti.xls:Clienti.pro scarta:Fornitori.xls:Fornitori.pro scarta:Magazzino.xls:Magazzino.pro \
+            scarta:Preventivi.xls:2026.pre scarta:Fatture.xls:2026.fat inventario:Magazzino.pro; do
+  name=${pair%:*} archive=${pair##*:}
   run_us task "$name" >/dev/null
   run_us cat_file "$WORK/10000/$archive" >/dev/null
   task_times=() cat_times=()
@@ -75,7 +78,7 @@ peak_kib() {
   echo "${out##*$'\n'}"
 }
 echo "peak memory, median of 5 runs each (archives of 40,000 records):"
-printf '  %-16s %-14s %9s %9s %7s\n' task archive "task MiB" "count MiB" ratio
+printf '  %-22s %-14s %9s %9s %7s\n' task archive "task MiB" "count MiB" ratio
 for pair in Clienti.xls:Clienti.pro Fatture.xls:2026.fat; do
   name=${pair%%:*} archive=${pair#*:}
   task_kib=() count_kib=()

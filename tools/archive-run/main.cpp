@@ -4,6 +4,9 @@
 //   Clienti.xls, Fornitori.xls, Magazzino.xls, Preventivi.xls, Fatture.xls
 //       the export of its archive (Clienti.pro, Fornitori.pro, Magazzino.pro, 2026.pre,
 //       2026.fat): the grid over the archive, then the file written whole;
+//   scarta:<export>     the same export with its bytes written to /dev/null: the work of the
+//                       program without the disk's part (the file's sync and the replacing of
+//                       the earlier file);
 //   inventario          the inventory of every product of Magazzino.pro;
 //   conta:<archive>     the records of one of those archives counted in one pass (nothing
 //                       decoded);
@@ -82,12 +85,19 @@ int main()
         return 2;
     }
     const QDir dir(folder);
+    const bool discard = task.startsWith(QLatin1String("scarta:"));
     for (const Export &e : Exports) {
-        if (task != QLatin1String(e.file))
+        if ((discard ? task.mid(7) : task) != QLatin1String(e.file))
             continue;
         const ExportDesign &design = e.design();
         const ArchiveGrid grid = ReadExportGrid(design, dir.filePath(QLatin1String(e.archive)));
-        return grid.complete && WriteSpreadsheetFile(dir.filePath(design.fileName), grid.grid) ? 0 : 1;
+        if (!grid.complete)
+            return 1;
+        if (discard) {
+            QFile null(QStringLiteral("/dev/null"));
+            return null.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteSpreadsheet(null, grid.grid) ? 0 : 1;
+        }
+        return WriteSpreadsheetFile(dir.filePath(design.fileName), grid.grid) ? 0 : 1;
     }
     if (task == QLatin1String("inventario")) {
         const InventoryResult r = ReadInventory(dir.filePath(ProductFileName), QString());
@@ -118,7 +128,7 @@ int main()
                 return 1;
         return 0;
     }
-    std::fprintf(stderr, "VELMORA_RUN: Clienti.xls, Fornitori.xls, Magazzino.xls, Preventivi.xls, Fatture.xls, inventario, "
-                         "conta:<file>, archivi\n");
+    std::fprintf(stderr, "VELMORA_RUN: Clienti.xls, Fornitori.xls, Magazzino.xls, Preventivi.xls, Fatture.xls, "
+                         "scarta:<export>, inventario, conta:<file>, archivi\n");
     return 2;
 }

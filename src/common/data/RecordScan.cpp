@@ -8,11 +8,83 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
-// About 128 KiB of whole records per read, as much as cat reads at once: a bigger block costs
-// more in fresh pages than it saves in calls.
-constexpr qint64 BlockBytes = qint64(1) << 17;
+// About a megabyte of whole records per read.
+constexpr qint64 BlockBytes = qint64(1) << 20;
+
+// The block the records are read into. Where the system allows, its pages are all mapped at once
+// when it is made: touched one by one, each fresh page costs a fault of its own, which on a
+// virtual machine is dearer than reading the page.
+class ScanBlock
+{
+public:
+    explicit ScanBlock(std::size_t bytes) : m_bytes(bytes)
+    {
+#if defined(__linux__)
+        void *p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            m_data = static_cast<char *>(p);
+            m_mapped = true;
+            return;
+        }
+#endif
+        m_owned.reset(new char[bytes]);
+        m_data = m_owned.get();
+    }
+    ~ScanBlock()
+    {
+#if defined(__linux__)
+        if (m_mapped)
+            ::munmap(m_data, m_bytes);
+#endif
+    }
+    ScanBlock(const ScanBlock &) = delete;
+    ScanBlock &operator=(const ScanBlock &) = delete;
+    char *data() const { return m_data; }
+    std::size_t size() const { return m_bytes; }
+
+private:
+    std::size_t m_bytes;
+    char *m_data = nullptr;
+    bool m_mapped = false;
+    std::unique_ptr<char[]> m_owned;
+};
+
+// The block of a scan, kept for the next scan of the same thread once this one is over: every
+// scan after the first reads into pages already there. A scan started while another one runs
+// (from its visit) gets a block of its own.
+class KeptBlock
+{
+public:
+    explicit KeptBlock(std::size_t bytes)
+    {
+        if (Spare() && Spare()->size() >= bytes)
+            m_block = std::move(Spare());
+        else
+            m_block = std::make_unique<ScanBlock>(std::max<std::size_t>(bytes, BlockBytes));
+    }
+    ~KeptBlock()
+    {
+        if (!Spare())
+            Spare() = std::move(m_block);
+    }
+    KeptBlock(const KeptBlock &) = delete;
+    KeptBlock &operator=(const KeptBlock &) = delete;
+    char *data() const { return m_block->data(); }
+
+private:
+    static std::unique_ptr<ScanBlock> &Spare()
+    {
+        thread_local std::unique_ptr<ScanBlock> spare;
+        return spare;
+    }
+    std::unique_ptr<ScanBlock> m_block;
+};
 
 FieldSlot SlotOfField(const FieldDef &f) { return FieldSlot{f.offset, f.capacity}; }
 
@@ -60,31 +132,12 @@ FieldArray::FieldArray(const RecordLayout &layout, const QString &stem)
     }
 }
 
-QByteArrayView RecordView::trimmed(FieldSlot f) const
-{
-    const QByteArrayView s = stored(f);
-    const unsigned char *b = reinterpret_cast<const unsigned char *>(s.data());
-    qsizetype begin = 0, end = s.size();
-    while (begin < end && b[begin] <= 32)
-        ++begin;
-    while (end > begin && b[end - 1] <= 32)
-        --end;
-    return s.sliced(begin, end - begin);
-}
-
 // Trimming the bytes first gives the same text as decoding and then trimming: a byte up to 32
 // decodes to the same code unit, and every byte from 0x80 up to a code unit above 32.
 void RecordView::text(FieldSlot f, QString &out) const
 {
     const QByteArrayView t = trimmed(f);
     FromCp1252Into(t.data(), int(t.size()), out);
-}
-
-QStringView RecordView::text(FieldSlot f, FieldTextBuffer &buffer) const
-{
-    const QByteArrayView t = trimmed(f);
-    FromCp1252Into(t.data(), int(t.size()), buffer.data());
-    return QStringView(buffer.data(), t.size());
 }
 
 QString RecordView::text(FieldSlot f) const
@@ -111,15 +164,16 @@ int record_scan_detail::Scan(const RecordFile &file, const std::function<bool(co
     if (count <= 0)
         return 0;
     const int perBlock = int(std::clamp<qint64>(BlockBytes / size, 1, count));
-    const std::unique_ptr<char[]> block(new char[std::size_t(perBlock) * std::size_t(size)]);
+    const KeptBlock buffer(std::size_t(perBlock) * std::size_t(size));
+    char *const block = buffer.data();
     int handed = 0;
     for (int first = 1; first <= count; first += perBlock) {
         const int n = qMin(perBlock, count - first + 1);
-        file.readRecords(first, n, block.get());
+        file.readRecords(first, n, block);
         for (int i = 0; i < n; ++i) {
             const int k = first + i;
             ++handed;
-            if (!visit(RecordView(block.get() + std::size_t(i) * std::size_t(size), size, k, qint64(k - 1) * size)))
+            if (!visit(RecordView(block + std::size_t(i) * std::size_t(size), size, k, qint64(k - 1) * size)))
                 return handed;
         }
     }

@@ -15,6 +15,7 @@
 //         r.text(quant[7], text);             // row 7 of the Quant array
 //         return r.number() < 100;            // optional: false stops after this record
 //     });
+#include "common/data/Cp1252.h"
 #include "common/data/Record.h"
 #include "common/data/RecordFile.h"
 
@@ -87,14 +88,40 @@ public:
         return QByteArrayView(m_data + f.offset + 1, len < f.capacity ? len : f.capacity);
     }
     // The stored bytes without the bytes up to 32 at either end: the bytes of the trimmed text.
-    QByteArrayView trimmed(FieldSlot f) const;
+    QByteArrayView trimmed(FieldSlot f) const
+    {
+        const QByteArrayView s = stored(f);
+        const unsigned char *b = reinterpret_cast<const unsigned char *>(s.data());
+        qsizetype begin = 0, end = s.size();
+        while (begin < end && b[begin] <= 32)
+            ++begin;
+        while (end > begin && b[end - 1] <= 32)
+            --end;
+        return s.sliced(begin, end - begin);
+    }
     // The field's text exactly as Record::text gives it (trimmed, decoded), into a buffer the
     // caller reuses across fields and records (see FromCp1252Into).
     void text(FieldSlot f, QString &out) const;
     QString text(FieldSlot f) const;
     // The same text as a view into buffer, valid until buffer is written again; nothing is
     // allocated at all (the fastest way through every field of every record).
-    QStringView text(FieldSlot f, FieldTextBuffer &buffer) const;
+    QStringView text(FieldSlot f, FieldTextBuffer &buffer) const
+    {
+        // Trimming the bytes first gives the same text as decoding and then trimming: a byte up
+        // to 32 decodes to the same code unit, and every byte from 0x80 up to a code unit above 32.
+        const QByteArrayView t = trimmed(f);
+        const auto *src = reinterpret_cast<const unsigned char *>(t.data());
+        const int n = int(t.size());
+        if (n >= 16) {
+            FromCp1252Into(t.data(), n, buffer.data());
+        } else {
+            // Most fields are short: looked up in place rather than through the block decoder.
+            const char16_t *units = Cp1252Units();
+            for (int i = 0; i < n; ++i)
+                buffer[std::size_t(i)] = units[src[i]];
+        }
+        return QStringView(buffer.data(), n);
+    }
     // A "Sì"/"No" flag as Record::siNo reads it: "Sì" gives true, "No" false, else current.
     bool siNo(FieldSlot f, bool current) const;
 

@@ -10,6 +10,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -139,17 +140,35 @@ const char FrameAfterName[] =
     "<table x:str>";
 const char FrameTail[] = "</table></body></html>";
 
-// The Windows-1252 byte of every UTF-16 code unit, -1 where the code page has none.
+// The Windows-1252 byte of every UTF-16 code unit, -1 where the code page has none: the decoder
+// turned round (each byte decodes to a unit of its own, and Cp1252Byte gives it back).
 const std::vector<qint16> &EncodeTable()
 {
     static const std::vector<qint16> table = [] {
-        std::vector<qint16> t(65536);
-        for (int u = 0; u < 65536; ++u)
-            t[std::size_t(u)] = qint16(Cp1252Byte(QChar(char16_t(u))));
+        std::vector<qint16> t(65536, -1);
+        const char16_t *units = Cp1252Units();
+        for (int b = 0; b < 256; ++b)
+            t[units[b]] = qint16(b);
         return t;
     }();
     return table;
 }
+
+// What each stored byte becomes in a cell: the byte itself, an entity ("&amp;", "&lt;",
+// "&gt;"), or the numeric reference of a character the byte decodes to but the code page cannot
+// write back. Made from the decoder and the cell encoder themselves, so the stored bytes give
+// exactly what their decoded text gives.
+struct StoredCellBytes
+{
+    static constexpr int Longest = 10;
+    struct Entry
+    {
+        char text[Longest];
+        int length = 0;
+    };
+    std::array<Entry, 256> of;
+};
+const StoredCellBytes &StoredCellTable();
 
 // The file's bytes written straight into one growing buffer.
 class ByteWriter
@@ -209,6 +228,41 @@ public:
         advanceTo(d);
     }
 
+    // The cell of grid column column of a stored record: its fields' trimmed bytes joined by
+    // one blank, trimmed, escaped; the same bytes as cell() over the column's decoded text, made
+    // straight from the stored bytes.
+    void storedCell(const std::vector<FieldSlot> &fields, const RecordView &record)
+    {
+        // The fields from the first to the last that is not empty: the blanks that join empty
+        // fields at either end are trimmed away with them.
+        std::size_t first = 0, last = fields.size();
+        while (first < last && record.trimmed(fields[first]).isEmpty())
+            ++first;
+        while (last > first && record.trimmed(fields[last - 1]).isEmpty())
+            --last;
+        if (first == last)
+            return;
+        qsizetype bytes = 0;
+        for (std::size_t k = first; k < last; ++k)
+            bytes += record.trimmed(fields[k]).size() + 1;
+        const StoredCellBytes &table = StoredCellTable();
+        char *d = room(bytes * StoredCellBytes::Longest);
+        for (std::size_t k = first; k < last; ++k) {
+            if (k > first)
+                *d++ = ' ';
+            const QByteArrayView b = record.trimmed(fields[k]);
+            const auto *src = reinterpret_cast<const unsigned char *>(b.data());
+            for (qsizetype j = 0; j < b.size(); ++j) {
+                const StoredCellBytes::Entry &e = table.of[src[j]];
+                if (e.length == 1)
+                    *d++ = e.text[0];
+                else
+                    d = std::copy_n(e.text, e.length, d);
+            }
+        }
+        advanceTo(d);
+    }
+
     QByteArray take()
     {
         m_buf.truncate(m_len);
@@ -227,6 +281,31 @@ private:
     QByteArray m_buf;
     qsizetype m_len = 0;
 };
+
+const StoredCellBytes &StoredCellTable()
+{
+    static const StoredCellBytes table = [] {
+        StoredCellBytes t;
+        const char16_t *units = Cp1252Units();
+        for (int b = 0; b < 256; ++b) {
+            // A byte up to 32 is trimmed only at the ends of a field, so it is written as it is.
+            const QChar c(units[b]);
+            QByteArray text;
+            if (c.unicode() <= 32) {
+                text = QByteArray(1, char(c.unicode()));
+            } else {
+                ByteWriter w(0);
+                w.cell(QStringView(&c, 1));
+                text = w.take();
+            }
+            StoredCellBytes::Entry &e = t.of[std::size_t(b)];
+            e.length = int(std::min<qsizetype>(text.size(), StoredCellBytes::Longest));
+            std::copy_n(text.constData(), e.length, e.text);
+        }
+        return t;
+    }();
+    return table;
+}
 
 } // namespace
 
@@ -494,9 +573,9 @@ bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
     }
     out.put("</tr>");
 
-    // One row; cellText gives the text of a cell nobody changed.
+    // One row; writeCell writes a cell nobody changed.
     bool written = true;
-    auto row = [&](int r, const auto &cellText) {
+    auto row = [&](int r, const auto &writeCell) {
         out.put("<tr>");
         for (int i = 0; i < grid.columnCount(); ++i) {
             const ExportColumn &c = design.columns[std::size_t(i)];
@@ -509,7 +588,7 @@ bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
             if (const QString *changed = grid.changedCell(r, i))
                 out.cell(*changed);
             else
-                out.cell(cellText(i));
+                writeCell(i);
             out.put("</td>");
         }
         out.put("</tr>");
@@ -519,14 +598,11 @@ bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
     };
 
     if (grid.m_archiveRows > 0) {
-        QString text; // one buffer for every cell of the archive
         int handed = 0;
         try {
             handed = ScanRecordFile(grid.m_archive.path, design.layout->size(), [&](const RecordView &record) {
                 return record.number() <= grid.m_archiveRows && row(record.number() - 1, [&](int column) {
-                           text.clear();
-                           AppendColumnText(text, design, column, record);
-                           return QStringView(text);
+                           out.storedCell(design.columns[std::size_t(column)].places, record);
                        });
             });
         } catch (const ArchiveError &) {
@@ -537,7 +613,7 @@ bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
             return false;
     }
     for (int r = grid.m_archiveRows; r < grid.rowCount() && written; ++r)
-        row(r, [&](int column) { return grid.addedCell(r, column); });
+        row(r, [&](int column) { out.cell(grid.addedCell(r, column)); });
     if (!written)
         return false;
     out.put(FrameTail);

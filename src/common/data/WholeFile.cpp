@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +38,10 @@ QString Reason(int err, const QString &fallback)
     }
 }
 
+// Every this many bytes the disk is asked to start writing what came before (where the system
+// offers it), so that the sync before the rename finds little left to write.
+constexpr qint64 EarlyWriteBytes = qint64(1) << 20;
+
 // Hands every write on to the temporary file and fails for good at the first one the file does
 // not take whole: a short write on a full disk carries no error of its own. Sequential, so a
 // writer cannot seek away from where the file stands.
@@ -56,8 +61,10 @@ protected:
             return -1;
         errno = 0;
         const qint64 n = m_file.write(data, len);
-        if (n == len)
+        if (n == len) {
+            startWriting(n);
             return n;
+        }
         const int err = errno;
         m_failed = true;
         m_why = Reason(err, n < 0 ? m_file.errorString() : QStringLiteral("scrittura incompleta"));
@@ -65,9 +72,23 @@ protected:
     }
 
 private:
+    // Only a start: the writing goes on while the file is made, and a failure shows in the sync.
+    void startWriting(qint64 written)
+    {
+        m_written += written;
+#if defined(__linux__)
+        if (m_written - m_started >= EarlyWriteBytes) {
+            ::sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+            m_started = m_written;
+        }
+#endif
+    }
+
     QSaveFile &m_file;
     bool m_failed = false;
     QString m_why;
+    qint64 m_written = 0;
+    qint64 m_started = 0;
 };
 
 } // namespace

@@ -119,6 +119,35 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(records) * DocumentRecordSize + tail);
     }
 
+    // A scan started from inside another one (and scans one after another, which reuse the
+    // block of the last) each hand their own file's records, whole.
+    void nestedScansKeepTheirRecords()
+    {
+        TempProgramFolder folder;
+        const QString outer = WriteFixture(folder.path(QStringLiteral("2026.pre")), 450, 0);
+        const QString inner = WriteFixture(folder.path(QStringLiteral("2025.pre")), 260, 0);
+        auto bytesOf = [](const QString &path) {
+            QList<QByteArray> all;
+            ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { all << r.bytes().toByteArray(); });
+            return all;
+        };
+        const QList<QByteArray> innerRecords = bytesOf(inner);
+        const QList<QByteArray> outerRecords = bytesOf(outer);
+        QCOMPARE(innerRecords.size(), 260);
+        QCOMPARE(outerRecords.size(), 450);
+        int innerScans = 0, wrong = 0;
+        ScanRecordFile(outer, DocumentRecordSize, [&](const RecordView &r) {
+            if (r.number() % 150 == 1) {
+                ++innerScans;
+                QCOMPARE(bytesOf(inner), innerRecords);
+            }
+            wrong += r.bytes() != QByteArrayView(outerRecords[r.number() - 1]);
+        });
+        QCOMPARE(innerScans, 3);
+        QCOMPARE(wrong, 0);
+        QCOMPARE(bytesOf(outer), outerRecords);
+    }
+
     void fixtureTextsAreTheOnesWritten()
     {
         TempProgramFolder folder;

@@ -1,5 +1,6 @@
 // The spreadsheet export writer and the five exports' columns.
 #include "common/data/CardRecords.h"
+#include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/SpreadsheetExport.h"
 #include "support/RecordFixtures.h"
@@ -9,12 +10,6 @@
 #include <QTest>
 
 using namespace spreadsheet_frame;
-
-namespace {
-
-QByteArray Cp(const char *utf8) { return ToCp1252(QString::fromUtf8(utf8)); }
-
-} // namespace
 
 class TestSpreadsheetExport : public QObject
 {
@@ -170,6 +165,21 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(SpreadsheetCellBytes(text), bytes);
+    }
+
+    // Every character on its own: its code page byte where it has one, else its reference.
+    void everyCharacter()
+    {
+        int wrong = 0;
+        for (int u = 33; u < 65536; ++u) {
+            const QChar c{char16_t(u)};
+            const int byte = Cp1252Byte(c);
+            QByteArray expected = byte >= 0 ? QByteArray(1, char(byte)) : "&#" + QByteArray::number(u) + ';';
+            if (u == '&' || u == '<' || u == '>')
+                expected = u == '&' ? "&amp;" : u == '<' ? "&lt;" : "&gt;";
+            wrong += SpreadsheetCellBytes(QString(c)) != expected;
+        }
+        QCOMPARE(wrong, 0);
     }
 
     void shortRows()

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
 // Records different in every field that a grid shows, with characters the file escapes or
@@ -97,6 +99,55 @@ private slots:
         const QString out = folder.path("Clienti.xls");
         QVERIFY(WriteSpreadsheetFile(out, read.grid));
         QCOMPARE(FileBytes(out), expected);
+    }
+
+    // The archive's rows are written straight from the stored bytes; they give the same file as
+    // the same records decoded and written as texts, for every byte in every place of a cell: at
+    // either end of a field and inside it, blanks and control bytes, the five bytes the code page
+    // leaves undefined, the markup characters, and columns of two fields either of them empty.
+    void everyStoredByte_data()
+    {
+        QTest::addColumn<int>("design");
+        QTest::newRow("customers") << 0;
+        QTest::newRow("suppliers") << 1;
+        QTest::newRow("products") << 2;
+        QTest::newRow("quotes") << 3;
+        QTest::newRow("invoices") << 4;
+    }
+    void everyStoredByte()
+    {
+        QFETCH(int, design);
+        const ExportDesign &d = std::array{&CustomerExport, &SupplierExport, &ProductExport, &QuoteExport, &InvoiceExport}
+            [std::size_t(design)]();
+        const RecordLayout &layout = *d.layout;
+        QList<Record> records;
+        for (int k = 0; k < 40; ++k) {
+            Record r(layout);
+            for (int i = 0; i < layout.fieldCount(); ++i) {
+                const FieldSlot f = SlotOf(layout, i);
+                // Some fields empty, some blank only, the rest a run of bytes that starts and
+                // ends on different bytes in every record.
+                const int seed = k * 31 + i * 7;
+                const int length = seed % 5 == 0 ? 0 : std::min(f.capacity, 1 + seed % 23);
+                char *at = r.bytes().data() + f.offset;
+                at[0] = char(length);
+                for (int j = 0; j < length; ++j)
+                    at[1 + j] = char(seed % 7 == 1 ? ' ' : (seed + j * 13) % 256);
+            }
+            records << r;
+        }
+        TempProgramFolder folder;
+        const QString path = folder.path("archivio");
+        WriteArchive(path, records);
+        ArchiveGrid read = ReadExportGrid(d, path);
+        QVERIFY(read.complete);
+        ExportGrid memory(d);
+        for (int k = 0; k < records.size(); ++k)
+            memory.addRecord(records[k], k + 1);
+        const QByteArray expected = SpreadsheetExport(memory);
+        for (const char *entity : {"&amp;", "&lt;", "&gt;"})
+            QVERIFY(expected.contains(entity));
+        QCOMPARE(SpreadsheetExport(read.grid), expected);
     }
 
     // A device that stops taking bytes at the start, in the middle or at the very end fails the
