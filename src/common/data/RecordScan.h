@@ -28,6 +28,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Where a stored text field lies in its record: the offset of its length byte, its capacity.
 struct FieldSlot
 {
@@ -112,14 +116,30 @@ public:
         const QByteArrayView t = trimmed(f);
         const auto *src = reinterpret_cast<const unsigned char *>(t.data());
         const int n = int(t.size());
-        if (n >= 16) {
+        if (n > 16) {
             FromCp1252Into(t.data(), n, buffer.data());
-        } else {
-            // Most fields are short: looked up in place rather than through the block decoder.
-            const char16_t *units = Cp1252Units();
-            for (int i = 0; i < n; ++i)
-                buffer[std::size_t(i)] = units[src[i]];
+            return QStringView(buffer.data(), n);
         }
+        // Most fields are short: decoded here rather than through the block decoder.
+#if defined(__SSE2__)
+        if (t.data() + 16 <= m_data + m_size) {
+            // Sixteen bytes widened at once (the bytes after the text still lie in the record;
+            // the units made of them lie in the buffer's room and are not part of the text).
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(buffer.data()), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(buffer.data() + 8), _mm_unpackhi_epi8(v, zero));
+            if (unsigned(_mm_movemask_epi8(v)) & ((1u << n) - 1u)) {
+                const char16_t *units = Cp1252Units();
+                for (int i = 0; i < n; ++i)
+                    buffer[std::size_t(i)] = units[src[i]];
+            }
+            return QStringView(buffer.data(), n);
+        }
+#endif
+        const char16_t *units = Cp1252Units();
+        for (int i = 0; i < n; ++i)
+            buffer[std::size_t(i)] = units[src[i]];
         return QStringView(buffer.data(), n);
     }
     // A "Sì"/"No" flag as Record::siNo reads it: "Sì" gives true, "No" false, else current.

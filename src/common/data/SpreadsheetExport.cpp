@@ -9,6 +9,10 @@
 
 #include <QBuffer>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 
@@ -167,8 +171,29 @@ struct StoredCellBytes
         int length = 0;
     };
     std::array<Entry, 256> of;
+    std::array<bool, 256> plain; // the byte stands for itself
 };
 const StoredCellBytes &StoredCellTable();
+
+// How many of the n bytes at src, from the first, each stand for themselves in a cell.
+inline qsizetype PlainPrefix(const unsigned char *src, qsizetype n, const StoredCellBytes &table)
+{
+    qsizetype j = 0;
+#if defined(__SSE2__)
+    // Every byte stands for itself but the three markup characters (the table says so; checked
+    // where the table is made).
+    const __m128i amp = _mm_set1_epi8('&'), lt = _mm_set1_epi8('<'), gt = _mm_set1_epi8('>');
+    for (; j + 16 <= n; j += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + j));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)), _mm_cmpeq_epi8(v, gt));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return j + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    while (j < n && table.plain[src[j]])
+        ++j;
+    return j;
+}
 
 // The file's bytes written straight into one growing buffer.
 class ByteWriter
@@ -252,12 +277,15 @@ public:
                 *d++ = ' ';
             const QByteArrayView b = record.trimmed(fields[k]);
             const auto *src = reinterpret_cast<const unsigned char *>(b.data());
-            for (qsizetype j = 0; j < b.size(); ++j) {
-                const StoredCellBytes::Entry &e = table.of[src[j]];
-                if (e.length == 1)
-                    *d++ = e.text[0];
-                else
+            // The bytes that stand for themselves go over in runs, one copy each.
+            for (qsizetype j = 0; j < b.size();) {
+                const qsizetype run = PlainPrefix(src + j, b.size() - j, table);
+                d = std::copy_n(b.data() + j, run, d);
+                j += run;
+                if (j < b.size()) {
+                    const StoredCellBytes::Entry &e = table.of[src[j++]];
                     d = std::copy_n(e.text, e.length, d);
+                }
             }
         }
         advanceTo(d);
@@ -301,6 +329,9 @@ const StoredCellBytes &StoredCellTable()
             StoredCellBytes::Entry &e = t.of[std::size_t(b)];
             e.length = int(std::min<qsizetype>(text.size(), StoredCellBytes::Longest));
             std::copy_n(text.constData(), e.length, e.text);
+            t.plain[std::size_t(b)] = text == QByteArray(1, char(b));
+            // The block check in PlainPrefix knows only these three.
+            Q_ASSERT(t.plain[std::size_t(b)] != (b == '&' || b == '<' || b == '>'));
         }
         return t;
     }();
