@@ -86,7 +86,7 @@ QString ListLineFormat::line(const RecordView &record) const
 void ListLineFormat::addTo(ListEntries &entries, const RecordView &record) const
 {
     char *const room = entries.lineRoom(m_maxLength);
-    entries.closeLine(write(record, room), record.number());
+    entries.closeLine(write(record, room) - room, record.number());
 }
 
 namespace {
@@ -244,10 +244,10 @@ char *ListEntries::lineRoom(qsizetype maxBytes)
     return m_bytes.data() + used;
 }
 
-void ListEntries::closeLine(const char *end, int record)
+void ListEntries::closeLine(qsizetype length, int record)
 {
-    const qsizetype used = end - m_bytes.constData();
-    Q_ASSERT(used >= 0 && used <= m_bytes.size() && used <= qsizetype(std::numeric_limits<quint32>::max()));
+    const qsizetype used = (m_ends.empty() ? 0 : qsizetype(m_ends.back())) + length;
+    Q_ASSERT(length >= 0 && used <= m_bytes.size() && used <= qsizetype(std::numeric_limits<quint32>::max()));
     m_bytes.resize(used);
     if (!m_order.empty())
         m_order.push_back(quint32(m_records.size()));
@@ -266,12 +266,12 @@ void ListEntries::add(const QString &line, int record)
         if (b < 0 || units[b] != u) {
             // Kept as it is: the code page would change it.
             m_wide.emplace_back(quint32(m_records.size()), line);
-            closeLine(room, record);
+            closeLine(0, record);
             return;
         }
         room[k] = char(b);
     }
-    closeLine(room + n, record);
+    closeLine(n, record);
 }
 
 const QString *ListEntries::wideLine(std::size_t s) const

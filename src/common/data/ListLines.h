@@ -118,9 +118,9 @@ private:
     const QString *wideLine(std::size_t s) const;
     void slotLineInto(std::size_t s, QString &out) const;
     // Writing a line in place: room for at most maxBytes bytes after the last line, then the
-    // bytes written up to end make the next line, standing for record.
+    // first length bytes written there make the next line, standing for record.
     char *lineRoom(qsizetype maxBytes);
-    void closeLine(const char *end, int record);
+    void closeLine(qsizetype length, int record);
 
     QByteArray m_bytes;                 // the lines back to back, Windows-1252
     std::vector<quint32> m_ends;        // where each stored line ends in m_bytes

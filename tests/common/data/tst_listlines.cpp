@@ -255,13 +255,13 @@ private slots:
         QString every;
         for (int b = 0; b < 256; ++b)
             every += QChar(units[b]);
-        ListEntries e{{"Bianchi", 7}, {polish, 8}, {every, 9}, {QString(), 10}};
+        ListEntries e{{QString(), 10}, {"Bianchi", 7}, {polish, 8}, {every, 9}};
         QCOMPARE(e.size(), std::size_t(4));
-        QCOMPARE(e.line(1), polish);
-        QCOMPARE(e.record(1), 8);
-        QCOMPARE(e.line(2), every);
-        QCOMPARE(e.line(3), QString());
-        QCOMPARE(e.trimmedLength(1), polish.size() - 2);
+        QCOMPARE(e.line(0), QString());
+        QCOMPARE(e.line(2), polish);
+        QCOMPARE(e.record(2), 8);
+        QCOMPARE(e.line(3), every);
+        QCOMPARE(e.trimmedLength(2), polish.size() - 2);
         QCOMPARE(LongestTrimmedLine(e), qsizetype(256));
         SortListEntries(e);
         QCOMPARE(ListEntryLines(e), (QStringList{QString(), every, "Bianchi", polish}));
