@@ -142,7 +142,7 @@ void MeasureArchiveList(benchmark::State &state, const QString &path, const List
 {
     Measure(state, path, [&] {
         ArchiveList l = ReadArchiveList(design, path, criteria);
-        benchmark::DoNotOptimize(l.entries.data());
+        benchmark::DoNotOptimize(l.entries);
     });
 }
 
@@ -263,7 +263,7 @@ void BM_Inventory_All(benchmark::State &state)
     const QString path = Products();
     Measure(state, path, [&] {
         InventoryResult r = ReadInventory(path, QString());
-        benchmark::DoNotOptimize(r.entries.data());
+        benchmark::DoNotOptimize(r.entries);
     });
 }
 
@@ -272,7 +272,7 @@ void BM_Inventory_Category(benchmark::State &state)
     const QString path = Products();
     Measure(state, path, [&] {
         InventoryResult r = ReadInventory(path, QStringLiteral("gomme"));
-        benchmark::DoNotOptimize(r.entries.data());
+        benchmark::DoNotOptimize(r.entries);
     });
 }
 
@@ -349,7 +349,7 @@ void BM_YearlySummary(benchmark::State &state)
     const QString path = Invoices();
     Measure(state, path, [&] {
         SummaryResult r = SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026"));
-        benchmark::DoNotOptimize(r.entries.data());
+        benchmark::DoNotOptimize(r.entries);
     });
 }
 
@@ -421,7 +421,7 @@ void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open
 // A list read by ReadArchiveList, as the windows' fill reads it.
 auto ScanOf(const ListDesign &design)
 {
-    return [&design](const QString &path) { benchmark::DoNotOptimize(ReadArchiveList(design, path).entries.data()); };
+    return [&design](const QString &path) { benchmark::DoNotOptimize(ReadArchiveList(design, path).entries); };
 }
 // The window lists what it reads when it is shown.
 const auto ShownOnly = [](auto &) {};
@@ -451,7 +451,7 @@ void BM_ListWindow_LowStock(benchmark::State &state)
 void BM_ListWindow_Inventory(benchmark::State &state)
 {
     MeasureListWindow<TfrmRiepilogo>(state, Products(), ShownOnly, [](const QString &path) {
-        benchmark::DoNotOptimize(ReadInventory(path, QString()).entries.data());
+        benchmark::DoNotOptimize(ReadInventory(path, QString()).entries);
     });
 }
 // The document windows read the archive of the editor's year; here the same archive is read and
@@ -473,7 +473,7 @@ void BM_ListWindow_YearlySummary(benchmark::State &state)
     const auto summary = [](const QString &path) { return SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026")); };
     MeasureListWindow<TfrmRiepAnnuale>(
         state, Invoices(), [&](TfrmRiepAnnuale &w) { w.setEntries(summary(Invoices()).entries); },
-        [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries.data()); });
+        [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); });
 }
 
 } // namespace

@@ -38,16 +38,9 @@ QLabel *Instruction(QWidget *parent, const char *name, int y, const QString &tex
 // The list's font for lines drawn in room pixels: the design font when the longest line (its
 // trailing blanks aside) fits in it, or when no size down to about 10 points makes it fit;
 // otherwise the largest such size.
-QFont FittedListFont(const QFont &design, const QStringList &lines, int room)
+QFont FittedListFont(const QFont &design, const ListEntries &lines, int room)
 {
-    qsizetype longest = 0;
-    for (const QString &line : lines) {
-        qsizetype n = line.size();
-        while (n > 0 && line.at(n - 1) == QLatin1Char(' '))
-            --n;
-        longest = std::max(longest, n);
-    }
-    const QString sample(longest, QLatin1Char('0'));
+    const QString sample(LongestTrimmedLine(lines), QLatin1Char('0'));
     if (QFontMetrics(design).horizontalAdvance(sample) <= room)
         return design;
     constexpr int SmallestPixels = 13;
@@ -128,7 +121,6 @@ bool TListWindow::fillList(const QStringList &criteria)
 
 void TListWindow::setEntries(ListEntries entries)
 {
-    m_lines = ListEntryLines(entries);
     lstRecords->setEntries(std::move(entries), ListItemWidth);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -137,7 +129,7 @@ void TListWindow::setEntries(ListEntries entries)
 
 void TListWindow::btnTrovaClick()
 {
-    const ListFinder::Result r = m_finder.findNext(m_lines, lstRecords->currentRow(), txtTrova->text());
+    const ListFinder::Result r = m_finder.findNext(entries(), lstRecords->currentRow(), txtTrova->text());
     if (r.outcome == ListFinder::Outcome::EmptyList) {
         tellEmptyList();
         return;
@@ -151,7 +143,7 @@ void TListWindow::btnStampaClick()
 {
     OutputOrReportFailure(QStringLiteral("la stampa dell'elenco non è riuscita."), [this] {
         std::unique_ptr<Report> report = MakeListReport();
-        FillListReport(*report, printTitle(), m_lines, printTrailingLines());
+        FillListReport(*report, printTitle(), lines(), printTrailingLines());
         PrintReport(*report); // a cancelled print dialog prints nothing
     });
 }
@@ -269,7 +261,7 @@ void TListWindow::fitSummaryPage()
     for (const PagePlace &p : m_summaryPlaces)
         p.control->setGeometry(p.grows ? p.design.adjusted(0, 0, grow, 0) : p.design.translated(grow, 0));
     const int room = lstRecords->width() - 2 * lstRecords->frameWidth() - lstRecords->verticalScrollBar()->sizeHint().width() - 6;
-    lstRecords->setFont(FittedListFont(m_listFont, m_lines, room));
+    lstRecords->setFont(FittedListFont(m_listFont, entries(), room));
 }
 
 void TListWindow::closeEvent(QCloseEvent *event)

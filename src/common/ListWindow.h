@@ -73,7 +73,8 @@ public:
     int filledCriteria() const { return m_filledCriteria; }
     // The records the last fillList left out because its design could not judge them.
     int leftOutRecords() const { return m_leftOut; }
-    QStringList lines() const { return m_lines; }
+    // The lines in list order, decoded (the printed list).
+    QStringList lines() const { return ListEntryLines(entries()); }
 
     // "Trova": the next line holding the text typed, as ListFinder finds it; an empty list
     // gives ListEmptyNotice (tellEmptyList).
@@ -148,7 +149,6 @@ private:
     std::vector<PagePlace> m_summaryPlaces;
     QFont m_listFont; // the list's design font
     const ListDesign &m_design;
-    QStringList m_lines;
     ListFinder m_finder;
     int m_filledCriteria = 0;
     int m_leftOut = 0;

@@ -16,12 +16,12 @@ QVariant ListLinesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_entries.size()))
         return QVariant();
-    const ListEntry &e = m_entries[std::size_t(index.row())];
+    const std::size_t row = std::size_t(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return e.line;
+        return m_entries.line(row); // decoded only for the lines asked for
     case Qt::UserRole:
-        return e.record;
+        return m_entries.record(row);
     case Qt::SizeHintRole:
         return m_lineSize.isValid() ? QVariant(m_lineSize) : QVariant();
     default:
@@ -49,7 +49,7 @@ void TRecordList::clear() { m_model->setEntries(ListEntries()); }
 
 QString TRecordList::lineText(int row) const
 {
-    return row >= 0 && row < count() ? entries()[std::size_t(row)].line : QString();
+    return row >= 0 && row < count() ? entries().line(std::size_t(row)) : QString();
 }
 
 int TRecordList::recordAt(int row) const { return ListLineLookup(entries(), row); }

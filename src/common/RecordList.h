@@ -9,7 +9,7 @@
 #include <QListView>
 #include <QSize>
 
-// The entries as a list model: the line as the display text, the record number as Qt::UserRole,
+// The entries as a list model: the line as the display text (decoded when it is asked for), the record number as Qt::UserRole,
 // the one size of every line as Qt::SizeHintRole.
 class ListLinesModel : public QAbstractListModel
 {

@@ -14,15 +14,12 @@ namespace {
 const QByteArrayView Si("S\xEC", 2); // "Sì" in Windows-1252
 const QByteArrayView No("No", 2);
 
-QString QuoteLine(const RecordView &record) { return DocumentListLine(record, QuoteLinePrefix); }
-QString InvoiceLine(const RecordView &record) { return DocumentListLine(record, InvoiceLinePrefix); }
-
-ListDesign ListDesignOf(const RecordLayout &layout, QString (*line)(const RecordView &), bool (*select)(const RecordView &), bool sorted,
+ListDesign ListDesignOf(const RecordLayout &layout, const ListLineFormat &line, bool (*select)(const RecordView &), bool sorted,
                   const char *title, const QStringList *fields = nullptr)
 {
     ListDesign d;
     d.layout = &layout;
-    d.line = line;
+    d.line = &line;
     d.select = select;
     d.sorted = sorted;
     d.printTitle = QString::fromUtf8(title);
@@ -105,48 +102,48 @@ bool IsLowStock(const RecordView &record)
 
 const ListDesign &CustomerSearchList()
 {
-    static const ListDesign d = ListDesignOf(CustomerLayout(), CustomerListLine, nullptr, true, "Riepilogo clienti", &CustomerSearchFields());
+    static const ListDesign d = ListDesignOf(CustomerLayout(), CustomerListFormat(), nullptr, true, "Riepilogo clienti", &CustomerSearchFields());
     return d;
 }
 
 const ListDesign &SupplierSearchList()
 {
-    static const ListDesign d = ListDesignOf(SupplierLayout(), SupplierListLine, nullptr, true, "Riepilogo fornitori", &SupplierSearchFields());
+    static const ListDesign d = ListDesignOf(SupplierLayout(), SupplierListFormat(), nullptr, true, "Riepilogo fornitori", &SupplierSearchFields());
     return d;
 }
 
 const ListDesign &CustomerRecontactList()
 {
     static const ListDesign d =
-        ListDesignOf(CustomerLayout(), CustomerRecontactLine, IsCustomerToRecontact, true, "Riepilogo clienti da ricontattare");
+        ListDesignOf(CustomerLayout(), CustomerRecontactFormat(), IsCustomerToRecontact, true, "Riepilogo clienti da ricontattare");
     return d;
 }
 
 const ListDesign &SupplierRecontactList()
 {
     static const ListDesign d =
-        ListDesignOf(SupplierLayout(), SupplierRecontactLine, IsSupplierToRecontact, true, "Riepilogo fornitori da ricontattare");
+        ListDesignOf(SupplierLayout(), SupplierRecontactFormat(), IsSupplierToRecontact, true, "Riepilogo fornitori da ricontattare");
     return d;
 }
 
 const ListDesign &ProductSearchList()
 {
     static const ListDesign d =
-        ListDesignOf(ProductLayout(), ProductListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
+        ListDesignOf(ProductLayout(), ProductListFormat(), nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
     return d;
 }
 
 const ListDesign &ProductImportList()
 {
     static const ListDesign d =
-        ListDesignOf(ProductLayout(), ImportListLine, nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
+        ListDesignOf(ProductLayout(), ImportListFormat(), nullptr, true, "Riepilogo articoli in magazzino", &ProductSearchFields());
     return d;
 }
 
 const ListDesign &LowStockList()
 {
     static const ListDesign d = [] {
-        ListDesign low = ListDesignOf(ProductLayout(), ProductListLine, IsLowStock, true, "Materiali in esaurimento");
+        ListDesign low = ListDesignOf(ProductLayout(), ProductListFormat(), IsLowStock, true, "Materiali in esaurimento");
         low.unreadable = IsLowStockUnreadable;
         return low;
     }();
@@ -155,37 +152,37 @@ const ListDesign &LowStockList()
 
 const ListDesign &InventoryList()
 {
-    static const ListDesign d = ListDesignOf(ProductLayout(), InventoryListLine, nullptr, true, "Inventario merce");
+    static const ListDesign d = ListDesignOf(ProductLayout(), InventoryListFormat(), nullptr, true, "Inventario merce");
     return d;
 }
 
 const ListDesign &QuoteSearchList()
 {
-    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteLine, nullptr, true, "Riepilogo preventivi emessi", &DocumentSearchFields());
+    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteListFormat(), nullptr, true, "Riepilogo preventivi emessi", &DocumentSearchFields());
     return d;
 }
 
 const ListDesign &PendingQuoteList()
 {
-    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteLine, IsPendingQuote, false, "Riepilogo preventivi in sospeso");
+    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteListFormat(), IsPendingQuote, false, "Riepilogo preventivi in sospeso");
     return d;
 }
 
 const ListDesign &InvoiceSearchList()
 {
-    static const ListDesign d = ListDesignOf(DocumentLayout(), InvoiceLine, nullptr, false, "Riepilogo fatture emesse", &DocumentSearchFields());
+    static const ListDesign d = ListDesignOf(DocumentLayout(), InvoiceListFormat(), nullptr, false, "Riepilogo fatture emesse", &DocumentSearchFields());
     return d;
 }
 
 const ListDesign &UnpaidInvoiceList()
 {
-    static const ListDesign d = ListDesignOf(DocumentLayout(), InvoiceLine, IsUnpaidInvoice, false, "Riepilogo fatture non saldate");
+    static const ListDesign d = ListDesignOf(DocumentLayout(), InvoiceListFormat(), IsUnpaidInvoice, false, "Riepilogo fatture non saldate");
     return d;
 }
 
 const ListDesign &QuoteImportList()
 {
-    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteLine, nullptr, false, "Riepilogo preventivi emessi", &DocumentSearchFields());
+    static const ListDesign d = ListDesignOf(DocumentLayout(), QuoteListFormat(), nullptr, false, "Riepilogo preventivi emessi", &DocumentSearchFields());
     return d;
 }
 
@@ -205,13 +202,19 @@ void ListBuilder::add(const RecordView &record)
         return;
     if (m_criteria && !m_criteria->matches(record))
         return;
-    m_entries.push_back(ListEntry{m_design.line(record), record.number()});
+    m_design.line->addTo(m_entries, record);
+}
+
+void ListBuilder::reserve(int records)
+{
+    m_entries.reserve(std::size_t(std::max(records, 0)), m_design.line->maxLength());
 }
 
 ListEntries ListBuilder::take()
 {
     ListEntries out = std::move(m_entries);
-    m_entries.clear();
+    m_entries = ListEntries();
+    out.squeeze();
     if (m_design.sorted)
         SortListEntries(out);
     return out;

@@ -34,7 +34,7 @@ bool IsLowStockUnreadable(const RecordView &record);
 struct ListDesign
 {
     const RecordLayout *layout = nullptr;
-    QString (*line)(const RecordView &record) = nullptr;
+    const ListLineFormat *line = nullptr; // the line of each listed record
     bool (*select)(const RecordView &record) = nullptr; // null: every record (or the search criteria)
     // Records the list cannot judge and leaves out, counted so the window can say so (null: none).
     bool (*unreadable)(const RecordView &record) = nullptr;
@@ -72,6 +72,8 @@ public:
 
     // The number of counted criteria (the hidden count label).
     int filledCriteria() const { return m_criteria ? m_criteria->filledCount() : 0; }
+    // Room for the lines of an archive of records records (the most the list can hold).
+    void reserve(int records);
     // One record in file order, as the scan hands it (its number is the entry's record).
     void add(const RecordView &record);
     // A record read on its own, with its 1-based record number.

@@ -9,8 +9,10 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
     ArchiveList list;
     list.filledCriteria = builder.filledCriteria();
     try {
-        ScanRecordFile(path, design.layout->size(),
-                       [&builder](const RecordView &r) { builder.add(r); });
+        RecordFile file = RecordFile::OpenOrCreate(path, design.layout->size());
+        builder.reserve(file.count());
+        ScanRecords(file, [&builder](const RecordView &r) { builder.add(r); });
+        file.close();
     } catch (const ArchiveError &) {
         list.complete = false;
     }

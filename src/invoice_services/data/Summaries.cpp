@@ -5,6 +5,7 @@
 #include "common/data/ListDesigns.h"
 #include "common/data/Messages.h"
 #include "common/data/Numbers.h"
+#include "common/data/RecordFile.h"
 #include "common/data/Text.h"
 
 #include <algorithm>
@@ -154,12 +155,18 @@ void SummaryBuilder::add(const RecordView &record)
         }
     }
     m_result.sums = sums;
-    m_result.entries.push_back(ListEntry{DocumentListLine(record, InvoiceLinePrefix), record.number()});
+    InvoiceListFormat().addTo(m_result.entries, record);
+}
+
+void SummaryBuilder::reserve(int records)
+{
+    m_result.entries.reserve(std::size_t(std::max(records, 0)), InvoiceListFormat().maxLength());
 }
 
 SummaryResult SummaryBuilder::take()
 {
     SummaryResult r = std::move(m_result);
+    r.entries.squeeze();
     for (std::size_t i = 0; i < r.sums.size(); ++i)
         r.totalTexts[i] = SummaryTotalText(r.sums[i]);
     r.countText = QStringLiteral("Il presente riepilogo contiene %1 fatture proforma.").arg(r.entries.size());
@@ -171,7 +178,10 @@ SummaryResult SummaryBuilder::take()
 SummaryResult SummariseArchive(const QString &path, SummaryPeriod period, const QString &year, int entry)
 {
     SummaryBuilder builder(period, year, entry);
-    ScanRecordFile(path, DocumentRecordSize, [&](const RecordView &r) { builder.add(r); });
+    RecordFile file = RecordFile::OpenOrCreate(path, DocumentRecordSize);
+    builder.reserve(file.count());
+    ScanRecords(file, [&](const RecordView &r) { builder.add(r); });
+    file.close();
     return builder.take();
 }
 

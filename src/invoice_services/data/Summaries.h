@@ -58,6 +58,8 @@ public:
     {
         add(RecordView(record.bytes().constData(), int(record.bytes().size()), recordNumber, 0));
     }
+    // Room for the lines of an archive of records invoices.
+    void reserve(int records);
     SummaryResult take();
 
 private:

@@ -7,6 +7,8 @@
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
 
+#include <algorithm>
+
 QString InventoryResult::printTitle() const { return QStringLiteral("Inventario merce - Tipologia: ") + Trim(title); }
 
 QStringList InventoryResult::printTrailingLines() const
@@ -45,12 +47,18 @@ void InventoryBuilder::add(const RecordView &record)
         ++m_result.skipped;
         return;
     }
-    m_result.entries.push_back(ListEntry{InventoryListLine(record), record.number()});
+    InventoryListFormat().addTo(m_result.entries, record);
+}
+
+void InventoryBuilder::reserve(int records)
+{
+    m_result.entries.reserve(std::size_t(std::max(records, 0)), InventoryListFormat().maxLength());
 }
 
 InventoryResult InventoryBuilder::take()
 {
     InventoryResult r = std::move(m_result);
+    r.entries.squeeze();
     SortListEntries(r.entries);
     r.totalText = InventoryTotalText(r.total);
     r.countText = QStringLiteral("Il presente inventario contiene %1 articoli.").arg(r.entries.size());
@@ -64,7 +72,10 @@ InventoryResult ReadInventory(const QString &path, const QString &filter)
     InventoryBuilder builder(filter);
     bool complete = true;
     try {
-        ScanRecordFile(path, ProductLayout().size(), [&builder](const RecordView &r) { builder.add(r); });
+        RecordFile file = RecordFile::OpenOrCreate(path, ProductLayout().size());
+        builder.reserve(file.count());
+        ScanRecords(file, [&builder](const RecordView &r) { builder.add(r); });
+        file.close();
     } catch (const ArchiveError &) {
         complete = false;
     }

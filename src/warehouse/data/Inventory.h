@@ -37,6 +37,8 @@ public:
     // value is not a number, or would take the total past the double range, is left out, and
     // the others go on. The total adds each value at 80-bit precision and keeps a double.
     void add(const RecordView &record);
+    // Room for the lines of a file of records products.
+    void reserve(int records);
     // A record read on its own, with its 1-based record number.
     void add(const Record &record, int recordNumber)
     {

@@ -1,14 +1,56 @@
 // List lines, their order, the pick of a line and the find-next box.
 #include "common/data/CardRecords.h"
+#include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/ListLines.h"
 #include "support/RecordFixtures.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The lines as a list, record k + 1 behind line k.
+ListEntries EntriesOf(const QStringList &lines)
+{
+    ListEntries e;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        e.add(lines[k], int(k) + 1);
+    return e;
 }
+
+// The sorted lists' order written over whole texts: a-z as A-Z, then the texts compared as
+// QString compares them (code unit by code unit, a prefix first), equal texts as added.
+std::vector<std::pair<QString, int>> ReferenceOrder(const QStringList &lines)
+{
+    std::vector<std::pair<QString, int>> out;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        out.emplace_back(lines[k], int(k) + 1);
+    const auto folded = [](QString s) {
+        for (QChar &c : s)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                c = QChar(c.unicode() - 32);
+        return s;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const auto &a, const auto &b) { return folded(a.first) < folded(b.first); });
+    return out;
+}
+
+void CompareWithReference(const QStringList &lines)
+{
+    ListEntries e = EntriesOf(lines);
+    SortListEntries(e);
+    const auto expected = ReferenceOrder(lines);
+    QCOMPARE(e.size(), expected.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        QCOMPARE(e.line(i), expected[i].first);
+        QCOMPARE(e.record(i), expected[i].second);
+    }
+}
+} // namespace
 
 class TestListLines : public QObject
 {
@@ -148,6 +190,137 @@ private slots:
         QCOMPARE(e[5].record, 3);
     }
 
+    // The order over the bytes of the stored lines is the order of their texts: the bytes
+    // 0x80-0xFF decode to characters whose order is not the bytes' own (the euro sign, 0x80, is
+    // U+20AC and comes after "à"), letters fold only from a-z, a prefix comes first and equal
+    // lines keep the order they were added in. A line the code page lacks sorts among them.
+    void sortOrderAsText_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("expected");
+        const QString euro = QString::fromUtf8("€"), a_grave = QString::fromUtf8("à");
+        QTest::newRow("euro after a grave") << QStringList{euro + "1", a_grave + "1", "z"} << QStringList{"z", a_grave + "1", euro + "1"};
+        QTest::newRow("S caron (0x8A) after y diaeresis (0xFF)")
+            << QStringList{QString::fromUtf8("Š"), QString::fromUtf8("ÿ"), QString::fromUtf8("š")}
+            << QStringList{QString::fromUtf8("ÿ"), QString::fromUtf8("Š"), QString::fromUtf8("š")};
+        QTest::newRow("accents do not fold") << QStringList{QString::fromUtf8("È"), QString::fromUtf8("è"), "E", "e"}
+                                             << QStringList{"E", "e", QString::fromUtf8("È"), QString::fromUtf8("è")};
+        QTest::newRow("prefix first, equal lines as added") << QStringList{"abc", "ab", "AB", "ab", "Abc"}
+                                                            << QStringList{"ab", "AB", "ab", "abc", "Abc"};
+        QTest::newRow("underscore between the cases") << QStringList{"a", "_", "Z", "["} << QStringList{"a", "Z", "[", "_"};
+        QTest::newRow("line outside the code page") << QStringList{QString::fromUtf8("Łódź"), "Zeta", QString::fromUtf8("€uro"), "alfa"}
+                                                    << QStringList{"alfa", "Zeta", QString::fromUtf8("Łódź"), QString::fromUtf8("€uro")};
+    }
+    void sortOrderAsText()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, expected);
+        ListEntries e = EntriesOf(lines);
+        SortListEntries(e);
+        QCOMPARE(ListEntryLines(e), expected);
+        CompareWithReference(lines);
+    }
+
+    // Many short lines over every character of the code page, with case twins and repeats,
+    // sorted as the reference sorts their texts.
+    void sortOrderEveryByte()
+    {
+        const char16_t *units = Cp1252Units();
+        QStringList lines;
+        quint32 seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) & 0x7FFF;
+        };
+        for (int k = 0; k < 3000; ++k) {
+            QString s;
+            const int length = int(next() % 4);
+            for (int i = 0; i < length; ++i) {
+                // Half the characters from a few that collide in the folding, half from all 256.
+                static const char16_t few[] = {u'a', u'A', u'z', u'Z', u'_', 0xE0, 0x20AC, 0xFF, u' '};
+                s += QChar(next() % 2 ? few[next() % 9] : units[next() % 256]);
+            }
+            lines << s;
+        }
+        lines << QString::fromUtf8("Ōmega") << QString::fromUtf8("ōmega"); // kept beside the bytes
+        CompareWithReference(lines);
+    }
+
+    // A line holding a character Windows-1252 lacks comes back unchanged with its record, its
+    // length and its place; every character the code page holds comes back as it went in.
+    void linesOutsideTheCodePage()
+    {
+        const QString polish = QString::fromUtf8("Łódź  Tel. 0421  ");
+        const char16_t *units = Cp1252Units();
+        QString every;
+        for (int b = 0; b < 256; ++b)
+            every += QChar(units[b]);
+        ListEntries e{{QString(), 10}, {"Bianchi", 7}, {polish, 8}, {every, 9}};
+        QCOMPARE(e.size(), std::size_t(4));
+        QCOMPARE(e.line(0), QString());
+        QCOMPARE(e.line(2), polish);
+        QCOMPARE(e.record(2), 8);
+        QCOMPARE(e.line(3), every);
+        QCOMPARE(e.trimmedLength(2), polish.size() - 2);
+        QCOMPARE(LongestTrimmedLine(e), qsizetype(256));
+        SortListEntries(e);
+        QCOMPARE(ListEntryLines(e), (QStringList{QString(), every, "Bianchi", polish}));
+        QCOMPARE(ListLineLookup(e, 3), 8);
+        // Lines added after the sort come after the sorted ones; a copy keeps its own lines.
+        const ListEntries copy = e;
+        e.add(QString::fromUtf8("ń"), 11);
+        e.add("Rossi", 12);
+        QCOMPARE(copy.size(), std::size_t(4));
+        QCOMPARE(ListEntryLines(e).mid(3), (QStringList{polish, QString::fromUtf8("ń"), "Rossi"}));
+        QCOMPARE(e.back().record, 12);
+        ListFinder finder;
+        QCOMPARE(finder.findNext(e, -1, QString::fromUtf8("ŁÓDŹ")).outcome, ListFinder::Outcome::NotFound); // only A-Z fold
+        QCOMPARE(finder.findNext(e, -1, QString::fromUtf8("Łódź")).row, 3);
+    }
+
+    // A line written into a list straight from the record's bytes is the line the text builder
+    // gives, and stands for the record's number.
+    void linesIntoTheList_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int k = 0; k < 9; ++k)
+            QTest::newRow(QByteArray::number(k).constData()) << k;
+    }
+    void linesIntoTheList()
+    {
+        QFETCH(int, kind);
+        struct Kind
+        {
+            const ListLineFormat &format;
+            QString (*text)(const RecordView &);
+            const RecordLayout &layout;
+        };
+        static const auto quote = [](const RecordView &r) { return DocumentListLine(r, QuoteLinePrefix); };
+        static const auto invoice = [](const RecordView &r) { return DocumentListLine(r, InvoiceLinePrefix); };
+        const Kind kinds[] = {{CustomerListFormat(), CustomerListLine, CustomerLayout()},
+                              {CustomerRecontactFormat(), CustomerRecontactLine, CustomerLayout()},
+                              {SupplierListFormat(), SupplierListLine, SupplierLayout()},
+                              {SupplierRecontactFormat(), SupplierRecontactLine, SupplierLayout()},
+                              {ProductListFormat(), ProductListLine, ProductLayout()},
+                              {ImportListFormat(), ImportListLine, ProductLayout()},
+                              {InventoryListFormat(), InventoryListLine, ProductLayout()},
+                              {QuoteListFormat(), quote, DocumentLayout()},
+                              {InvoiceListFormat(), invoice, DocumentLayout()}};
+        const Kind &k = kinds[kind];
+        Record r(k.layout);
+        for (const auto &f : k.layout.fields())
+            r.setText(f.name, QString::fromUtf8("  Città € “x” ŠÿŽ  ") + QString(f.capacity, QLatin1Char('w')));
+        const RecordView view(r.bytes().constData(), int(r.bytes().size()), 42, 0);
+        ListEntries e;
+        k.format.addTo(e, view);
+        k.format.addTo(e, RecordView(Record(k.layout)));
+        QCOMPARE(e.line(0), k.text(view));
+        QCOMPARE(e.record(0), 42);
+        QCOMPARE(e.line(1), k.text(RecordView(Record(k.layout))));
+        QVERIFY(e.line(0).size() <= k.format.maxLength());
+        QVERIFY(e.line(0).contains(QString::fromUtf8("Città € “x” ŠÿŽ")));
+    }
+
     // Identical lines: the pick gives the record of the picked row, not the last twin.
     void pickIdenticalLines()
     {
@@ -205,20 +378,31 @@ private slots:
                                                           << QStringList{"found:0", "found:2", "found:1", "found:0"};
         QTest::newRow("empty text matches nothing") << lines << QStringList{"1:", "1:"} << QStringList{"notfound:1", "notfound:1"};
         QTest::newRow("blank kept") << lines << QStringList{"-1:a r"} << QStringList{"found:0"};
+        QTest::newRow("accents and lines outside the code page")
+            << QStringList{QString::fromUtf8("Città € 3"), QString::fromUtf8("Łódź € 4"), "Roma"}
+            << QStringList{QString::fromUtf8("-1:€ "), QString::fromUtf8("0:€ "), QString::fromUtf8("1:ŁÓD"), QString::fromUtf8("1:ŁóD")}
+            << QStringList{"found:0", "found:1", "notfound:1", "found:1"};
     }
     void findNext()
     {
         QFETCH(QStringList, lines);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, results);
-        ListFinder finder;
-        for (qsizetype i = 0; i < steps.size(); ++i) {
-            const qsizetype colon = steps[i].indexOf(':');
-            const ListFinder::Result r = finder.findNext(lines, steps[i].left(colon).toInt(), steps[i].mid(colon + 1));
-            const QString outcome = r.outcome == ListFinder::Outcome::EmptyList ? "empty"
-                                    : r.outcome == ListFinder::Outcome::Found ? "found"
-                                                                              : "notfound";
-            QCOMPARE(outcome + ":" + QString::number(r.row), results[i]);
+        // The same over the texts and over the list the windows hold.
+        const ListEntries entries = EntriesOf(lines);
+        for (const bool overEntries : {false, true}) {
+            ListFinder finder;
+            for (qsizetype i = 0; i < steps.size(); ++i) {
+                const qsizetype colon = steps[i].indexOf(':');
+                const int selected = steps[i].left(colon).toInt();
+                const QString typed = steps[i].mid(colon + 1);
+                const ListFinder::Result r =
+                    overEntries ? finder.findNext(entries, selected, typed) : finder.findNext(lines, selected, typed);
+                const QString outcome = r.outcome == ListFinder::Outcome::EmptyList ? "empty"
+                                        : r.outcome == ListFinder::Outcome::Found ? "found"
+                                                                                  : "notfound";
+                QCOMPARE(outcome + ":" + QString::number(r.row), results[i]);
+            }
         }
     }
 
