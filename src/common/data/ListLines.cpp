@@ -368,7 +368,16 @@ bool BytesBeforeNoCase(const unsigned char *x, qsizetype nx, const unsigned char
                        const std::array<char16_t, 256> &folded)
 {
     const qsizetype n = std::min(nx, ny);
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // Equal bytes are equal characters: the common start is passed over eight bytes at a time.
+    for (; i + 8 <= n; i += 8) {
+        quint64 u, v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        if (u != v)
+            break;
+    }
+    for (; i < n; ++i) {
         if (x[i] == y[i])
             continue;
         const char16_t p = folded[x[i]], q = folded[y[i]];
