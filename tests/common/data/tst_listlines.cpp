@@ -207,6 +207,16 @@ private slots:
                                              << QStringList{"E", "e", QString::fromUtf8("È"), QString::fromUtf8("è")};
         QTest::newRow("prefix first, equal lines as added") << QStringList{"abc", "ab", "AB", "ab", "Abc"}
                                                             << QStringList{"ab", "AB", "ab", "abc", "Abc"};
+        // Long common starts, so that the difference lies past whole eight-byte steps, in one
+        // byte or only in case.
+        QTest::newRow("long common start") << QStringList{"GOMME INVERNALI 205/55 R16 b", "gomme invernali 205/55 R16 A",
+                                                          "GOMME INVERNALI 205/55 R16 a", "GOMME INVERNALI 205/55 R16",
+                                                          QString::fromUtf8("Gomme invernali 205/55 R16 €"),
+                                                          "Gomme invernali 205/55 R1"}
+                                           << QStringList{"Gomme invernali 205/55 R1", "GOMME INVERNALI 205/55 R16",
+                                                          "gomme invernali 205/55 R16 A", "GOMME INVERNALI 205/55 R16 a",
+                                                          "GOMME INVERNALI 205/55 R16 b",
+                                                          QString::fromUtf8("Gomme invernali 205/55 R16 €")};
         QTest::newRow("underscore between the cases") << QStringList{"a", "_", "Z", "["} << QStringList{"a", "Z", "[", "_"};
         QTest::newRow("line outside the code page") << QStringList{QString::fromUtf8("Łódź"), "Zeta", QString::fromUtf8("€uro"), "alfa"}
                                                     << QStringList{"alfa", "Zeta", QString::fromUtf8("Łódź"), QString::fromUtf8("€uro")};
