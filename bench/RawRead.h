@@ -10,9 +10,11 @@
 // the program's own archives, read back after they left the cache, lie in large pieces.
 //
 // Every benchmark runs warm and cold (the argument "cold"): cold, the memory freed by earlier
-// iterations goes back to the system before each iteration (untimed) and the raw read gets a
-// freshly allocated buffer, so the work allocates and faults in its pages anew as the first run
-// in a fresh process does; warm, freed memory is reused.
+// iterations, and the block the scans keep, go back to the system before each iteration
+// (untimed) and the raw read gets a freshly allocated buffer, so the work allocates and faults in
+// its pages anew as the first run in a fresh process does; warm, freed memory is reused.
+#include "common/data/RecordScan.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
@@ -36,6 +38,7 @@ inline void ForgetFreedMemory(benchmark::State &state)
     if (!IsCold(state))
         return;
     state.PauseTiming();
+    ReleaseScanBlock();
     malloc_trim(0);
     state.ResumeTiming();
 }
@@ -95,8 +98,10 @@ void MeasureBesideRawRead(benchmark::State &state, const QString &path, int item
             malloc_trim(0);
         rawSpent += RawReadSeconds(raw, cold);
         prepare();
-        if (cold)
+        if (cold) {
+            ReleaseScanBlock();
             malloc_trim(0);
+        }
         state.ResumeTiming();
         const BenchClock::time_point t0 = BenchClock::now();
         work();

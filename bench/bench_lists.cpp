@@ -393,13 +393,17 @@ void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open
         state.PauseTiming();
         window.reset();
         window = std::make_unique<Window>(nullptr);
-        if (cold)
+        if (cold) {
+            ReleaseScanBlock();
             malloc_trim(0);
+        }
         BenchClock::time_point t0 = BenchClock::now();
         scan(path);
         scanSpent += std::chrono::duration<double>(BenchClock::now() - t0).count();
-        if (cold)
+        if (cold) {
+            ReleaseScanBlock();
             malloc_trim(0);
+        }
         state.ResumeTiming();
         t0 = BenchClock::now();
         window->show();

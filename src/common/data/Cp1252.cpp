@@ -60,6 +60,15 @@ void DecodeCp1252(const unsigned char *src, int n, char16_t *dst)
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(v, zero));
         highMask |= _mm_movemask_epi8(v);
     }
+    if (i < n && n >= 16) {
+        // The last few bytes as the last sixteen, overlapping what is already written.
+        const int last = n - 16;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + last));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + last), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + last + 8), _mm_unpackhi_epi8(v, zero));
+        highMask |= _mm_movemask_epi8(v);
+        i = n;
+    }
     high = highMask != 0;
 #endif
     for (; i < n; ++i) {

@@ -76,6 +76,7 @@ public:
     KeptBlock(const KeptBlock &) = delete;
     KeptBlock &operator=(const KeptBlock &) = delete;
     char *data() const { return m_block->data(); }
+    static void release() { Spare().reset(); }
 
 private:
     static std::unique_ptr<ScanBlock> &Spare()
@@ -156,6 +157,8 @@ bool RecordView::siNo(FieldSlot f, bool current) const
         return false;
     return current;
 }
+
+void ReleaseScanBlock() { KeptBlock::release(); }
 
 int record_scan_detail::Scan(const RecordFile &file, const std::function<bool(const RecordView &)> &visit)
 {

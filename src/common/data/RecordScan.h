@@ -152,6 +152,11 @@ private:
     qint64 m_position;
 };
 
+// Every scan reads into a block of about a megabyte that the thread keeps for its next scan;
+// this gives it back to the system (the next scan then maps a fresh one, as the first scan of a
+// process does).
+void ReleaseScanBlock();
+
 namespace record_scan_detail {
 // Called for each record; false stops the scan after that record.
 int Scan(const RecordFile &file, const std::function<bool(const RecordView &)> &visit);
