@@ -21,9 +21,11 @@
 #include "registries/ExpClienti.h"
 #include "registries/TrovaClienti.h"
 #include "warehouse/data/Inventory.h"
+#include "invoice_editor/Fatture.h"
 #include "invoice_services/RiepAnnuale.h"
 #include "invoice_services/TrovaFatture.h"
 #include "registries/Ricontatta.h"
+#include "shell/Startup.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
 #include "warehouse/Sottoscorta.h"
@@ -474,6 +476,10 @@ void BM_ListWindow_PendingQuotes(benchmark::State &state)
 }
 void BM_ListWindow_YearlySummary(benchmark::State &state)
 {
+    // The yearly summary is opened from the invoice editor and reads its archive and year there.
+    CreateWindowSet();
+    frmFatture->lblFile->setText(Invoices());
+    frmFatture->lblAnno->setText(QStringLiteral("2026"));
     const auto summary = [](const QString &path) { return SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026")); };
     MeasureListWindow<TfrmRiepAnnuale>(
         state, Invoices(), [&](TfrmRiepAnnuale &w) { w.setEntries(summary(Invoices()).entries); },
@@ -486,11 +492,14 @@ BENCHMARK(BM_RawRead_Customers)->Unit(benchmark::kMillisecond)->Apply(WarmAndCol
 BENCHMARK(BM_CustomerSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_CustomerSearch_AllCards)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_CustomerRecontactList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
-BENCHMARK(BM_CustomerExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+// The export grids read only the number of records (their cells are read when shown): a fixed
+// number of runs, or the raw read beside each one would run thousands of times.
+constexpr int GridIterations = 100;
+BENCHMARK(BM_CustomerExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold)->Iterations(GridIterations);
 BENCHMARK(BM_CustomerExport_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_CustomerSearch_Window_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_CustomerSearch_Window_AllCards)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
-BENCHMARK(BM_CustomerExport_Window_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_CustomerExport_Window_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold)->Iterations(GridIterations);
 BENCHMARK(BM_CustomerExport_Window_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_RawRead_Products)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_Inventory_All)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
@@ -499,7 +508,7 @@ BENCHMARK(BM_Inventory_Window)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold
 BENCHMARK(BM_LowStockList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_ProductSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_ProductImportSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
-BENCHMARK(BM_ProductExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_ProductExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold)->Iterations(GridIterations);
 BENCHMARK(BM_RawRead_Invoices)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_QuoteSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_QuoteSearch_AllDocuments)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
@@ -507,9 +516,9 @@ BENCHMARK(BM_InvoiceSearch_TwoCriteria)->Unit(benchmark::kMillisecond)->Apply(Wa
 BENCHMARK(BM_PendingQuoteList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_UnpaidInvoiceList)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_PendingQuoteList_Window)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
-BENCHMARK(BM_QuoteExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_QuoteExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold)->Iterations(GridIterations);
 BENCHMARK(BM_QuoteExport_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
-BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
+BENCHMARK(BM_InvoiceExport_Grid)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold)->Iterations(GridIterations);
 BENCHMARK(BM_InvoiceExport_File)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
 BENCHMARK(BM_RevenueChartMonths)->Unit(benchmark::kMillisecond)->Apply(WarmAndCold);
