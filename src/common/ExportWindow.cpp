@@ -23,6 +23,7 @@ void ExportGridModel::setGrid(ExportGrid grid)
 {
     beginResetModel();
     m_grid = std::move(grid);
+    m_toldUnreadable = false;
     endResetModel();
 }
 
@@ -37,7 +38,12 @@ QVariant ExportGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    return m_grid.cell(index.row(), index.column());
+    const QString text = m_grid.cell(index.row(), index.column());
+    if (m_grid.readFailed() && !m_toldUnreadable) {
+        m_toldUnreadable = true;
+        QMetaObject::invokeMethod(const_cast<ExportGridModel *>(this), &ExportGridModel::archiveUnreadable, Qt::QueuedConnection);
+    }
+    return text;
 }
 
 bool ExportGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -87,6 +93,14 @@ TExportWindow::TExportWindow(QWidget *owner, const ExportDesign &design, const G
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setGeometry(10, 72, 842, 438);
     grdRecords->setModel(m_model);
+    // The archive that stops giving its records while the grid is shown: said once, and the grid
+    // is no longer exported.
+    connect(m_model, &ExportGridModel::archiveUnreadable, this, [this] {
+        if (!m_complete)
+            return;
+        m_complete = false;
+        PlainMessage(ArchiveAccessError);
+    });
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
     grdRecords->verticalHeader()->setDefaultSectionSize(21);

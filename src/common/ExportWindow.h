@@ -38,9 +38,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // Once per grid, after the cells asked for: records the archive no longer gives are shown
+    // empty (sent through the event loop, never while the view paints).
+    void archiveUnreadable();
+
 private:
     const ExportDesign &m_design;
     ExportGrid m_grid;
+    mutable bool m_toldUnreadable = false;
 };
 
 // The status hints of the three command pictures.
@@ -83,5 +89,5 @@ private:
     const ExportDesign &m_design;
     GuideTopic m_guide;
     ExportGridModel *m_model = nullptr;
-    bool m_complete = true; // the grid holds the whole archive
+    bool m_complete = true; // the grid holds the whole archive, every row read so far
 };

@@ -470,6 +470,41 @@ private slots:
         QVERIFY(!QFile::exists(f.folder.path(Case(kind).exportFile)));
     }
 
+    // An archive cut short while its export grid is shown: the rows it no longer holds show
+    // empty, the window says so once, and such a grid is not exported.
+    void archiveCutWhileGridShown_data() { AddRegistryRows(); }
+    void archiveCutWhileGridShown()
+    {
+        QFETCH(CardKind, kind);
+        CardFixture f(kind);
+        QVERIFY(f.ok);
+        QStringList cards;
+        for (int k = 1; k <= 300; ++k)
+            cards << Case(kind).nameField + QStringLiteral("=Scheda %1").arg(k);
+        const QList<Record> records = Cards(kind, cards);
+        WriteArchive(f.archive, records);
+        RunExport(f, [&](TExportWindow *w) {
+            ExportGridModel *m = w->gridModel();
+            QCOMPARE(m->rowCount(), 300);
+            QCOMPARE(m->data(m->index(0, 1)).toString().trimmed(), QString("Scheda 1"));
+            QVERIFY(QFile::resize(f.archive, 10 * records.first().bytes().size()));
+            const QModelIndex far = m->index(250, 1);
+            w->grdRecords->scrollTo(far);
+            w->grdRecords->viewport()->repaint();
+            QCOMPARE(m->data(far).toString().trimmed(), QString());
+            QCoreApplication::processEvents();
+            QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+            m->data(m->index(290, 1)); // asked again: not told again
+            QCoreApplication::processEvents();
+            QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+            QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
+            w->closeForm();
+        });
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList(2, ArchiveAccessError));
+        QCOMPARE(f.dialogs.count(DialogCall::Question), 0);
+        QVERIFY(!QFile::exists(f.folder.path(Case(kind).exportFile)));
+    }
+
     // The printed lists: the window's title and every line, after the print dialog.
     void printedLists_data() { AddRegistryRows(); }
     void printedLists()

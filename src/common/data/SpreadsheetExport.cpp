@@ -485,7 +485,7 @@ ExportGrid::ExportGrid(const ExportDesign &design) : m_design(&design), m_column
 
 void ExportGrid::setArchive(const QString &path, int records)
 {
-    m_archive = Archive{path, 0, 0, QByteArray()};
+    m_archive = Archive{path, 0, 0, QByteArray(), false};
     m_archiveRows = std::max(records, 0);
 }
 
@@ -560,6 +560,7 @@ QString ExportGrid::cell(int row, int column) const
             a.count = count;
         } catch (const ArchiveError &) {
             a.first = a.count = 0;
+            a.failed = true;
             return QString();
         }
     }

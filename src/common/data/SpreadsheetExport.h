@@ -84,8 +84,10 @@ public:
     // The empty design rows of a grid whose archive holds no record.
     void addEmptyRows(int count = EmptyGridRows);
 
-    // A cell of an archive row whose record can no longer be read is empty.
+    // A cell of an archive row whose record can no longer be read is empty, and the grid then
+    // tells so (readFailed) from that moment on.
     QString cell(int row, int column) const;
+    bool readFailed() const { return m_archive.failed; }
     void setCell(int row, int column, const QString &text);
 
 private:
@@ -101,6 +103,7 @@ private:
         int first = 0; // record number of the block's first record; 0: none read
         int count = 0;
         QByteArray block;
+        bool failed = false; // a block could not be read
     };
 
     const ExportDesign *m_design;
