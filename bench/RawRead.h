@@ -81,9 +81,9 @@ inline double RawReadSeconds(const QString &path, bool freshBuffer = false)
     return std::chrono::duration<double>(BenchClock::now() - t0).count();
 }
 
-// Runs work once per iteration beside a raw read of the one-piece copy of the file, and reports
-// both; items is the number of records the work goes through. prepare runs before each work,
-// untimed (a fresh window, say).
+// Runs work once per iteration beside a raw read of the same file (rewritten in one piece
+// first), and reports both; items is the number of records the work goes through. prepare runs
+// before each work, untimed (a fresh window, say).
 template <class Prepare, class Work>
 void MeasureBesideRawRead(benchmark::State &state, const QString &path, int items, Prepare &&prepare, Work &&work)
 {
