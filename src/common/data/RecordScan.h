@@ -114,32 +114,22 @@ public:
         // Trimming the bytes first gives the same text as decoding and then trimming: a byte up
         // to 32 decodes to the same code unit, and every byte from 0x80 up to a code unit above 32.
         const QByteArrayView t = trimmed(f);
-        const auto *src = reinterpret_cast<const unsigned char *>(t.data());
         const int n = int(t.size());
-        if (n > 16) {
-            FromCp1252Into(t.data(), n, buffer.data());
-            return QStringView(buffer.data(), n);
-        }
-        // Most fields are short: decoded here rather than through the block decoder.
 #if defined(__SSE2__)
-        if (t.data() + 16 <= m_data + m_size) {
-            // Sixteen bytes widened at once (the bytes after the text still lie in the record;
-            // the units made of them lie in the buffer's room and are not part of the text).
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(buffer.data()), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(buffer.data() + 8), _mm_unpackhi_epi8(v, zero));
-            if (unsigned(_mm_movemask_epi8(v)) & ((1u << n) - 1u)) {
-                const char16_t *units = Cp1252Units();
-                for (int i = 0; i < n; ++i)
-                    buffer[std::size_t(i)] = units[src[i]];
+        // Most fields are short: sixteen bytes widened here at once when they still lie in the
+        // record (the units made of the bytes after the text lie in the buffer's room and are
+        // not part of the text); a text with a byte from 0x80 up goes to the decoder.
+        if (n <= 16 && t.data() + 16 <= m_data + m_size) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t.data()));
+            if ((unsigned(_mm_movemask_epi8(v)) & ((1u << n) - 1u)) == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(buffer.data()), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(buffer.data() + 8), _mm_unpackhi_epi8(v, zero));
+                return QStringView(buffer.data(), n);
             }
-            return QStringView(buffer.data(), n);
         }
 #endif
-        const char16_t *units = Cp1252Units();
-        for (int i = 0; i < n; ++i)
-            buffer[std::size_t(i)] = units[src[i]];
+        FromCp1252Into(t.data(), n, buffer.data());
         return QStringView(buffer.data(), n);
     }
     // A "Sì"/"No" flag as Record::siNo reads it: "Sì" gives true, "No" false, else current.
