@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -60,7 +61,7 @@ protected:
             break;
         }
         case QEvent::FocusOut:
-            if (m_upperOnExit) {
+            if (m_upperOnExit && FocusLeavesWithinWindow(m_combo, static_cast<QFocusEvent *>(ev))) {
                 const QString t = UpperTrimmedText(m_combo->currentText());
                 if (t != m_combo->currentText())
                     m_combo->setEditText(t);
@@ -166,7 +167,8 @@ protected:
     {
         if (ev->type() == QEvent::KeyRelease && m_release != TextSteps::None) {
             ApplyTextStepsKeepingCursor(m_edit, m_release);
-        } else if (ev->type() == QEvent::FocusOut && (m_leave != TextSteps::None || m_rule)) {
+        } else if (ev->type() == QEvent::FocusOut && (m_leave != TextSteps::None || m_rule)
+                   && FocusLeavesWithinWindow(m_edit, static_cast<QFocusEvent *>(ev))) {
             QString text = ApplyTextSteps(m_edit->text(), m_leave);
             if (m_rule)
                 text = m_rule(text);
