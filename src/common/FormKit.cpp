@@ -138,19 +138,26 @@ private:
 class CutOnKeyReleaseFilter : public QObject
 {
 public:
-    CutOnKeyReleaseFilter(QLineEdit *edit, int length) : QObject(edit), m_edit(edit), m_length(length) {}
+    CutOnKeyReleaseFilter(QLineEdit *edit, int length, std::function<void()> onCut)
+        : QObject(edit), m_edit(edit), m_length(length), m_onCut(std::move(onCut))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
-        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length)
+        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length) {
             m_edit->setText(LeftChars(m_edit->text(), quint16(m_length)));
+            if (m_onCut)
+                m_onCut();
+        }
         return QObject::eventFilter(obj, ev);
     }
 
 private:
     QLineEdit *m_edit;
     int m_length;
+    std::function<void()> m_onCut;
 };
 
 // The key-release and leaving steps of one field of an input table.
@@ -342,7 +349,10 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
     WireEnterKeyChain(links, reason);
 }
 
-void CutOnKeyRelease(QLineEdit *edit, int length) { edit->installEventFilter(new CutOnKeyReleaseFilter(edit, length)); }
+void CutOnKeyRelease(QLineEdit *edit, int length, std::function<void()> onCut)
+{
+    edit->installEventFilter(new CutOnKeyReleaseFilter(edit, length, std::move(onCut)));
+}
 
 void SetStatusHints(QLabel *panInfo, const std::vector<std::pair<QWidget *, QString>> &hints)
 {

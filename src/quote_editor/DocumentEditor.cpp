@@ -438,19 +438,15 @@ void TDocumentEditor::wireRowFields(int row)
     // Every change the user makes to a number field (a character typed, Backspace, Delete, a
     // paste, a cut) empties the row's amount and the five totals until they are computed again;
     // a key that changes no text (Tab, the arrows, Enter, Ctrl+C) leaves them as they are.
-    QLabel *amount = txtImporto[k];
     for (TEdit *edit : {txtQuant[k], txtPrezzo[k], txtPercSconto[k]})
-        connect(edit, &QLineEdit::textEdited, this, [this, amount] {
-            amount->setText(QString());
-            clearTotalLabels();
-        });
+        connect(edit, &QLineEdit::textEdited, this, [this, row] { clearRowAmount(row); });
     // Exit rules of the number fields.
     for (TEdit *edit : {txtQuant[k], txtPercSconto[k]})
         edit->OnExit = [edit] { edit->setText(NormalizeNumberText(edit->text())); };
     TEdit *price = txtPrezzo[k];
     price->OnExit = [price] { price->setText(PriceExitText(price->text())); };
     if (row == 2)
-        CutOnKeyRelease(price, 10); // txtPrezzo02 alone cuts a text longer than its field
+        cutRowBoxOnKeyRelease(row, price, 10); // txtPrezzo02 alone cuts a text longer than its field
 }
 
 void TDocumentEditor::installHints()
@@ -572,6 +568,17 @@ void TDocumentEditor::clearTotalLabels()
 {
     for (QLabel *l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura})
         l->setText(QString());
+}
+
+void TDocumentEditor::clearRowAmount(int row)
+{
+    txtImporto[std::size_t(row - 1)]->setText(QString());
+    clearTotalLabels();
+}
+
+void TDocumentEditor::cutRowBoxOnKeyRelease(int row, TEdit *box, int length)
+{
+    CutOnKeyRelease(box, length, [this, row] { clearRowAmount(row); });
 }
 
 void TDocumentEditor::StoreDocumentForm(Record &record) { StoreControls(record, m_fields); }

@@ -178,6 +178,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    // A number box of item row 1..30 whose text is cut to length characters after each key
+    // released in it: a cut changes the number, so it empties the row's amount and the totals
+    // as a typed change does.
+    void cutRowBoxOnKeyRelease(int row, TEdit *box, int length);
     // The kind's transport dialog: handed the caller key and the six transport texts trimmed,
     // shown modally; it writes its result back through FillTransportData itself.
     void openTransportDialog(TTransportDialog &dialog);
@@ -208,6 +212,8 @@ private:
     void installHints();
 
     void clearTotalLabels();
+    // Empties the amount of item row 1..30 and the five totals.
+    void clearRowAmount(int row);
     // Puts the focus into a field, its row page shown first.
     void focusField(QWidget *field);
     // Shows the user where a field a message names is: the field itself, or for a transport

@@ -747,10 +747,16 @@ void TestDocumentEditor::priceOfRowTwoCutOnKeyRelease()
 {
     E()->txtPrezzo[1]->setText(QStringLiteral("12345,12345"));
     E()->txtPrezzo[2]->setText(QStringLiteral("12345,12345"));
-    QTest::keyRelease(E()->txtPrezzo[1], Qt::Key_Return);
+    E()->txtTotFattura->setText(QStringLiteral("1,00"));
+    E()->txtImporto[1]->setText(QStringLiteral("1,00"));
     QTest::keyRelease(E()->txtPrezzo[2], Qt::Key_Return);
-    QCOMPARE(E()->txtPrezzo[1]->text(), QStringLiteral("12345,1234"));
     QCOMPARE(E()->txtPrezzo[2]->text(), QStringLiteral("12345,12345"));
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("1,00"));
+    QTest::keyRelease(E()->txtPrezzo[1], Qt::Key_Return);
+    QCOMPARE(E()->txtPrezzo[1]->text(), QStringLiteral("12345,1234"));
+    // The cut changes the price: the row's amount and the totals no longer hold.
+    QCOMPARE(E()->txtImporto[1]->text(), QString());
+    QCOMPARE(E()->txtTotFattura->text(), QString());
 }
 
 void TestDocumentEditor::headerKeyFilters()
