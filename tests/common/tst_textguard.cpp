@@ -127,17 +127,12 @@ private slots:
     {
         EditorFixture f(DocumentKind::Quote);
         QVERIFY(f.ok);
-        QLineEdit *edit = f.editor->txtProvDitta->lineEdit();
+        auto *edit = qobject_cast<TEdit *>(f.editor->txtProvDitta->lineEdit());
+        QVERIFY(edit);
         edit->setFocus();
         edit->clear();
         QApplication::clipboard()->setText(QStringLiteral("M\r\nI\r\nLANO"));
-        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-        QAction *paste = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text().startsWith(QLineEdit::tr("&Paste")))
-                paste = a;
-        QVERIFY(paste && paste->isEnabled());
-        paste->trigger();
+        PasteFromMenu(edit);
         QCOMPARE(edit->text(), QStringLiteral("MI"));
     }
 
