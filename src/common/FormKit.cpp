@@ -275,8 +275,8 @@ QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w
 
 bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter)
 {
-    // A key held with Ctrl (and not Alt, which with Ctrl types a character on some keyboards) is
-    // a shortcut, whatever character the platform reports with it.
+    // A key held with Ctrl alone (with Alt it types a character on some keyboards) is a shortcut,
+    // whatever character the platform reports with it.
     return KeyPassesFilter(filter, e->key(), IsShortcutModifiers(e->modifiers()) ? QString() : e->text());
 }
 

@@ -8,13 +8,11 @@
 #include "quote_editor/DocumentEditor.h"
 #include "registries/ExpClienti.h"
 #include "support/EditorFixture.h"
+#include "support/TextRoutes.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -81,31 +79,6 @@ void TypeKeys(QWidget *target, const QString &text, Qt::KeyboardModifiers modifi
         const int key = c.unicode() < 0x7F && c.isPrint() ? int(QChar(c).toUpper().unicode()) : int(Qt::Key_unknown);
         QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key(key), QString(c), modifiers);
     }
-}
-
-void PasteFromMenu(TEdit *edit)
-{
-    std::unique_ptr<QMenu> menu(edit->makeContextMenu());
-    auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    QVERIFY(paste);
-    QVERIFY(paste->isEnabled());
-    paste->trigger();
-}
-
-// A drop of text from another program where the edit's cursor stands (at the end of its text).
-void DropText(QLineEdit *edit, const QString &text)
-{
-    QMimeData mime;
-    mime.setText(text);
-    edit->repaint(); // the edit scrolls its text when it paints
-    const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &drop);
 }
 
 // An input method's commit, as a dead key followed by a letter ends.
