@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTextEdit>
 #include <vector>
 
@@ -163,6 +164,24 @@ void RestoreWindowState(const SetWindowState &s)
     }
 }
 
+// The platform keeps the last active window as the focus window after it is hidden, and a window
+// that is the focus window already is not made active again when it is shown: the next case
+// would find it shown but not active, its focus nowhere. A window made active and destroyed
+// leaves no focus window behind, as destroying the set did.
+void ReleaseFocusWindow()
+{
+    if (!QGuiApplication::focusWindow())
+        return;
+    QWidget stand;
+    stand.setGeometry(0, 0, 8, 8);
+    stand.show();
+    stand.activateWindow();
+    QApplication::setActiveWindow(&stand);
+    if (!QTest::qWaitForWindowActive(&stand))
+        qWarning("the focus window stays with %s", qPrintable(QGuiApplication::focusWindow()->objectName()));
+    stand.hide();
+}
+
 void TakeSetStates()
 {
     SetStates().clear();
@@ -183,6 +202,7 @@ void ResetWindowSet()
         return;
     }
     HideShownWindows();
+    ReleaseFocusWindow();
     if (SnapshotSet().isNull() || SnapshotSet() != frmAvvio) {
         // A set this fixture did not see created: its first state is not known.
         DestroyWindowSet();
