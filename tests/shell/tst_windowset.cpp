@@ -5,17 +5,56 @@
 #include "invoice_services/RevenueChart.h"
 #include "invoice_services/Statistiche.h"
 #include "quote_editor/Preventivi.h"
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
+#include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/MenuFatture.h"
+#include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Password.h"
 #include "support/WindowSetFixture.h"
+#include "warehouse/Magazzino.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
 namespace {
 
 QString NameOrNone(const QWidget *w) { return w ? w->objectName() : QStringLiteral("<none>"); }
+
+// What the twelve long-lived windows show, control by control, by their names: texts, check
+// boxes, shown and enabled controls, titles.
+QStringList ShownBySet()
+{
+    QStringList out;
+    const QList<QWidget *> windows = {frmPassword, frmAvvio, frmCambiaPassword, frmClienti, frmMagazzino, frmMenuFatture,
+                                      frmStatistiche, frmFatture, frmMenuRiepilogo, frmFornitori, frmMenuPreventivi,
+                                      frmPreventivi};
+    for (QWidget *window : windows) {
+        out << window->objectName() + QStringLiteral(" title=") + window->windowTitle();
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            QString line = window->objectName() + QLatin1Char('.') + w->objectName();
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                line += QStringLiteral(" text=") + e->text();
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                line += QStringLiteral(" text=") + l->text();
+            else if (auto *c = qobject_cast<QComboBox *>(w))
+                line += QStringLiteral(" text=") + c->currentText();
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                line += QStringLiteral(" checked=") + QString::number(b->isChecked());
+            line += QStringLiteral(" shown=") + QString::number(w->isVisibleTo(window));
+            line += QStringLiteral(" enabled=") + QString::number(w->isEnabled());
+            out << line;
+        }
+    }
+    return out;
+}
 
 // One thing a case can leave behind: how to read it and how to leave it changed.
 struct LeftState
@@ -95,6 +134,23 @@ private slots:
             QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(frmPassword));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(frmPassword->txtPassword));
         }
+    }
+
+    // After a case that changed many things, in another program folder, the kept set shows what
+    // a set created at that moment shows.
+    void keptSetShowsWhatAFreshSetShows()
+    {
+        {
+            WindowSetFixture f(QDate(2026, 3, 5));
+            for (const LeftState &s : LeftStates())
+                s.change();
+        }
+        WindowSetFixture next(QDate(2026, 3, 5));
+        const QStringList kept = ShownBySet();
+        DestroyWindowSet();
+        CreateWindowSet();
+        HideShownWindows();
+        QCOMPARE(kept, ShownBySet());
     }
 
     // The set is the one the first fixture created, kept from case to case.
