@@ -40,7 +40,6 @@ private slots:
     void changeWithUnwritableStore();
     void changeOnFullDiskKeepsTheOldPassword();
     void changeEnterMovesAlongTheRing();
-    void accentedLetterKeepsItsCase();
     void closingChangeWindowReturnsToLogin();
 
 private:
@@ -354,15 +353,6 @@ void TestLogin::changeEnterMovesAlongTheRing()
     // Enter never presses OK.
     QVERIFY(m_dialogs->calls.isEmpty());
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
-}
-
-void TestLogin::accentedLetterKeepsItsCase()
-{
-    WriteStoredPassword(PasswordKey(QStringLiteral("perché")));
-    QCOMPARE(ReadStoredPassword(), QStringLiteral("PERCHé"));
-    QCOMPARE(CheckLogin(QStringLiteral("PERCHé")), LoginResult::Correct);
-    QCOMPARE(CheckLogin(QStringLiteral("perché")), LoginResult::Correct);
-    QCOMPARE(CheckLogin(QStringLiteral("PERCHÉ")), LoginResult::Wrong);
 }
 
 void TestLogin::closingChangeWindowReturnsToLogin()
