@@ -116,6 +116,7 @@ private slots:
             d->hide();
         m_dialogs.clear();
         m_world.reset();
+        DestroyWindowSet();
     }
 
     void box_data()
