@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
       libhpdf-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n xdg-utils poppler-utils xvfb xauth x11-apps xdotool imagemagick
-      clang libclang-rt-14-dev llvm)
+      clang libclang-rt-14-dev llvm python3)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

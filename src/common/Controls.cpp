@@ -1,6 +1,5 @@
 #include "common/Controls.h"
 
-#include "common/data/Cp1252.h"
 #include "common/data/Text.h"
 
 #include <QApplication>
@@ -8,12 +7,14 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <algorithm>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
@@ -65,25 +66,42 @@ void AdjustWhileTyping(QLineEdit *edit, TextSteps steps)
 
 void TrimAndUpperCaseWhileTyping(QLineEdit *edit) { AdjustWhileTyping(edit, TextSteps::TrimUpperCase); }
 
-int TEdit::roomForInsertion() const
+int TEdit::roomLeft(int replaced) const
 {
     if (m_maxLength <= 0)
         return -1;
-    return std::max(0, m_maxLength - int(text().size() - selectedText().size()));
+    return std::max(0, m_maxLength - (int(text().size()) - replaced));
 }
 
-void TEdit::insertFromUser(const QString &text)
+void TEdit::closeUndoStep()
+{
+    // The edit starts a new undo step when its cursor moves; moving it away and back changes
+    // nothing else. With a selection there is no need: replacing it is a step of its own.
+    if (text().isEmpty() || hasSelectedText())
+        return;
+    const QSignalBlocker quiet(this);
+    const int at = cursorPosition();
+    setCursorPosition(at == 0 ? 1 : at - 1);
+    setCursorPosition(at);
+}
+
+void TEdit::insertFromUser(const QString &text, TextRoute route)
 {
     if (isReadOnly())
         return;
-    QString t = WithoutLineBreaks(text);
-    if (const int room = roomForInsertion(); room >= 0) {
-        if (room == 0)
-            return;
-        t = t.left(room);
+    const std::optional<QString> t = GuardedInsertion(m_filter, text, roomLeft(int(selectedText().size())), route);
+    if (!t) {
+        if (route == TextRoute::Brought)
+            QApplication::beep();
+        return;
     }
-    if (!t.isEmpty())
-        insert(t);
+    if (t->isEmpty())
+        return;
+    if (route == TextRoute::Brought)
+        closeUndoStep();
+    insert(*t);
+    if (route == TextRoute::Brought)
+        closeUndoStep();
 }
 
 void TEdit::keyPressEvent(QKeyEvent *e)
@@ -91,18 +109,40 @@ void TEdit::keyPressEvent(QKeyEvent *e)
     if (OnKeyDown && OnKeyDown(e))
         return; // swallowed
     if (e->matches(QKeySequence::Paste)) {
-        insertFromUser(QApplication::clipboard()->text());
+        insertFromUser(QApplication::clipboard()->text(), TextRoute::Brought);
         return;
     }
-    const QString t = e->text();
-    const bool printable = !t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127
-                           && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && !isReadOnly()) {
-        if (IsCp1252(t)) // a character the stored text cannot hold is not typed
-            insertFromUser(t);
+    // A key that types a character, Ctrl+Alt keys (AltGr on some systems) included, types it
+    // through the guard; the edit's own handling would let it past the limit.
+    if (TypesCharacter(e->text()) && !IsShortcutModifiers(e->modifiers()) && !isReadOnly()) {
+        insertFromUser(e->text(), TextRoute::Typed);
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Dead keys and compose sequences arrive here as a commit: typed text, under the same rule.
+    const QString commit = e->commitString();
+    if (isReadOnly() || commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    const std::optional<QString> t =
+        GuardedInsertion(m_filter, commit, roomLeft(int(selectedText().size()) + e->replacementLength()), TextRoute::Typed);
+    if (t && *t == commit) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    if (!t)
+        QApplication::beep();
+    // What the input method is composing still shows; the commit goes in as far as the rule lets it.
+    QInputMethodEvent guarded(e->preeditString(), e->attributes());
+    if (t && !t->isEmpty())
+        guarded.setCommitString(*t, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&guarded);
+    e->setAccepted(guarded.isAccepted());
 }
 
 QMenu *TEdit::makeContextMenu()
@@ -115,7 +155,8 @@ QMenu *TEdit::makeContextMenu()
             continue;
         action->setObjectName(QStringLiteral("edit-paste"));
         QObject::disconnect(action, nullptr, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] { insertFromUser(QApplication::clipboard()->text()); });
+        connect(action, &QAction::triggered, this,
+                [this] { insertFromUser(QApplication::clipboard()->text(), TextRoute::Brought); });
         break;
     }
     return menu;
@@ -133,7 +174,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *e)
     // The middle button pastes the selection of the system, where there is one.
     if (e->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
         deselect();
-        insertFromUser(QApplication::clipboard()->text(QClipboard::Selection));
+        insertFromUser(QApplication::clipboard()->text(QClipboard::Selection), TextRoute::Brought);
         e->accept();
         return;
     }
@@ -147,20 +188,23 @@ void TEdit::dropEvent(QDropEvent *e)
         QLineEdit::dropEvent(e);
         return;
     }
-    QString t = WithoutLineBreaks(e->mimeData()->text());
-    if (m_maxLength > 0)
-        t = t.left(std::max(0, m_maxLength - int(text().size()))); // a drop replaces no selection
-    if (t.isEmpty()) {
+    // A drop replaces no selection.
+    const std::optional<QString> t = GuardedInsertion(m_filter, e->mimeData()->text(), roomLeft(0), TextRoute::Brought);
+    if (!t || t->isEmpty()) {
+        if (!t)
+            QApplication::beep();
         e->ignore();
         return;
     }
     QMimeData guarded;
-    guarded.setText(t);
+    guarded.setText(*t);
     QDropEvent copy(e->position(), e->possibleActions(), &guarded, e->buttons(), e->modifiers(), e->type());
     copy.setDropAction(e->dropAction());
+    closeUndoStep();
     QLineEdit::dropEvent(&copy);
     e->setDropAction(copy.dropAction());
     e->setAccepted(copy.isAccepted());
+    closeUndoStep();
 }
 
 void TEdit::focusInEvent(QFocusEvent *e)
@@ -293,12 +337,15 @@ TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int
     return l;
 }
 
-QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items)
+QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items,
+                     QLineEdit *edit)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(x, y, w, h);
     c->setEditable(true);
+    if (edit)
+        c->setLineEdit(edit);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setCompleter(nullptr);

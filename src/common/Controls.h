@@ -1,6 +1,7 @@
 #pragma once
 // The controls every window is built from, made in code one line each, and the screen habits
 // they share: typing limits, key filters, enter and exit rules, focus frames, status hints.
+#include "common/data/KeyFilter.h"
 #include "common/data/Text.h"
 
 #include <QCheckBox>
@@ -23,13 +24,16 @@ bool InstallNormalMenuFont();
 QString NormalMenuFontStyle();
 
 // A single-line edit whose length limit binds only what the user types or pastes: text the
-// program sets stays whole. Every way the user brings text in (typing, Ctrl+V, "Incolla" of the
-// context menu, the middle button, a drop) goes through one guard: line breaks are dropped and
-// the text is cut to the room the limit leaves. A typed character that Windows-1252 cannot hold
-// is refused (pasted text is checked when the record is stored). Line breaks never stay in the
-// text, whoever sets it. Handlers: OnEnter (focus in), OnExit (the focus
-// moving elsewhere in the window, FocusLeavesWithinWindow), OnKeyDown (a key
-// press; return true to swallow it, like a key whose code and character were cleared).
+// program sets stays whole. Every way the user brings text in (typing, a key held with Ctrl+Alt,
+// an input method's commit, Ctrl+V, "Incolla" of the context menu, the middle button, a drop)
+// goes through one guard, GuardedInsertion with the edit's character filter: line breaks are
+// dropped, the text is cut to the room the limit leaves, a typed text Windows-1252 cannot hold is
+// refused (pasted text is checked when the record is stored), and a number field refuses a paste
+// or a commit holding a character it would refuse from a key, whole, with a beep. A paste is one
+// undo step of its own. Line breaks never stay in the text, whoever sets it. Handlers: OnEnter
+// (focus in), OnExit (the focus moving elsewhere in the window, FocusLeavesWithinWindow),
+// OnKeyDown (a key press; return true to swallow it, like a key whose code and character were
+// cleared).
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -37,6 +41,9 @@ public:
     explicit TEdit(QWidget *parent = nullptr);
     void setUserMaxLength(int n) { m_maxLength = n; }
     int userMaxLength() const { return m_maxLength; }
+    // The characters the edit takes (the key filter its Enter chain judges keys by).
+    void setCharacterFilter(KeyFilter filter) { m_filter = filter; }
+    KeyFilter characterFilter() const { return m_filter; }
     // The edit's context menu, whose paste ("edit-paste") goes through the guard; the caller owns it.
     QMenu *makeContextMenu();
 
@@ -51,13 +58,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void dropEvent(QDropEvent *e) override;
-    // Text the user brings in, at the cursor in place of the selection, through the guard.
-    void insertFromUser(const QString &text);
-    // The characters the typing limit leaves room for once the selection is replaced (-1: no limit).
-    int roomForInsertion() const;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    // Text the user brings in, at the cursor in place of the selection, through the guard; a
+    // brought text refused beeps.
+    void insertFromUser(const QString &text, TextRoute route);
+    // The characters the typing limit leaves room for once `replaced` characters go (-1: no limit).
+    int roomLeft(int replaced) const;
 
 private:
+    // Ends the undo step the edit is in, so that what comes next is undone on its own.
+    void closeUndoStep();
+
     int m_maxLength = 0; // 0: no limit
+    KeyFilter m_filter = KeyFilter::Any;
 };
 
 // A push button that Enter and the keypad's Enter press as the space bar does, and that draws a
@@ -117,8 +130,10 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int x, int y, int w, int h,
 QPushButton *MakeButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
 // A check box whose text needs more than w gets the width it needs, as far as its parent has room.
 QCheckBox *MakeCheck(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text);
-// An editable combo with a fixed item list, no completer, empty text at start.
-QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items);
+// An editable combo with a fixed item list, no completer, empty text at start; its text is in
+// edit when one is given (the combo takes it), in a plain line edit otherwise.
+QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int h, const QStringList &items,
+                     QLineEdit *edit = nullptr);
 // The status line with its design text and font.
 TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font);
 // A hidden label that carries state (lblMemory, lblFile, ...).

@@ -9,6 +9,27 @@
 #include "shell/data/Links.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The editor of a grid cell is the program's edit: what the user types or pastes into a cell
+// meets the rule of every edit, so no line break reaches a cell of the file.
+class ExportCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *edit = new TEdit(parent);
+        edit->setObjectName(QStringLiteral("txtCella"));
+        edit->setFrame(false);
+        return edit;
+    }
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The grid
@@ -93,6 +114,7 @@ TExportWindow::TExportWindow(QWidget *owner, const ExportDesign &design, const G
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setGeometry(10, 72, 842, 438);
     grdRecords->setModel(m_model);
+    grdRecords->setItemDelegate(new ExportCellDelegate(grdRecords));
     // The archive that stops giving its records while the grid is shown: said once, and the grid
     // is no longer exported.
     connect(m_model, &ExportGridModel::archiveUnreadable, this, [this] {

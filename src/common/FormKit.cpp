@@ -1,11 +1,8 @@
 #include "common/FormKit.h"
 
-#include "common/data/Cp1252.h"
 #include "common/data/Provinces.h"
 #include "common/data/Text.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -37,15 +34,12 @@ private:
     QFrame *m_frame;
 };
 
-// The province box: the typing limit, the list selection dropped on entry, the exit rule. The
-// combo box holds the focus for its line edit.
+// The province box: the list selection dropped on entry, the exit rule. The combo box holds the
+// focus for its line edit, whose own guard keeps what the user brings in to two characters.
 class ProvinceFilter : public QObject
 {
 public:
-    ProvinceFilter(QComboBox *combo, int maxLength, bool upperOnExit)
-        : QObject(combo), m_combo(combo), m_max(maxLength), m_upperOnExit(upperOnExit)
-    {
-    }
+    ProvinceFilter(QComboBox *combo, bool upperOnExit) : QObject(combo), m_combo(combo), m_upperOnExit(upperOnExit) {}
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override
@@ -67,22 +61,6 @@ protected:
                     m_combo->setEditText(t);
             }
             break;
-        case QEvent::KeyPress: {
-            auto *ke = static_cast<QKeyEvent *>(ev);
-            QLineEdit *le = m_combo->lineEdit();
-            QString insertion;
-            if (ke->matches(QKeySequence::Paste))
-                insertion = QApplication::clipboard()->text();
-            else if (!ke->text().isEmpty() && ke->text().at(0).unicode() >= 32 && ke->text().at(0).unicode() != 127
-                     && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                insertion = ke->text();
-            if (!insertion.isEmpty() && le
-                && le->text().size() - le->selectedText().size() + insertion.size() > m_max)
-                return true; // an insertion past the limit is refused whole
-            if (!ke->matches(QKeySequence::Paste) && !IsCp1252(insertion))
-                return true; // a character the stored text cannot hold is not typed
-            break;
-        }
         default:
             break;
         }
@@ -91,7 +69,6 @@ protected:
 
 private:
     QComboBox *m_combo;
-    int m_max;
     bool m_upperOnExit;
 };
 
@@ -292,35 +269,34 @@ QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w
                            bool upperCaseOnExit, TextSteps whileTyping)
 {
     MakeCaption(panel, x, y - 19, w, caption);
-    QComboBox *c = MakeCombo(panel, name, x, y, w, 22, ProvinceCodes());
+    // The box's text is in the program's edit: every way the user brings text in keeps one line
+    // and two characters, as in every edit.
+    auto *edit = new TEdit;
+    edit->setUserMaxLength(2);
+    QComboBox *c = MakeCombo(panel, name, x, y, w, 22, ProvinceCodes(), edit);
     c->setStyleSheet(FieldFontStyle);
     SetCaptionName(c, caption);
-    AdjustWhileTyping(c->lineEdit(), whileTyping);
+    AdjustWhileTyping(edit, whileTyping);
     AddFocusFrame(c);
-    c->installEventFilter(new ProvinceFilter(c, 2, upperCaseOnExit));
-    // What the user brings in other than by typing (the menu's paste, a drop) keeps one line and
-    // the box's two characters, as in every edit.
-    QLineEdit *edit = c->lineEdit();
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
-        const QString kept = WithoutLineBreaks(t).left(2);
-        if (kept != t)
-            edit->setText(kept);
-    });
+    c->installEventFilter(new ProvinceFilter(c, upperCaseOnExit));
     return c;
 }
 
 bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter)
 {
-    // A key held with Ctrl (and not Alt, which with Ctrl types a character on some keyboards) is
-    // a shortcut, whatever character the platform reports with it.
-    const bool shortcut = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
-    return KeyPassesFilter(filter, e->key(), shortcut ? QString() : e->text());
+    // A key held with Ctrl alone (with Alt it types a character on some keyboards) is a shortcut,
+    // whatever character the platform reports with it.
+    return KeyPassesFilter(filter, e->key(), IsShortcutModifiers(e->modifiers()) ? QString() : e->text());
 }
 
 void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason)
 {
-    for (const EnterLink &link : links)
+    for (const EnterLink &link : links) {
         link.field->installEventFilter(new EnterLinkFilter(link, reason));
+        // What is pasted or committed into the field meets the same characters as its keys.
+        if (auto *edit = qobject_cast<TEdit *>(TextEditOf(link.field)); edit && link.filter != KeyFilter::Any)
+            edit->setCharacterFilter(link.filter);
+    }
 }
 
 void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason)

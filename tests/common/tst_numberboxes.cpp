@@ -1,5 +1,6 @@
 // Every digits-only and decimal box of every window: Tab and Shift+Tab follow the tab order, the
-// editing shortcuts work, a pasted number goes in, and a letter typed is still refused. Each
+// editing shortcuts work, a pasted number goes in, a letter typed is still refused, and a paste
+// or an input method's commit holding a character the box refuses is refused whole. Each
 // window is made once for the whole program; the rows only name a window and a box.
 #include "common/Forms.h"
 #include "invoice_editor/Fatture.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -114,6 +116,7 @@ private slots:
             d->hide();
         m_dialogs.clear();
         m_world.reset();
+        DestroyWindowSet();
     }
 
     void box_data()
@@ -214,6 +217,16 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("45"));
         QTest::keyClick(box, Qt::Key_Comma);
         QCOMPARE(box->text(), decimal ? QStringLiteral("45,") : QStringLiteral("45"));
+
+        box->setText(QStringLiteral("45"));
+        box->end(false);
+        QApplication::clipboard()->setText(QStringLiteral("6.7"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("45"));
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QStringLiteral("6\u00E8"));
+        QCoreApplication::sendEvent(box, &commit);
+        QCOMPARE(box->text(), QStringLiteral("45"));
         box->clearFocus();
     }
 };

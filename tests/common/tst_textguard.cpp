@@ -6,13 +6,11 @@
 #include "quote_editor/DocumentEditor.h"
 #include "shell/data/NumberingSettings.h"
 #include "support/EditorFixture.h"
+#include "support/TextRoutes.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QMenu>
-#include <QMimeData>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -21,32 +19,6 @@ namespace {
 
 const QString Injection = QStringLiteral("ACME\r\n[Numerazione Preventivi]\r\nInizio=999");
 const QString InjectionOnOneLine = QStringLiteral("ACME[Numerazione Preventivi]Inizio=999");
-
-// The context menu's paste, as the user chooses it.
-void PasteFromMenu(TEdit *edit)
-{
-    std::unique_ptr<QMenu> menu(edit->makeContextMenu());
-    auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    QVERIFY(paste);
-    QVERIFY(paste->isEnabled());
-    paste->trigger();
-}
-
-// A drop of text from another program at the end of the edit.
-void DropText(TEdit *edit, const QString &text)
-{
-    QMimeData mime;
-    mime.setText(text);
-    const QPoint at(edit->width() - 2, edit->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(edit, &drop);
-    QVERIFY(drop.isAccepted());
-}
 
 // The section names and keys of a settings file, in file order ("[Section]" and "Key").
 QStringList SectionsAndKeys(const QString &path)
@@ -103,7 +75,7 @@ private slots:
         edit->setText(before);
         edit->end(false);
         if (way == "drop") {
-            DropText(edit, brought);
+            QVERIFY(DropText(edit, brought));
         } else {
             QApplication::clipboard()->setText(brought);
             if (way == "menu")
@@ -127,17 +99,12 @@ private slots:
     {
         EditorFixture f(DocumentKind::Quote);
         QVERIFY(f.ok);
-        QLineEdit *edit = f.editor->txtProvDitta->lineEdit();
+        auto *edit = qobject_cast<TEdit *>(f.editor->txtProvDitta->lineEdit());
+        QVERIFY(edit);
         edit->setFocus();
         edit->clear();
         QApplication::clipboard()->setText(QStringLiteral("M\r\nI\r\nLANO"));
-        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-        QAction *paste = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text().startsWith(QLineEdit::tr("&Paste")))
-                paste = a;
-        QVERIFY(paste && paste->isEnabled());
-        paste->trigger();
+        PasteFromMenu(edit);
         QCOMPARE(edit->text(), QStringLiteral("MI"));
     }
 

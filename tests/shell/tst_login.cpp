@@ -7,8 +7,7 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "support/FileSizeLimit.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,6 +19,7 @@ class TestLogin : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void correctPasswordOpensMainMenu_data();
     void correctPasswordOpensMainMenu();
@@ -40,32 +40,26 @@ private slots:
     void changeWithUnwritableStore();
     void changeOnFullDiskKeepsTheOldPassword();
     void changeEnterMovesAlongTheRing();
-    void accentedLetterKeepsItsCase();
     void closingChangeWindowReturnsToLogin();
 
 private:
     void showLogin();
     void openChangeWindow();
     void typeChange(const QString &oldPw, const QString &newPw, const QString &confirm);
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    ScriptedDialogs *m_dialogs = nullptr;
 };
 
 void TestLogin::init()
 {
-    m_folder = std::make_unique<TempProgramFolder>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_set = std::make_unique<WindowSetFixture>(QDate()); // today is the clock's
+    m_dialogs = &m_set->dialogs;
     QVERIFY(InstallInitialStore());
-    CreateWindowSet();
-    ResetApplicationTerminated();
 }
 
-void TestLogin::cleanup()
-{
-    DestroyWindowSet();
-    m_dialogs.reset();
-    m_folder.reset();
-}
+void TestLogin::cleanup() { m_set.reset(); }
+
+void TestLogin::cleanupTestCase() { DestroyWindowSet(); }
 
 void TestLogin::showLogin()
 {
@@ -359,15 +353,6 @@ void TestLogin::changeEnterMovesAlongTheRing()
     // Enter never presses OK.
     QVERIFY(m_dialogs->calls.isEmpty());
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
-}
-
-void TestLogin::accentedLetterKeepsItsCase()
-{
-    WriteStoredPassword(PasswordKey(QStringLiteral("perché")));
-    QCOMPARE(ReadStoredPassword(), QStringLiteral("PERCHé"));
-    QCOMPARE(CheckLogin(QStringLiteral("PERCHé")), LoginResult::Correct);
-    QCOMPARE(CheckLogin(QStringLiteral("perché")), LoginResult::Correct);
-    QCOMPARE(CheckLogin(QStringLiteral("PERCHÉ")), LoginResult::Wrong);
 }
 
 void TestLogin::closingChangeWindowReturnsToLogin()

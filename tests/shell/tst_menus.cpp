@@ -16,8 +16,7 @@
 #include "shell/OpenURL.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 #include "warehouse/Magazzino.h"
 
 #include <QTest>
@@ -29,6 +28,7 @@ class TestMenus : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void areaPicturesOpenTheirWindow_data();
     void areaPicturesOpenTheirWindow();
@@ -39,8 +39,6 @@ private slots:
     void mainMenuEndsTheProgram_data();
     void mainMenuEndsTheProgram();
 
-    void acceptedYear_data();
-    void acceptedYear();
     void yearMenuShowSetsCurrentYear();
     void yearBoxKeys();
     void enterChainEndsOnApri_data();
@@ -60,26 +58,19 @@ private slots:
 
 private:
     void showMainMenu();
-    std::unique_ptr<TempProgramFolder> m_folder;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<WindowSetFixture> m_set;
+    ScriptedDialogs *m_dialogs = nullptr;
 };
 
 void TestMenus::init()
 {
-    m_folder = std::make_unique<TempProgramFolder>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    SetTodayForTesting(QDate(2024, 5, 17));
-    CreateWindowSet();
-    ResetApplicationTerminated();
+    m_set = std::make_unique<WindowSetFixture>(QDate(2024, 5, 17));
+    m_dialogs = &m_set->dialogs;
 }
 
-void TestMenus::cleanup()
-{
-    DestroyWindowSet();
-    SetTodayForTesting(QDate());
-    m_dialogs.reset();
-    m_folder.reset();
-}
+void TestMenus::cleanup() { m_set.reset(); }
+
+void TestMenus::cleanupTestCase() { DestroyWindowSet(); }
 
 void TestMenus::showMainMenu()
 {
@@ -187,34 +178,6 @@ void TestMenus::mainMenuEndsTheProgram()
     else
         QTest::mouseClick(frmAvvio->imgEsci, Qt::LeftButton);
     QVERIFY(ApplicationTerminated());
-}
-
-void TestMenus::acceptedYear_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("year"); // null: refused
-    QTest::newRow("four digits") << "2022" << "2022";
-    QTest::newRow("leading zero") << "0999" << "0999";
-    QTest::newRow("leading blank") << " 202" << "202";
-    QTest::newRow("trailing tab") << "202\t" << "202";
-    QTest::newRow("three digits") << "202" << QString();
-    QTest::newRow("five digits") << "20222" << QString();
-    QTest::newRow("empty") << "" << QString();
-    QTest::newRow("four blanks") << "    " << QString();
-    QTest::newRow("letter") << "20a2" << QString();
-    QTest::newRow("inner blank") << "2 22" << QString();
-    QTest::newRow("path separator") << "../x" << QString();
-    QTest::newRow("dot") << "20.2" << QString();
-}
-
-void TestMenus::acceptedYear()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, year);
-    const std::optional<QString> got = AcceptedYear(box);
-    QCOMPARE(got.has_value(), !year.isNull());
-    if (got)
-        QCOMPARE(*got, year);
 }
 
 void TestMenus::yearMenuShowSetsCurrentYear()

@@ -1,6 +1,11 @@
 #include "common/data/KeyFilter.h"
 
+#include "common/data/Cp1252.h"
+#include "common/data/Text.h"
+
 #include <qnamespace.h>
+
+#include <algorithm>
 
 bool RefusedBySetA(QChar c)
 {
@@ -57,4 +62,47 @@ bool KeyPassesFilter(KeyFilter filter, int key, const QString &text)
 bool TypesCharacter(const QString &text)
 {
     return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+}
+
+bool IsShortcutModifiers(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool TextPassesFilter(KeyFilter filter, const QString &text)
+{
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    switch (filter) {
+    case KeyFilter::Any:
+        return true;
+    case KeyFilter::Digits:
+        return std::all_of(text.begin(), text.end(), digit);
+    case KeyFilter::DecimalComma:
+        return std::all_of(text.begin(), text.end(), [&](QChar c) { return digit(c) || c == QLatin1Char(','); });
+    case KeyFilter::SetA:
+        return std::none_of(text.begin(), text.end(), RefusedBySetA);
+    case KeyFilter::SetB:
+        return std::none_of(text.begin(), text.end(), RefusedBySetB);
+    }
+    return true;
+}
+
+std::optional<QString> GuardedInsertion(KeyFilter filter, const QString &text, int room, TextRoute route)
+{
+    QString t = WithoutLineBreaks(text);
+    if (room >= 0 && t.size() > room) {
+        t.truncate(room);
+        if (!t.isEmpty() && t.back().isHighSurrogate())
+            t.chop(1); // half a character is no character
+    }
+    if (t.isEmpty())
+        return t;
+    if (route == TextRoute::Typed && !IsCp1252(t))
+        return std::nullopt;
+    // A brought text is held to the rule of the number fields only: the character sets bind
+    // what is typed.
+    const bool judged = route == TextRoute::Typed || filter == KeyFilter::Digits || filter == KeyFilter::DecimalComma;
+    if (judged && !TextPassesFilter(filter, t))
+        return std::nullopt;
+    return t;
 }

@@ -1,5 +1,6 @@
 // What the card fields let through and what they do to their texts: the key filters (the two
-// character sets, digits, the decimal comma) and the text steps.
+// character sets, digits, the decimal comma), the one rule for text brought in at once, and the
+// text steps.
 #include "common/data/KeyFilter.h"
 #include "common/data/Text.h"
 
@@ -7,6 +8,7 @@
 
 Q_DECLARE_METATYPE(KeyFilter)
 Q_DECLARE_METATYPE(TextSteps)
+Q_DECLARE_METATYPE(TextRoute)
 
 class TestFieldInput : public QObject
 {
@@ -75,6 +77,78 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, passes);
         QCOMPARE(KeyPassesFilter(filter, key, text), passes);
+    }
+
+    // A text put into a field at once, typed (an input method's commit) or brought (a paste, a
+    // drop): line breaks first, then the room, then Windows-1252 for typed text, then the field's
+    // characters, the whole text refused. Expected "<refused>" where the field stays as it was.
+    void insertion_data()
+    {
+        QTest::addColumn<KeyFilter>("filter");
+        QTest::addColumn<TextRoute>("route");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("expected");
+        const auto typed = TextRoute::Typed, brought = TextRoute::Brought;
+        const QString refused = QStringLiteral("<refused>");
+        const int noLimit = -1;
+        // Line breaks and the room.
+        QTest::newRow("line breaks go before the room is counted")
+            << KeyFilter::Any << brought << "MI\r\n" << 2 << "MI";
+        QTest::newRow("a cell copied from a spreadsheet") << KeyFilter::Any << brought << "MILANO\r\nFINE" << noLimit << "MILANOFINE";
+        QTest::newRow("cut to the room") << KeyFilter::Any << brought << "MILANO" << 2 << "MI";
+        QTest::newRow("no room: nothing, not refused") << KeyFilter::Any << brought << "X" << 0 << "";
+        QTest::newRow("a commit cut to the room before its code page is judged")
+            << KeyFilter::Any << typed << "x\u00E0\u0105" << 1 << "x";
+        QTest::newRow("half a character is not kept") << KeyFilter::Any << brought << "a\U0001F600" << 2 << "a";
+        // Windows-1252.
+        QTest::newRow("a commit outside the code page") << KeyFilter::Any << typed << "x\u00E0\u0105" << 3 << refused;
+        QTest::newRow("a commit in the code page") << KeyFilter::Any << typed << "\u00E8\u20AC" << noLimit << "\u00E8\u20AC";
+        QTest::newRow("a paste outside the code page goes in") << KeyFilter::Any << brought << "\u0141\u00F3d\u017A" << noLimit
+                                                                << "\u0141\u00F3d\u017A";
+        // Digits only.
+        QTest::newRow("digits: leading zeros pasted") << KeyFilter::Digits << brought << "0012" << 11 << "0012";
+        QTest::newRow("digits: letters, blank, point and comma pasted")
+            << KeyFilter::Digits << brought << "ab 12.3,x" << 11 << refused;
+        QTest::newRow("digits: a commit with a dead-key letter") << KeyFilter::Digits << typed << "1\u00E8\u0105" << 11 << refused;
+        QTest::newRow("digits: a commit of digits") << KeyFilter::Digits << typed << "42" << 11 << "42";
+        QTest::newRow("digits: the comma") << KeyFilter::Digits << brought << "12,5" << 11 << refused;
+        QTest::newRow("digits: a line break around digits") << KeyFilter::Digits << brought << "\r\n0012\r\n" << 11 << "0012";
+        QTest::newRow("digits: a blank after the digits") << KeyFilter::Digits << brought << "0012 " << 11 << refused;
+        QTest::newRow("digits: the refused part cut away first") << KeyFilter::Digits << brought << "12abc" << 2 << "12";
+        // Decimal comma.
+        QTest::newRow("decimal: a price with the comma") << KeyFilter::DecimalComma << brought << "12,50" << 10 << "12,50";
+        QTest::newRow("decimal: the point") << KeyFilter::DecimalComma << brought << "12.50" << 10 << refused;
+        QTest::newRow("decimal: thousands separator") << KeyFilter::DecimalComma << brought << "1.234,50" << 10 << refused;
+        QTest::newRow("decimal: a currency after it") << KeyFilter::DecimalComma << brought << "12,50 EUR" << 10 << refused;
+        QTest::newRow("decimal: a minus sign") << KeyFilter::DecimalComma << brought << "-5" << 10 << refused;
+        QTest::newRow("decimal: a commit with the comma") << KeyFilter::DecimalComma << typed << "2,5" << 10 << "2,5";
+        // The character sets bind what is typed only.
+        QTest::newRow("set A: a commit of an accented letter") << KeyFilter::SetA << typed << "\u00E8" << 50 << refused;
+        QTest::newRow("set A: a commit of a letter it lets through") << KeyFilter::SetA << typed << "\u00E3" << 50 << "\u00E3";
+        QTest::newRow("set A: a pasted accented name") << KeyFilter::SetA << brought << "Nicol\u00F2" << 50 << "Nicol\u00F2";
+        QTest::newRow("set B: a commit of &") << KeyFilter::SetB << typed << "&" << 50 << "&";
+    }
+    void insertion()
+    {
+        QFETCH(KeyFilter, filter);
+        QFETCH(TextRoute, route);
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(QString, expected);
+        const std::optional<QString> got = GuardedInsertion(filter, text, room, route);
+        QCOMPARE(got.value_or(QStringLiteral("<refused>")), expected);
+    }
+
+    // Which modifiers make a key a shortcut rather than a character.
+    void shortcutModifiers()
+    {
+        QVERIFY(IsShortcutModifiers(Qt::ControlModifier));
+        QVERIFY(IsShortcutModifiers(Qt::ControlModifier | Qt::ShiftModifier));
+        QVERIFY(!IsShortcutModifiers(Qt::ControlModifier | Qt::AltModifier)); // AltGr on some systems
+        QVERIFY(!IsShortcutModifiers(Qt::ControlModifier | Qt::MetaModifier));
+        QVERIFY(!IsShortcutModifiers(Qt::AltModifier));
+        QVERIFY(!IsShortcutModifiers(Qt::NoModifier));
     }
 
     void textSteps_data()

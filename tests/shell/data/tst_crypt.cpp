@@ -25,6 +25,7 @@ private slots:
     void installedStoreHoldsInitialPassword();
     void storeWrittenByTheCipherRule();
     void writeKeepsTheRestOfTheStore();
+    void accentedLetterKeepsItsCase();
 };
 
 void TestCrypt::knownValues_data()
@@ -168,6 +169,17 @@ void TestCrypt::writeKeepsTheRestOfTheStore()
     QCOMPARE(ReadStoredPassword(), QStringLiteral("NUOVA"));
     QCOMPARE(ReadProfileString(PasswordStorePath(), QStringLiteral("Altro"), QStringLiteral("Chiave")), QStringLiteral("1"));
     QCOMPARE(ReadProfileString(PasswordStorePath(), QStringLiteral("Accesso"), QStringLiteral("Valore")), Encrypt(QStringLiteral("NUOVA")));
+}
+
+// Only ASCII letters are upper-cased: a password typed with "é" logs in with "é", never "É".
+void TestCrypt::accentedLetterKeepsItsCase()
+{
+    TempProgramFolder folder;
+    WriteStoredPassword(PasswordKey(QStringLiteral("perché")));
+    QCOMPARE(ReadStoredPassword(), QStringLiteral("PERCHé"));
+    QCOMPARE(CheckLogin(QStringLiteral("PERCHé")), LoginResult::Correct);
+    QCOMPARE(CheckLogin(QStringLiteral("perché")), LoginResult::Correct);
+    QCOMPARE(CheckLogin(QStringLiteral("PERCHÉ")), LoginResult::Wrong);
 }
 
 QTEST_MAIN(TestCrypt)
