@@ -24,8 +24,8 @@ void LoadControls(const Record &record, const FieldControls &table);
 void ClearControls(const FieldControls &table);
 // True when every text of the table can be stored (each character has a Windows-1252 byte).
 // Otherwise UnstorableCharacterWarning names the first field that cannot be by its control's
-// accessible name (the caption the user sees; every control of a table that the user can fill
-// has one), the user is shown that control, and false. showField shows it (a page turned, a
+// accessible name (the caption the user sees, SetCaptionName; the field's own name only for a
+// control that has none), the user is shown that control, and false. showField shows it (a page turned, a
 // dialog's command focused); without one, the control takes the focus when it is visible.
 bool CheckStorableTexts(const FieldControls &table, const std::function<void(QWidget *)> &showField = {});
 // The control of a field; nullptr when the table has none.
