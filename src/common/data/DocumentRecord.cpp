@@ -112,7 +112,7 @@ std::optional<QString> AcceptedYear(const QString &boxText)
     return year;
 }
 
-RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenOrCreate(Trim(path), DocumentRecordSize); }
+RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenForReading(Trim(path), DocumentRecordSize); }
 
 int YearArchiveCount(const QString &path)
 {
