@@ -112,11 +112,11 @@ std::optional<QString> AcceptedYear(const QString &boxText)
     return year;
 }
 
-RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenForReading(Trim(path), DocumentRecordSize); }
+RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenOrCreate(Trim(path), DocumentRecordSize); }
 
 int YearArchiveCount(const QString &path)
 {
-    RecordFile file = OpenYearArchive(path);
+    RecordFile file = RecordFile::OpenForReading(Trim(path), DocumentRecordSize);
     const int n = file.count();
     file.close();
     return n;
