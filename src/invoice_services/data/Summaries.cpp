@@ -178,7 +178,7 @@ SummaryResult SummaryBuilder::take()
 SummaryResult SummariseArchive(const QString &path, SummaryPeriod period, const QString &year, int entry)
 {
     SummaryBuilder builder(period, year, entry);
-    RecordFile file = RecordFile::OpenOrCreate(path, DocumentRecordSize);
+    RecordFile file = RecordFile::OpenForReading(path, DocumentRecordSize);
     builder.reserve(file.count());
     ScanRecords(file, [&](const RecordView &r) { builder.add(r); });
     file.close();
