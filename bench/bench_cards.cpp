@@ -62,7 +62,11 @@ public:
     bool inputBox(const QString &, const QString &, QString &) override { return ++shown, false; }
     QString openFile(const QString &, const QString &, const QString &) override { return ++shown, QString(); }
     bool printDialog(QPrinter *) override { return ++shown, false; }
-    bool shellOpen(const QString &) override { return ++shown, true; }
+    void shellOpen(const QString &, const std::function<void(bool)> &opened) override
+    {
+        ++shown;
+        opened(true);
+    }
 };
 
 void BM_RawRead_Customers(benchmark::State &state)

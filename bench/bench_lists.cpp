@@ -220,7 +220,7 @@ public:
     bool inputBox(const QString &, const QString &, QString &) override { return false; }
     QString openFile(const QString &, const QString &, const QString &) override { return QString(); }
     bool printDialog(QPrinter *) override { return false; }
-    bool shellOpen(const QString &) override { return true; }
+    void shellOpen(const QString &, const std::function<void(bool)> &opened) override { opened(true); }
 };
 
 // The customer export window as the user waits for it: the grid of a fresh window filled when
@@ -374,7 +374,7 @@ public:
     bool inputBox(const QString &, const QString &, QString &) override { return false; }
     QString openFile(const QString &, const QString &, const QString &) override { return QString(); }
     bool printDialog(QPrinter *) override { return false; }
-    bool shellOpen(const QString &) override { return true; }
+    void shellOpen(const QString &, const std::function<void(bool)> &opened) override { opened(true); }
 };
 
 // A list window from open to painted over the whole archive, beside its archive scan alone (the

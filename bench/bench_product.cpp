@@ -26,7 +26,7 @@ public:
     bool inputBox(const QString &, const QString &, QString &) override { return false; }
     QString openFile(const QString &, const QString &, const QString &) override { return {}; }
     bool printDialog(QPrinter *) override { return false; }
-    bool shellOpen(const QString &) override { return true; }
+    void shellOpen(const QString &, const std::function<void(bool)> &opened) override { opened(true); }
 };
 
 void Fill(TfrmMagazzino &card, int k)

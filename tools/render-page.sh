@@ -15,9 +15,12 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${VELMORA_RENDER_BUILD:-$ROOT/build-render}
 OUT=$(mkdir -p "${2:-$BUILD/out}" && cd "${2:-$BUILD/out}" && pwd)
 LOGO=${3:-}
-cmake -S "$ROOT/tools/render-page" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" >/dev/null
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$BUILD/render_page" "$KIND" "$OUT" ${LOGO:+"$LOGO"}
+# The renderer is a target of the program's own build, made from the same libraries.
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
+fi
+cmake --build "$BUILD" -j"$(nproc)" --target velmora_render_page >/dev/null
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$BUILD/velmora_render_page" "$KIND" "$OUT" ${LOGO:+"$LOGO"}
 pdftoppm -r 150 -png -singlefile "$OUT/$PDF" "$OUT/$KIND-pdf"
 echo "$OUT/$KIND-painter.png"
 echo "$OUT/$KIND-pdf.png"

@@ -7,6 +7,8 @@
 # With "preventivi" or "fatture", that editor is opened on the year 2026 from its year menu and
 # saved instead; with "clienti", "fornitori" or "magazzino", the card is opened on the first card
 # of a small fixture archive (tests/fixtures/cards) and saved instead.
+# With VELMORA_DISPLAY set (":94"), the X server already running there is used instead of a
+# fresh Xvfb.
 set -euo pipefail
 OUT=$(realpath -m "${1:-main-menu.png}")
 mkdir -p "$(dirname "$OUT")"
@@ -19,7 +21,10 @@ cmake --build "$BUILD" -j"$(nproc)" --target shell_tst_screenshot >/dev/null
 PROGRAM_DIR=$(mktemp -d)
 trap 'rm -rf "$PROGRAM_DIR"' EXIT
 cp data/unins000.dll "$PROGRAM_DIR/"
-if [ -z "${2:-}" ]; then
+if [ -z "${2:-}" ] && [ -n "${VELMORA_DISPLAY:-}" ]; then
+  VELMORA_PROGRAM_DIR="$PROGRAM_DIR" VELMORA_SCREENSHOT="$OUT" QT_QPA_PLATFORM=xcb DISPLAY="$VELMORA_DISPLAY" \
+    "$BUILD/tests/shell_tst_screenshot" -silent
+elif [ -z "${2:-}" ]; then
   VELMORA_PROGRAM_DIR="$PROGRAM_DIR" VELMORA_SCREENSHOT="$OUT" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/tests/shell_tst_screenshot" -silent
 else

@@ -4,7 +4,8 @@
 # The two are started alternately, after one unmeasured start of each; the medians and their
 # ratio are printed. Both end by themselves once their window is shown (VELMORA_EXIT_WHEN_SHOWN).
 # Usage: tools/startup-time.sh [runs] [--offscreen]   (default 15 runs of each, under Xvfb)
-# VELMORA_STARTUP_BUILD names the Release build folder (default build-rel).
+# VELMORA_STARTUP_BUILD names the Release build folder (default build-rel). With VELMORA_DISPLAY
+# set (":94"), the X server already running there is used instead of a fresh Xvfb.
 set -euo pipefail
 RUNS=15
 PLATFORM=xcb
@@ -27,7 +28,9 @@ if [[ " $* " != *" --inner "* ]]; then
   TYPE=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
   cmake -S tools/startup-empty -B "$BUILD/startup-empty" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE="$TYPE" >/dev/null
   cmake --build "$BUILD/startup-empty" >/dev/null
-  if [ "$PLATFORM" = xcb ]; then
+  if [ "$PLATFORM" = xcb ] && [ -n "${VELMORA_DISPLAY:-}" ]; then
+    DISPLAY=$VELMORA_DISPLAY exec bash "$0" "$@" --inner
+  elif [ "$PLATFORM" = xcb ]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@" --inner
   fi
 fi

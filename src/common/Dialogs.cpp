@@ -4,7 +4,6 @@
 #include "common/data/ProgramFolder.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLocale>
@@ -12,6 +11,8 @@
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -63,7 +64,10 @@ public:
         QPrintDialog dialog(printer, ActiveOwner());
         return dialog.exec() == QDialog::Accepted;
     }
-    bool shellOpen(const QString &command) override { return QDesktopServices::openUrl(ShellTargetUrl(command)); }
+    void shellOpen(const QString &command, const std::function<void(bool)> &opened) override
+    {
+        StartDesktopOpener(command, opened);
+    }
 };
 
 RealDialogs g_real;
@@ -138,6 +142,37 @@ QUrl ShellTargetUrl(const QString &command)
     return QUrl::fromLocalFile(target);
 }
 
+void StartDesktopOpener(const QString &command, const std::function<void(bool)> &opened)
+{
+    // The desktop's own opening call reports success as soon as the opener starts; the opener
+    // finds out only afterwards that no program takes the target. Its exit status is the answer.
+    const QUrl target = ShellTargetUrl(command);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !target.isValid() || target.isEmpty()) {
+        opened(false);
+        return;
+    }
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({QString::fromLatin1(target.toEncoded())});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // One answer: a start that fails ends there; anything else ends in finished.
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, opened](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->disconnect();
+        process->deleteLater();
+        opened(false);
+    });
+    QObject::connect(process, &QProcess::finished, process, [process, opened](int code, QProcess::ExitStatus status) {
+        process->disconnect();
+        process->deleteLater();
+        opened(status == QProcess::NormalExit && code == 0);
+    });
+    process->start();
+}
+
 void SetDialogBackend(DialogBackend *backend) { g_backend = backend; }
 DialogBackend *CurrentDialogBackend() { return &Backend(); }
 
@@ -150,10 +185,11 @@ QString OpenFileDialog(const QString &title, const QString &filter, const QStrin
     return Backend().openFile(title, filter, folder.isEmpty() ? HomeStartFolder() : folder);
 }
 bool PrintDialog(QPrinter *printer) { return Backend().printDialog(printer); }
-bool ShellOpen(const QString &command)
+void ShellOpen(const QString &command)
 {
-    if (Backend().shellOpen(command))
-        return true;
-    NoticeDialog(NoticeKind::Warning, ShellOpenFailure(ShellTargetUrl(command)));
-    return false;
+    const QUrl target = ShellTargetUrl(command);
+    Backend().shellOpen(command, [target](bool opened) {
+        if (!opened)
+            NoticeDialog(NoticeKind::Warning, ShellOpenFailure(target));
+    });
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -30,9 +31,14 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(const QString &title, const QStr
                                                 QWidget *owner = nullptr);
 // Print dialog on a printer; true when the user confirms.
 bool PrintDialog(QPrinter *printer);
-// The desktop's "open" action for a path, web page or "mailto:" link. When the desktop cannot
-// open it, a warning names what could not be opened (ShellOpenFailure); false then.
-bool ShellOpen(const QString &command);
+// The desktop's "open" action for a path, web page or "mailto:" link. The window goes on at once;
+// when the desktop cannot open it (no opener, or the opener ends with a failure), a warning
+// names what could not be opened (ShellOpenFailure) as soon as that is known.
+void ShellOpen(const QString &command);
+// The desktop's opener ("xdg-open", looked up on the PATH) started on the command's target as a
+// process of its own, not waited for: opened(true) once it ends well, opened(false) when there is
+// none, it cannot start or it ends with a failure. What the real dialogs do for ShellOpen.
+void StartDesktopOpener(const QString &command, const std::function<void(bool)> &opened);
 // What the shell is handed: the one pair of double quotes around a path is dropped; a web
 // address or "mailto:" link stays a link, anything else is a local file.
 QUrl ShellTargetUrl(const QString &command);
@@ -60,8 +66,9 @@ public:
     virtual bool inputBox(const QString &caption, const QString &prompt, QString &value) = 0;
     virtual QString openFile(const QString &title, const QString &filter, const QString &folder) = 0;
     virtual bool printDialog(QPrinter *printer) = 0;
-    // Whether the desktop took the command.
-    virtual bool shellOpen(const QString &command) = 0;
+    // Hands the command to the desktop; opened(false) when it could not be opened, at once or
+    // later, opened(true) when it was.
+    virtual void shellOpen(const QString &command, const std::function<void(bool)> &opened) = 0;
 };
 
 // Replaces the backend (a test's script); nullptr restores the real dialogs.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QShowEvent>
 
 namespace {
@@ -13,6 +14,15 @@ constexpr Qt::WindowFlags kFixedBorder =
 
 std::function<void(QDialog *)> g_modalHook;
 bool g_terminated = false;
+
+// The box that has the focus when its window opens shows its text selected, as a box reached
+// with Tab does: what the user types replaces it.
+void SelectOpeningFocusText(QWidget *window)
+{
+    auto *edit = qobject_cast<QLineEdit *>(window->focusWidget());
+    if (edit && window->isAncestorOf(edit))
+        edit->selectAll();
+}
 }
 
 TMainForm::TMainForm(const QString &caption, bool maximised, QWidget *parent)
@@ -29,8 +39,10 @@ TMainForm::~TMainForm() { ReleaseFocus(this); }
 void TMainForm::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         FormShow();
+        SelectOpeningFocusText(this);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)
@@ -59,8 +71,10 @@ void TDialogForm::closeForm()
 void TDialogForm::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         FormShow();
+        SelectOpeningFocusText(this);
+    }
 }
 
 void ReleaseFocus(QWidget *window)

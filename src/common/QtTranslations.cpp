@@ -36,6 +36,23 @@ public:
             {QStringLiteral("QPrintDialog|Odd Pages"), QStringLiteral("Pagine dispari")},
             {QStringLiteral("QPrintDialog|Even Pages"), QStringLiteral("Pagine pari")},
             {QStringLiteral("QPrintDialog|Page Set"), QStringLiteral("Insieme di pagine")},
+            // The print dialog's "Opzioni" tab: printing on both sides of the sheet.
+            {QStringLiteral("QPrintSettingsOutput|Double Sided Printing"), QStringLiteral("Stampa fronte/retro")},
+            {QStringLiteral("QPrintSettingsOutput|Off"), QStringLiteral("Disattivata")},
+            {QStringLiteral("QPrintSettingsOutput|Long side binding"), QStringLiteral("Rilegatura sul lato lungo")},
+            {QStringLiteral("QPrintSettingsOutput|Short side binding"), QStringLiteral("Rilegatura sul lato corto")},
+            {QStringLiteral("QPrintDialog|Duplex Settings Conflicts"), QStringLiteral("Conflitto nelle impostazioni fronte/retro")},
+            {QStringLiteral("QPrintDialog|There are conflicts in duplex settings. Do you want to fix them?"),
+             QStringLiteral("Le impostazioni fronte/retro sono in conflitto. Si desidera correggerle?")},
+            // The printer properties: the tab of the printer's own options and its conflicts.
+            {QStringLiteral("QPrintPropertiesWidget|Advanced"), QStringLiteral("Avanzate")},
+            {QStringLiteral("QPrintPropertiesDialog|Advanced"), QStringLiteral("Avanzate")},
+            {QStringLiteral("QPrintPropertiesDialog|Page Setup Conflicts"), QStringLiteral("Conflitto nell'impostazione pagina")},
+            {QStringLiteral("QPrintPropertiesDialog|There are conflicts in page setup options. Do you want to fix them?"),
+             QStringLiteral("Le opzioni di impostazione pagina sono in conflitto. Si desidera correggerle?")},
+            {QStringLiteral("QPrintPropertiesDialog|Advanced Option Conflicts"), QStringLiteral("Conflitto nelle opzioni avanzate")},
+            {QStringLiteral("QPrintPropertiesDialog|There are conflicts in some advanced options. Do you want to fix them?"),
+             QStringLiteral("Alcune opzioni avanzate sono in conflitto. Si desidera correggerle?")},
         };
         return texts.value(QLatin1String(context) + QLatin1Char('|') + QString::fromUtf8(sourceText));
     }

@@ -122,8 +122,11 @@ void TRevenueChart::rebuildSeries()
         m_monthAxis = x;
         auto *y = new QValueAxis;
         y->setLabelFormat(QStringLiteral("%.0f"));
-        y->setRange(low, high > low ? high : low + 1);
-        y->applyNiceNumbers();
+        // Whole, distinct labels: a step of whole euros, also for a year without invoices.
+        const RevenueAxisRange range = RevenueAxis(low, high);
+        y->setRange(range.low, range.high);
+        y->setTickCount(range.tickCount);
+        y->setMinorTickCount(0);
         c->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(y);
         m_series = bars;

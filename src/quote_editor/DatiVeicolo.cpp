@@ -1,6 +1,7 @@
 #include "quote_editor/DatiVeicolo.h"
 
 #include "common/FormKit.h"
+#include "shell/data/Pictures.h"
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner, DocumentKind::Quote)
 {
@@ -12,9 +13,11 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner, Docum
     lblIstruzioni->setAlignment(Qt::AlignCenter);
     lblIstruzioni->setWordWrap(true);
     lblIstruzioni->setStyleSheet(QStringLiteral("background: #4682B4; color: white; font-family: Verdana; padding: 4px;"));
-    imgSezione = MakeLabel(this, "imgSezione", 16, 80, 153, 149, QStringLiteral("Trasporto"));
+    // The lorry drawing of the transport data, the one the invoice's dialog shows.
+    imgSezione = MakeLabel(this, "imgSezione", 16, 80, 153, 149, QString());
     imgSezione->setAlignment(Qt::AlignCenter);
-    imgSezione->setStyleSheet(QStringLiteral("border: 1px solid #B0C4DE; background: #F0F4FA; color: #4682B4;"));
+    imgSezione->setStyleSheet(QStringLiteral("border: 1px solid #B0C4DE; background: #FFFFFF;"));
+    imgSezione->setPixmap(AreaDrawing(AreaPicture::Trasporto, 146));
 
     auto field = [this](const char *name, int x, int y, int maxLength, const QString &caption) {
         MakeCaption(this, x, y - 20, 220, caption);

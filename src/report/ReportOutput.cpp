@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/Forms.h"
+#include "common/data/WholeFile.h"
 #include "report/data/PainterRenderer.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,26 +33,46 @@ void SetUpPrinter(QPrinter &printer, const PreparedReport &report)
     printer.setDocName(report.name);
 }
 
-// A print to a file is whole only when the file ends with the PDF trailer: the PDF engine
-// reports no write failure of its own, and a full disk leaves the file cut.
-void CheckPrintFile(const QPrinter &printer)
+// Where the pages of a print go: the printer itself, or, when the print dialog sends the print
+// to a PDF file, a PDF writer whose bytes go to that file whole (WriteWholeFile): a temporary
+// file beside it, put in place only once the whole PDF is written and synced. A failure (the
+// disk full, a folder that cannot be written) leaves an earlier file of that name as it was and
+// is thrown with its cause. paint draws on the device at dpi dots per inch; area is the page's
+// printable rectangle in device units.
+using PaintPages = std::function<void(QPagedPaintDevice &device, int dpi, const QRectF &area)>;
+
+void PaintOnPrinterOrFile(QPrinter &printer, const PaintPages &paint)
 {
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        paint(printer, printer.resolution(), QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
         return;
-    QFile file(printer.outputFileName());
-    const qint64 tail = 32;
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - tail))
-        || !file.read(tail).contains("%%EOF"))
-        throw ReportError(QStringLiteral("Il file di stampa \"%1\" non è stato scritto per intero.")
-                              .arg(QDir::toNativeSeparators(printer.outputFileName())));
+    }
+    QString drawingFailure;
+    QString error;
+    const bool written = WriteWholeFile(printer.outputFileName(), [&](QIODevice &device) {
+        QPdfWriter writer(&device);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        try {
+            paint(writer, writer.resolution(),
+                  QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()));
+        } catch (const ReportError &e) {
+            drawingFailure = e.message();
+            return false;
+        }
+        return true;
+    }, &error);
+    if (!written)
+        throw ReportError(drawingFailure.isEmpty() ? error : drawingFailure);
 }
 
-// Ends the painter on the printer; a failure to finish the print is thrown.
-void EndPrint(QPainter &painter, const QPrinter &printer)
+// Ends the painter; a failure to finish the print is thrown.
+void EndPrint(QPainter &painter)
 {
     if (!painter.end())
         throw ReportError(QStringLiteral("La stampa non è stata completata."));
-    CheckPrintFile(printer);
 }
 
 } // namespace
@@ -64,22 +86,24 @@ void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer)
     }
     if (from > to)
         return;
-    printer.setPageOrientation(ToQt(report.pages.at(from - 1).orientation));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
-    for (int i = from; i <= to; ++i) {
-        const PreparedPage &page = report.pages.at(i - 1);
-        if (i > from) {
-            printer.setPageOrientation(ToQt(page.orientation));
-            if (!printer.newPage()) {
-                painter.end();
-                throw ReportError(QStringLiteral("La stampante non accetta altre pagine."));
+    PaintOnPrinterOrFile(printer, [&](QPagedPaintDevice &device, int dpi, const QRectF &) {
+        device.setPageOrientation(ToQt(report.pages.at(from - 1).orientation));
+        QPainter painter;
+        if (!painter.begin(&device))
+            throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
+        for (int i = from; i <= to; ++i) {
+            const PreparedPage &page = report.pages.at(i - 1);
+            if (i > from) {
+                device.setPageOrientation(ToQt(page.orientation));
+                if (!device.newPage()) {
+                    painter.end();
+                    throw ReportError(QStringLiteral("La stampante non accetta altre pagine."));
+                }
             }
+            PaintPreparedPage(painter, page, dpi / 25.4);
         }
-        PaintPreparedPage(painter, page, printer.resolution() / 25.4);
-    }
-    EndPrint(painter, printer);
+        EndPrint(painter);
+    });
 }
 
 bool AttemptOutput(const std::function<void()> &step, QString *why)
@@ -113,21 +137,21 @@ void PaintCopiesOnPrinter(QPrinter &printer, int copies, const std::function<voi
 {
     if (copies <= 0)
         return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
-    // Without full-page mode the painter's origin is the top left of the printable area.
-    const QRectF area(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    for (int i = 0; i < copies; ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            throw ReportError(QStringLiteral("La stampante non accetta altre pagine."));
+    PaintOnPrinterOrFile(printer, [&](QPagedPaintDevice &device, int, const QRectF &area) {
+        QPainter painter;
+        if (!painter.begin(&device))
+            throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
+        for (int i = 0; i < copies; ++i) {
+            if (i > 0 && !device.newPage()) {
+                painter.end();
+                throw ReportError(QStringLiteral("La stampante non accetta altre pagine."));
+            }
+            painter.save();
+            paint(painter, area);
+            painter.restore();
         }
-        painter.save();
-        paint(painter, area);
-        painter.restore();
-    }
-    EndPrint(painter, printer);
+        EndPrint(painter);
+    });
 }
 
 bool PrintPreparedReport(const PreparedReport &report)

@@ -64,7 +64,13 @@ void TfrmLogo::btnSfogliaClick()
     const QString path = OpenFileDialog(LogoDialogTitle, LogoDialogFilter, PicturesStartFolder());
     if (path.isEmpty())
         return;
-    const QImage img = LoadLogoPicture(path);
+    PickedFileOpen opened = PickedFileOpen::Opened;
+    const QImage img = LoadLogoPicture(path, &opened);
+    if (opened == PickedFileOpen::NotRegular) {
+        // A named pipe or a device is refused at once; the logo shown stays.
+        NoticeDialog(NoticeKind::Warning, LogoNotRegularWarning);
+        return;
+    }
     setPicture(img.isNull() ? imgTemp->pixmap().toImage() : img);
 }
 

@@ -50,6 +50,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGraphicsScene>
+#include <QGroupBox>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -61,7 +62,9 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -125,6 +128,8 @@ QStringList ShownTexts(QWidget *root)
             texts << l->text();
         else if (auto *b = qobject_cast<QAbstractButton *>(w))
             texts << b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
         else if (auto *c = qobject_cast<QComboBox *>(w))
             for (int i = 0; i < c->count(); ++i)
                 texts << c->itemText(i);
@@ -594,6 +599,84 @@ private slots:
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
         dialog->hide();
+    }
+
+    // The print dialog's "Opzioni" tab (printing on both sides) and the printer properties
+    // speak Italian too: every tab and every control of theirs, found by its text.
+    void printOptionsAndPropertiesSpeakItalian()
+    {
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(Double|Sided|Printing|Off|On|Long|Short|side|binding|Advanced|Job|Options|Page|Setup|Properties|"
+            "Printer|Color|Grayscale|Duplex|None|Copies|Collate|Reverse|Output|Settings|Cancel|Paper|Orientation|"
+            "Portrait|Landscape|Margins|Size|Source|Width|Height|Pages per sheet|Layout|Banner|Priority|Scheduled)\\b"));
+        const auto englishIn = [](const QStringList &texts) {
+            QStringList left;
+            for (const QString &text : texts) {
+                const QString plain = QString(text).remove(QLatin1Char('&'));
+                if (english.match(plain).hasMatch())
+                    left << plain;
+            }
+            return left;
+        };
+        // Every tab's caption, and the texts of every tab page in turn as the current one.
+        const auto tabTexts = [](QWidget *root, PictureFolder &pictures, const QString &stem) {
+            QStringList texts;
+            for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    texts << tabs->tabText(i) << ShownTexts(tabs->widget(i));
+                    pictures.save(root, stem + QStringLiteral("-%1.png").arg(i + 1));
+                }
+            }
+            return texts;
+        };
+        QVERIFY(InstallQtTranslations());
+        PictureFolder pictures;
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        dialog.show();
+        QPushButton *more = nullptr;
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            if (b->text().contains(QStringLiteral(">>")))
+                more = b;
+        QVERIFY(more);
+        QVERIFY2(!more->text().contains(QStringLiteral("Options")), qPrintable(more->text()));
+        more->click(); // the options shown
+        auto *tabs = dialog.findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        int options = -1;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (QString(tabs->tabText(i)).remove(QLatin1Char('&')) == QStringLiteral("Opzioni"))
+                options = i;
+        QVERIFY(options >= 0);
+        tabs->setCurrentIndex(options);
+        const QStringList optionTexts = ShownTexts(tabs->widget(options));
+        pictures.save(&dialog, QStringLiteral("print-dialog-options.png"));
+        for (const char *italian : {"Stampa fronte/retro", "Disattivata", "Rilegatura sul lato lungo", "Rilegatura sul lato corto"})
+            QVERIFY2(optionTexts.contains(QString::fromUtf8(italian)), qPrintable(optionTexts.join(QStringLiteral(" | "))));
+        QStringList left = englishIn(optionTexts + tabTexts(&dialog, pictures, QStringLiteral("print-dialog-tab")));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+
+        // The printer properties, a modal dialog of Qt's: looked at and closed from the event
+        // loop it runs, never waited on.
+        QPushButton *properties = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
+        QVERIFY(properties && properties->isEnabled());
+        QStringList propertyTexts;
+        bool seen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            QWidget *shown = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QDialog *>(shown); box && box != &dialog) {
+                seen = true;
+                propertyTexts << box->windowTitle() << ShownTexts(box) << tabTexts(box, pictures, QStringLiteral("printer-properties"));
+                box->reject();
+            }
+        });
+        properties->click();
+        QVERIFY(seen);
+        QVERIFY2(propertyTexts.contains(QStringLiteral("Proprietà della stampante")), qPrintable(propertyTexts.join(QStringLiteral(" | "))));
+        left = englishIn(propertyTexts);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+        dialog.hide();
     }
 
     // Every hint the editors put in their status line is shown whole on one line, no smaller

@@ -1,13 +1,18 @@
 // The transport dialog of the invoice: six texts in, trimmed texts back into the invoice
-// window only on "Applica e chiudi" with the caller key "fatture".
+// window only on "Applica e chiudi" with the caller key "fatture"; the quote's dialog shows the
+// same drawing.
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_editor/Fatture.h"
+#include "quote_editor/DatiVeicolo.h"
+#include "quote_editor/Preventivi.h"
+#include "shell/data/Pictures.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QSet>
 #include <QTest>
+#include <memory>
 
 class TestTransport : public QObject
 {
@@ -83,14 +88,29 @@ private slots:
         QCOMPARE(labelTexts(), written ? after : before);
     }
 
-    // The picture beside the fields is drawn, not an empty white box.
+    // The picture beside the fields is the lorry drawing in both editors' dialogs, not an empty
+    // box or a word.
+    void pictureShown_data()
+    {
+        QTest::addColumn<bool>("quote");
+        QTest::newRow("frmDatiFattura") << false;
+        QTest::newRow("frmDatiVeicolo") << true;
+    }
     void pictureShown()
     {
-        TfrmDatiFattura dialog(frmFatture);
-        dialog.show();
-        auto *picture = dialog.findChild<QLabel *>(QStringLiteral("imgSezione"));
+        QFETCH(bool, quote);
+        std::unique_ptr<TTransportDialog> dialog;
+        if (quote)
+            dialog = std::make_unique<TfrmDatiVeicolo>(frmPreventivi);
+        else
+            dialog = std::make_unique<TfrmDatiFattura>(frmFatture);
+        dialog->show();
+        auto *picture = dialog->findChild<QLabel *>(QStringLiteral("imgSezione"));
         QVERIFY(picture && picture->isVisible());
+        QVERIFY(picture->text().isEmpty());
         QVERIFY(!picture->pixmap().isNull());
+        QCOMPARE(picture->pixmap().toImage(), AreaDrawing(AreaPicture::Trasporto, 146).toImage());
+        QVERIFY(picture->width() >= picture->pixmap().width() && picture->height() >= picture->pixmap().height());
         const QImage drawn = picture->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < drawn.height(); y += 4)

@@ -18,6 +18,7 @@
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
 #include <memory>
 
 namespace {
@@ -268,6 +269,23 @@ private slots:
                                         QStringLiteral("Dicembre"), QStringLiteral("1235"), QStringLiteral("Incassi:"),
                                         QStringLiteral("Tutti gli importi sono arrotondati all'euro")})
             QVERIFY2(text.count(expected) >= pages, qPrintable(expected));
+    }
+
+    // A year without invoices: the value axis is labelled 0 and 1, whole and distinct.
+    void emptyYearAxisLabelsDistinct()
+    {
+        openYear(QStringLiteral("2019"));
+        QVERIFY(frmStatistiche->panContainer->isVisible());
+        QCOMPARE(PointValues(), QList<double>(12, 0.0));
+        QValueAxis *axis = nullptr;
+        for (QAbstractAxis *a : frmStatistiche->ChartStats->chart()->axes(Qt::Vertical))
+            axis = qobject_cast<QValueAxis *>(a);
+        QVERIFY(axis);
+        QStringList labels;
+        for (int i = 0; i < axis->tickCount(); ++i)
+            labels << QString::asprintf(qPrintable(axis->labelFormat()),
+                                        axis->min() + i * (axis->max() - axis->min()) / (axis->tickCount() - 1));
+        QCOMPARE(labels, (QStringList{"0", "1"}));
     }
 
     void printingFailureIsReported()

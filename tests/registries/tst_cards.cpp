@@ -12,6 +12,7 @@
 #include "shell/Guida.h"
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
+#include "support/ReadOnlyFiles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(NoticeKind)
+Q_DECLARE_METATYPE(ReadOnlyWay)
 
 namespace {
 
@@ -93,6 +95,8 @@ private slots:
     void showCardRecord();
     void savePastTheEndIsRefused_data() { BothCards(); }
     void savePastTheEndIsRefused();
+    void readOnlyArchive_data();
+    void readOnlyArchive();
     void keyFilters_data();
     void keyFilters();
     void editingKeysInDigitFields_data() { BothCards(); }
@@ -378,6 +382,59 @@ void TestCards::savePastTheEndIsRefused()
     QCOMPARE(F().count(), 1);
     QCOMPARE(QFileInfo(F().archive).size(), qint64(F().layout().size()));
     QCOMPARE(C()->lblPosizione->text(), QStringLiteral("7"));
+}
+
+void TestCards::readOnlyArchive_data()
+{
+    QTest::addColumn<CardKind>("kind");
+    QTest::addColumn<ReadOnlyWay>("way");
+    for (ReadOnlyWay way : {ReadOnlyWay::Mode, ReadOnlyWay::Mount}) {
+        QTest::addRow("customer, %s", ReadOnlyWayName(way)) << Customer << way;
+        QTest::addRow("supplier, %s", ReadOnlyWayName(way)) << Supplier << way;
+    }
+}
+
+void TestCards::readOnlyArchive()
+{
+    // An archive the user may only read is browsed as any other; a save, in place or as a new
+    // card, shows the archive-access error, writes nothing and keeps what the card shows.
+    QFETCH(CardKind, kind);
+    QFETCH(ReadOnlyWay, way);
+    QVERIFY(open(kind));
+    for (const char *name : {"Uno", "Due"}) {
+        C()->cmdNuovoClick();
+        F().set(Required(kind, QString::fromLatin1(name)));
+        QVERIFY(C()->cmdSalvaClick());
+    }
+    const QByteArray before = FileBytes(F().archive);
+    ReadOnlyFiles readOnly;
+    const QString why = readOnly.protect(F().archive, way);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("%1 cannot be tried: %2").arg(QLatin1String(ReadOnlyWayName(way)), why)));
+    F().dialogs.clear();
+    auto *first = F().find<QLineEdit>(kind == Customer ? QStringLiteral("txtCognome") : QStringLiteral("txtDitta"));
+    click("cmdPrimo");
+    QCOMPARE(first->text(), QStringLiteral("Uno"));
+    click("cmdAvanti");
+    QCOMPARE(first->text(), QStringLiteral("Due"));
+    QCOMPARE(F().dialogs.calls.size(), 0);
+
+    first->setText(QStringLiteral("Due cambiato"));
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(C()->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(first->text(), QStringLiteral("Due cambiato"));
+
+    C()->cmdNuovoClick();
+    F().set(Required(kind, QStringLiteral("Tre")));
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.count(DialogCall::Notice), 2);
+    QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(C()->lblPosizione->text(), QString());
+    QCOMPARE(first->text(), QStringLiteral("Tre"));
+    QCOMPARE(FileBytes(F().archive), before);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "report/data/Report.h"
 #include "report/ReportOutput.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Forms.h"
@@ -14,6 +15,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <climits>
+#include <optional>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -273,24 +275,58 @@ private slots:
         QCOMPARE(dialogs.lastNotice().kind, NoticeKind::Error);
         QCOMPARE(dialogs.lastNotice().text, QStringLiteral("Attenzione: la stampa non è riuscita.\n\n") + why);
     }
-    void printToFileOnFullDiskIsReported()
+    // A print to a file that cannot be written whole (the file-size limit reached, the disk
+    // full) names the cause, and the earlier PDF of that name stays byte for byte: the print goes
+    // to a temporary file beside it, which is removed again.
+    void printToFileThatFailsKeepsTheEarlierFile_data()
     {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("file-size limit") << false << QStringLiteral("file troppo grande");
+        QTest::newRow("full disk") << true << QStringLiteral("spazio esaurito sul disco");
+    }
+    void printToFileThatFailsKeepsTheEarlierFile()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(QString, why);
         QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("stampe"));
+        QVERIFY(QDir().mkpath(folder));
+        ReadOnlyFiles mounts;
+        if (smallDisk) {
+            const QString refused = mounts.smallDisk(folder, 12 * 1024);
+            if (!refused.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("a small disk cannot be mounted: ") + refused));
+        }
         ScriptedDialogs dialogs;
-        dialogs.printToFile = dir.filePath(QStringLiteral("stampa.pdf"));
-        dialogs.printAnswers = {true};
+        dialogs.printToFile = folder + QStringLiteral("/stampa.pdf");
         auto r = SampleReport(QStringLiteral("Stampato su carta"));
+        // The whole print is bigger than the limit or the disk.
+        const QString whole = dir.filePath(QStringLiteral("intera.pdf"));
+        dialogs.printToFile = whole;
+        QVERIFY(PrintReport(*r));
+        QVERIFY(QFileInfo(whole).size() > 12 * 1024);
+        dialogs.printToFile = folder + QStringLiteral("/stampa.pdf");
+        const QByteArray earlier = "%PDF-1.4\n% la stampa precedente\n%%EOF\n";
+        QFile f(dialogs.printToFile);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+        f.close();
         bool printed = true;
         {
-            FileSizeLimit full(2048);
-            QVERIFY(full.ok());
+            std::optional<FileSizeLimit> limit;
+            if (!smallDisk) {
+                limit.emplace(2048);
+                QVERIFY(limit->ok());
+            }
             printed = OutputOrReportFailure(QStringLiteral("la stampa non è riuscita."), [&] { PrintReport(*r); });
         }
         QVERIFY(!printed);
         QCOMPARE(dialogs.count(DialogCall::Notice), 1);
-        QCOMPARE(dialogs.lastNotice().text,
-                 QStringLiteral("Attenzione: la stampa non è riuscita.\n\nIl file di stampa \"%1\" non è stato scritto per intero.")
-                     .arg(QDir::toNativeSeparators(dialogs.printToFile)));
+        QCOMPARE(dialogs.lastNotice().text, QStringLiteral("Attenzione: la stampa non è riuscita.\n\n")
+                                                + QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                      .arg(QDir::toNativeSeparators(dialogs.printToFile), why));
+        QCOMPARE(ReadAll(dialogs.printToFile), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stampa.pdf")});
     }
 
     void printAfterDialog_data()
@@ -311,8 +347,13 @@ private slots:
         QCOMPARE(dialogs.count(DialogCall::Print), 1);
         QCOMPARE(QFile::exists(dialogs.printToFile), confirm);
         if (confirm) {
-            const QString info = Run(QStringLiteral("pdfinfo"), {dialogs.printToFile});
+            const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                                QStringLiteral("2"), dialogs.printToFile});
             QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+            // Each page in its own orientation; the document named by the report.
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page +1 size:\\s+595(\\.\\d+)? x 84\\d(\\.\\d+)? pts"))), qPrintable(info));
+            QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page +2 size:\\s+84\\d(\\.\\d+)? x 595(\\.\\d+)? pts"))));
+            QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Preventivo\\n"))));
             const QString text = Run(QStringLiteral("pdftotext"), {dialogs.printToFile, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("Stampato su carta")), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("[DATE] <b>non grassetto</b>")));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(NoticeKind)
 
@@ -126,6 +127,9 @@ private slots:
                                                   << QByteArray() << 0 << refused;
         QTest::newRow("name outside the code page") << "\u0142\u00F3d\u017A.pdf" << "" << true << "vecchio.pdf"
                                                     << QByteArray() << 0 << refused;
+        // "Apri" would refuse the name later: refused now, saying why.
+        QTest::newRow("backslash in the name") << "conto\\marzo.pdf" << "" << true << "vecchio.pdf" << QByteArray() << 0
+                                               << "Attenzione: il nome del file scelto non può essere usato per un file allegato.";
     }
     void browse()
     {
@@ -182,6 +186,27 @@ private slots:
         QCOMPARE(FileBytes(source), QByteArray("nuovi dati"));
         // "Annulla": the card keeps its labels; copied files stay in the folder.
         QCOMPARE(F().card->lblFile[1]->text(), QStringLiteral("vecchio.pdf"));
+    }
+
+    // A named pipe picked in the dialog is refused at once with its warning: the open does not
+    // wait for a writer, the slot keeps its name and nothing reaches the folder.
+    void pickedPipeIsRefused()
+    {
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[0]->setText(QStringLiteral("vecchio.pdf"));
+        const QString pipe = m_elsewhere.filePath(QStringLiteral("tubo.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        F().dialogs.openFileAnswers = {pipe};
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnSfoglia[0]->click();
+            QCOMPARE(w->txtFile[0]->text(), QStringLiteral("vecchio.pdf"));
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(F().dialogs.lastNotice().text, AttachmentNotRegularWarning);
+        QVERIFY(!QFileInfo::exists(F().folder.path(QStringLiteral("Documenti_Allegati/tubo.pdf"))));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
     }
 
     void applyThenSave_data()

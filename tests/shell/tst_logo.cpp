@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <memory>
 
 class TestLogo : public QObject
@@ -28,6 +29,7 @@ private slots:
     void failedSaveClosesSilently();
     void fullDiskKeepsTheLogo();
     void readersFallBackToDefault();
+    void pipesNeverWait();
 
 private:
     void run(const std::function<void(TfrmLogo *)> &work);
@@ -219,6 +221,36 @@ void TestLogo::readersFallBackToDefault()
     QCOMPARE(LoadLogoOrDefault(), DefaultLogoImage());
     QVERIFY(SaveLogoPicture(TestPicture(8, 6), LogoPath()));
     QCOMPARE(LoadLogoOrDefault().size(), QSize(8, 6));
+}
+
+// A named pipe never makes the logo wait for a writer: picked in the dialog it is refused at
+// once with its warning and the logo shown stays; lying where "Logo.bmp" should be, the dialog
+// and the document pages show the default logo.
+void TestLogo::pipesNeverWait()
+{
+    QVERIFY(TestPicture(30, 20).save(LogoPath(), "BMP"));
+    const QString pipe = ProgramFolder() + QStringLiteral("tubo.bmp");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    m_dialogs->openFileAnswers << pipe;
+    run([](TfrmLogo *d) {
+        QCOMPARE(d->picture().size(), QSize(30, 20));
+        d->btnSfogliaClick();
+        QCOMPARE(d->picture().size(), QSize(30, 20));
+        d->btnAnnullaClick();
+    });
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+    QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_dialogs->lastNotice().text, LogoNotRegularWarning);
+
+    QVERIFY(QFile::remove(LogoPath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(LogoPath()).constData(), 0600), 0);
+    m_dialogs->calls.clear();
+    run([](TfrmLogo *d) {
+        QCOMPARE(d->picture(), DefaultLogoImage());
+        d->btnAnnullaClick();
+    });
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(LoadLogoOrDefault(), DefaultLogoImage());
 }
 
 QTEST_MAIN(TestLogo)

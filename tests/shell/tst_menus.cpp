@@ -41,6 +41,8 @@ private slots:
 
     void yearMenuShowSetsCurrentYear();
     void yearBoxKeys();
+    void yearBoxOpensSelected_data();
+    void yearBoxOpensSelected();
     void enterChainEndsOnApri_data();
     void enterChainEndsOnApri();
     void quoteMenuOpensEditor_data();
@@ -207,6 +209,50 @@ void TestMenus::yearBoxKeys()
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(frmMenuPreventivi->btnApriPreventivi->hasFocus()); // Enter moves to "Apri"
     QVERIFY(frmMenuPreventivi->isVisible());                   // without pressing it
+    QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+// A year box opens with the current year selected, every time its window is shown: typing a
+// year replaces it (the box holds four digits, so typing after it would be refused).
+void TestMenus::yearBoxOpensSelected_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("quote year menu") << "quotes";
+    QTest::newRow("invoice year menu") << "invoices";
+    QTest::newRow("chart") << "chart";
+}
+
+void TestMenus::yearBoxOpensSelected()
+{
+    QFETCH(QString, window);
+    for (int showing = 0; showing < 2; ++showing) {
+        showMainMenu();
+        QWidget *form = nullptr;
+        TEdit *box = nullptr;
+        if (window == QLatin1String("quotes")) {
+            QTest::mouseClick(frmAvvio->imgPreventivi, Qt::LeftButton);
+            form = frmMenuPreventivi;
+            box = frmMenuPreventivi->txtAnnoPreventivi;
+        } else {
+            QTest::mouseClick(frmAvvio->imgProforma, Qt::LeftButton);
+            form = frmMenuFatture;
+            box = frmMenuFatture->txtAnnoFatture;
+            if (window == QLatin1String("chart")) {
+                frmMenuFatture->btnApriRiepStats->click();
+                form = frmStatistiche;
+                box = frmStatistiche->txtAnno;
+            }
+        }
+        QVERIFY(form->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("2024"));
+        QCOMPARE(box->selectedText(), QStringLiteral("2024"));
+        QTest::keyClicks(box, QStringLiteral("2025"));
+        QCOMPARE(box->text(), QStringLiteral("2025"));
+        form->close(); // back to the main menu; the next showing selects the year again
+        QVERIFY(!form->isVisible());
+    }
     QVERIFY(m_dialogs->calls.isEmpty());
 }
 

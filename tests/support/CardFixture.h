@@ -81,7 +81,7 @@ public:
     Record record(int k) const
     {
         Record r(layout());
-        RecordFile::OpenOrCreate(archive, layout().size()).read(k, r);
+        RecordFile::OpenForReading(archive, layout().size()).read(k, r);
         return r;
     }
 

@@ -22,7 +22,7 @@ inline void SetDocumentRow(Record &r, int row, const QStringList &texts, bool ex
 inline Record ReadRecord(const QString &path, int k)
 {
     Record r(DocumentLayout());
-    RecordFile f = RecordFile::OpenOrCreate(path, DocumentRecordSize);
+    RecordFile f = RecordFile::OpenForReading(path, DocumentRecordSize);
     f.read(k, r);
     return r;
 }
@@ -31,7 +31,7 @@ inline Record ReadRecord(const QString &path, int k)
 inline QList<Record> ReadArchive(const QString &path)
 {
     QList<Record> out;
-    RecordFile f = RecordFile::OpenOrCreate(path, DocumentRecordSize);
+    RecordFile f = RecordFile::OpenForReading(path, DocumentRecordSize);
     for (int k = 1; k <= f.count(); ++k) {
         Record r(DocumentLayout());
         f.read(k, r);

@@ -30,7 +30,7 @@ inline QList<Record> Products(const QStringList &assignments)
 inline Record ReadProduct(const QString &path, int k)
 {
     Record r(ProductLayout());
-    RecordFile f = RecordFile::OpenOrCreate(path, ProductLayout().size());
+    RecordFile f = RecordFile::OpenForReading(path, ProductLayout().size());
     f.read(k, r);
     return r;
 }

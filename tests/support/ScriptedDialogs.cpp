@@ -75,8 +75,18 @@ bool ScriptedDialogs::printDialog(QPrinter *printer)
     return ok;
 }
 
-bool ScriptedDialogs::shellOpen(const QString &command)
+void ScriptedDialogs::shellOpen(const QString &command, const std::function<void(bool)> &opened)
 {
     calls.append({DialogCall::Shell, NoticeKind::Information, command});
-    return shellAnswers.isEmpty() ? true : shellAnswers.takeFirst();
+    const std::weak_ptr<int> alive = m_alive;
+    const auto answer = [this, alive, opened](bool ok) {
+        if (alive.expired())
+            return;
+        shellOutcomes << ok;
+        opened(ok);
+    };
+    if (desktopOpener)
+        StartDesktopOpener(command, answer);
+    else
+        answer(shellAnswers.isEmpty() ? true : shellAnswers.takeFirst());
 }

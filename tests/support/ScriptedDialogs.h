@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 struct DialogCall
 {
@@ -30,6 +31,11 @@ public:
     QList<bool> printAnswers;
     // Whether the desktop opens what it is handed, used in order; when empty it does.
     QList<bool> shellAnswers;
+    // When set, what the shell is handed goes to the desktop's real opener (the one first on the
+    // PATH), whose outcome comes when it ends; shellAnswers are not used.
+    bool desktopOpener = false;
+    // The answers the shell-open calls got, in the order they came (an opener's when it ends).
+    QList<bool> shellOutcomes;
     // When set, a confirmed print dialog sends the job to this PDF file instead of a printer.
     QString printToFile;
 
@@ -51,5 +57,9 @@ public:
     bool inputBox(const QString &caption, const QString &prompt, QString &value) override;
     QString openFile(const QString &title, const QString &filter, const QString &folder) override;
     bool printDialog(QPrinter *printer) override;
-    bool shellOpen(const QString &command) override;
+    void shellOpen(const QString &command, const std::function<void(bool)> &opened) override;
+
+private:
+    // An opener that ends after the script is gone answers nothing.
+    std::shared_ptr<int> m_alive = std::make_shared<int>();
 };

@@ -6,7 +6,7 @@
 #include "report/data/PdfWriter.h"
 #include "shell/data/Pictures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -81,10 +81,10 @@ static DocumentPageData InvoiceSample()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (kind != QLatin1String("quote") && kind != QLatin1String("invoice")) {
-        std::fprintf(stderr, "usage: render_page quote|invoice [output folder] [logo picture]\n");
+        std::fprintf(stderr, "usage: velmora_render_page quote|invoice [output folder] [logo picture]\n");
         return 2;
     }
     const bool invoice = kind == QLatin1String("invoice");

@@ -46,7 +46,12 @@ CardOutcome Guarded(Work work)
     }
 }
 
-RecordFile OpenArchive(CardSite &site) { return RecordFile::OpenOrCreate(Trim(site.archivePath()), site.layout().size()); }
+// Browsing reads the archive only; a save is the one operation that needs to write it.
+RecordFile OpenArchive(CardSite &site) { return RecordFile::OpenForReading(Trim(site.archivePath()), site.layout().size()); }
+RecordFile OpenArchiveForSaving(CardSite &site)
+{
+    return RecordFile::OpenOrCreate(Trim(site.archivePath()), site.layout().size());
+}
 
 CardOutcome LoadAt(CardSite &site, RecordFile &file, int k)
 {
@@ -125,7 +130,7 @@ CardOutcome CardSave(CardSite &site)
     if (!site.canStoreCard())
         return CardOutcome::NotStorable;
     return Guarded([&] {
-        RecordFile file = OpenArchive(site);
+        RecordFile file = OpenArchiveForSaving(site);
         const int current = RecordNumberValue(site.recordNumber());
         if (current < 0)
             throw ArchiveError(QStringLiteral("bad record number"));

@@ -116,7 +116,7 @@ RecordFile OpenYearArchive(const QString &path) { return RecordFile::OpenOrCreat
 
 int YearArchiveCount(const QString &path)
 {
-    RecordFile file = OpenYearArchive(path);
+    RecordFile file = RecordFile::OpenForReading(Trim(path), DocumentRecordSize);
     const int n = file.count();
     file.close();
     return n;

@@ -58,7 +58,9 @@ QString YearArchivePath(const QString &year, DocumentKind kind);
 // The year typed in a year box: the box must hold exactly four characters and, trimmed, a
 // year of digits only. Gives the trimmed year, or nothing when it is refused.
 std::optional<QString> AcceptedYear(const QString &boxText);
-// Opens (creating it empty when missing) the archive whose path is given, trimmed.
+// Opens for reading and writing (creating it empty when missing) the archive whose path is
+// given, trimmed.
 RecordFile OpenYearArchive(const QString &path);
-// Records in the archive (opened and closed again; a missing archive is created empty).
+// Records in the archive (opened for reading only and closed again; a missing archive is
+// created empty).
 int YearArchiveCount(const QString &path);

@@ -9,7 +9,7 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
     ArchiveList list;
     list.filledCriteria = builder.filledCriteria();
     try {
-        RecordFile file = RecordFile::OpenOrCreate(path, design.layout->size());
+        RecordFile file = RecordFile::OpenForReading(path, design.layout->size());
         builder.reserve(file.count());
         ScanRecords(file, [&builder](const RecordView &r) { builder.add(r); });
         file.close();
@@ -25,7 +25,7 @@ ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path)
 {
     ArchiveGrid read(design);
     try {
-        RecordFile file = RecordFile::OpenOrCreate(path, design.layout->size());
+        RecordFile file = RecordFile::OpenForReading(path, design.layout->size());
         read.grid.setArchive(path, file.count());
         file.close();
     } catch (const ArchiveError &) {
@@ -39,7 +39,7 @@ ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path)
 bool ReadArchiveRecord(const QString &path, int number, Record &record)
 {
     try {
-        RecordFile file = RecordFile::OpenOrCreate(path, record.layout().size());
+        RecordFile file = RecordFile::OpenForReading(path, record.layout().size());
         if (number < 1 || number > file.count())
             return false;
         file.read(number, record);

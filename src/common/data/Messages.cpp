@@ -60,3 +60,9 @@ QString ShellOpenFailure(const QUrl &target)
                           "Verificare che sul computer sia installato un browser per la navigazione in Internet.")
         .arg(target.toDisplayString());
 }
+
+QString NotRegularFileWarning(const QString &refusal)
+{
+    return QStringLiteral("Attenzione: il file scelto non è un file ordinario (ad esempio una cartella, una pipe o un dispositivo) e ")
+           + refusal + QLatin1Char('.');
+}

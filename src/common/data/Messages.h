@@ -43,5 +43,8 @@ QString CountedNotice(int count, const QString &one, const QString &many);
 // A settings file that exists but could not be read (the message names the file); nothing is
 // written over it.
 QString SettingsReadError(const QString &path);
+// A file the user picked that is not a regular file (a folder, a named pipe, a device), refused:
+// "Attenzione: il file scelto non è un file ordinario (…) e " + refusal + ".".
+QString NotRegularFileWarning(const QString &refusal);
 // A year box that does not hold a four-digit year.
 inline const QString YearDigitsWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

@@ -45,6 +45,24 @@ RecordFile RecordFile::OpenOrCreate(const QString &path, int recordSize)
     return RecordFile(std::move(file), recordSize);
 }
 
+RecordFile RecordFile::OpenForReading(const QString &path, int recordSize)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->exists()) {
+        // Looking at a missing archive creates it empty, as for the work that writes; one made
+        // by someone else meanwhile is read as it is.
+        try {
+            OpenOrCreate(path, recordSize).close();
+        } catch (const ArchiveError &) {
+            if (!file->exists())
+                throw;
+        }
+    }
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+        throw ArchiveError(QStringLiteral("cannot open %1 for reading: %2").arg(path, file->errorString()));
+    return RecordFile(std::move(file), recordSize);
+}
+
 int RecordFile::count() const
 {
     if (!m_file || m_size <= 0)
@@ -76,7 +94,9 @@ void RecordFile::readRecords(int first, int n, char *dest) const
 
 void RecordFile::write(int k, const QByteArray &buffer)
 {
-    if (!m_file || k < 1 || k > count() + 1)
+    if (!m_file || !m_file->isWritable())
+        throw ArchiveError(QStringLiteral("archive opened for reading only"));
+    if (k < 1 || k > count() + 1)
         throw ArchiveError(QStringLiteral("record %1 is past the end").arg(k));
     if (buffer.size() != m_size)
         throw ArchiveError(QStringLiteral("record buffer of the wrong size"));

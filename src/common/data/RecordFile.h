@@ -37,8 +37,14 @@ class RecordFile
 {
 public:
     // Opens the file for reading and writing; creates it empty only when it does not exist.
-    // Any other failure throws ArchiveError and leaves the file as it was.
+    // Any other failure throws ArchiveError and leaves the file as it was. Only the work that
+    // writes records opens an archive this way.
     static RecordFile OpenOrCreate(const QString &path, int recordSize);
+    // Opens the file for reading only, so that an archive the user may only read can still be
+    // searched, listed, summed up and exported. A missing file is created empty first, as
+    // OpenOrCreate does; when it cannot be created (a folder the user may only read), that is
+    // an ArchiveError like any other failure to open, never an empty archive.
+    static RecordFile OpenForReading(const QString &path, int recordSize);
 
     RecordFile(RecordFile &&) = default;
     RecordFile &operator=(RecordFile &&) = default;
@@ -53,7 +59,8 @@ public:
     // n * recordSize bytes, with one seek and one read; throws ArchiveError otherwise.
     void readRecords(int first, int n, char *dest) const;
     // Writes record k (1 <= k <= count + 1; count + 1 appends over any partial tail).
-    // A position past that writes nothing and throws ArchiveError. A write that does not go
+    // A position past that, or a file opened for reading only, writes nothing and throws
+    // ArchiveError. A write that does not go
     // through whole throws ArchiveError after putting back the bytes it changed and cutting
     // the file back to its earlier size; when even that fails the error is damaged().
     void write(int k, const QByteArray &buffer);

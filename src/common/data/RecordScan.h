@@ -170,12 +170,12 @@ int ScanRecords(const RecordFile &file, Visit &&visit)
     });
 }
 
-// Opens the record file at path as every archive reader does (RecordFile::OpenOrCreate: a
-// missing file is created empty), scans it and closes it again.
+// Opens the record file at path as every archive reader does (RecordFile::OpenForReading: read
+// only, a missing file is created empty), scans it and closes it again.
 template <typename Visit>
 int ScanRecordFile(const QString &path, int recordSize, Visit &&visit)
 {
-    RecordFile file = RecordFile::OpenOrCreate(path, recordSize);
+    RecordFile file = RecordFile::OpenForReading(path, recordSize);
     const int n = ScanRecords(file, std::forward<Visit>(visit));
     file.close();
     return n;

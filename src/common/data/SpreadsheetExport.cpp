@@ -551,7 +551,7 @@ QString ExportGrid::cell(int row, int column) const
         const int count = std::min(GridBlockRecords, m_archiveRows - first + 1);
         a.block.resize(qsizetype(count) * size);
         try {
-            RecordFile file = RecordFile::OpenOrCreate(a.path, size);
+            RecordFile file = RecordFile::OpenForReading(a.path, size);
             if (file.count() < first + count - 1)
                 throw ArchiveError(QStringLiteral("archivio ridotto"));
             file.readRecords(first, count, a.block.data());

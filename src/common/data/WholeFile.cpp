@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,9 @@ QString Reason(int err, const QString &fallback)
         return QStringLiteral("percorso inesistente");
     case EISDIR:
         return QStringLiteral("esiste una cartella con lo stesso nome");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("non è un file ordinario");
     default:
         return fallback.isEmpty() ? QStringLiteral("scrittura non riuscita") : fallback;
     }
@@ -148,17 +152,52 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     return WriteWholeFile(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
 }
 
-bool CopyWholeFile(const QString &source, const QString &target, QString *error)
+namespace {
+QString FileReadError(const QString &path, const QString &why)
 {
-    QFile in(source);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly)) {
-        const int err = errno;
+    return QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+}
+} // namespace
+
+PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error)
+{
+    auto fail = [&](PickedFileOpen outcome, int err) {
         if (error)
-            *error = QStringLiteral("Impossibile leggere il file \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(source), Reason(err, in.errorString()));
-        return false;
+            *error = FileReadError(path, Reason(err, QStringLiteral("lettura non riuscita")));
+        return outcome;
+    };
+    // Non-blocking, so that opening a named pipe or a device returns at once; no controlling
+    // terminal taken by accident.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(PickedFileOpen::Unreadable, errno);
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(PickedFileOpen::Unreadable, err);
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(PickedFileOpen::NotRegular, ENXIO);
+    }
+    // A regular file: reads wait as usual from here on.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(PickedFileOpen::Unreadable, err);
+    }
+    file.close();
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(PickedFileOpen::Unreadable, EIO);
+    }
+    return PickedFileOpen::Opened;
+}
+
+bool CopyWholeFile(QIODevice &in, const QString &sourcePath, const QString &target, QString *error)
+{
     QString readFailure;
     const bool written = WriteWholeFile(target, [&](QIODevice &out) {
         QByteArray block(1 << 20, Qt::Uninitialized);
@@ -175,6 +214,14 @@ bool CopyWholeFile(const QString &source, const QString &target, QString *error)
         }
     }, error);
     if (!written && !readFailure.isEmpty() && error)
-        *error = QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(QDir::toNativeSeparators(source), readFailure);
+        *error = FileReadError(sourcePath, readFailure);
     return written;
+}
+
+bool CopyWholeFile(const QString &source, const QString &target, QString *error)
+{
+    QFile in;
+    if (OpenPickedFile(source, in, error) != PickedFileOpen::Opened)
+        return false;
+    return CopyWholeFile(in, source, target, error);
 }

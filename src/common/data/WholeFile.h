@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 // The reason given on failure: "Impossibile scrivere il file "<path>": <why>".
@@ -20,8 +21,22 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
 // whole file even when write() does not notice it.
 bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
 
+// A file the user picked (a logo, a file to attach), opened for reading. The open itself never
+// waits (a named pipe without a writer, a device), and the type is checked on the file that was
+// opened, not on its path, so a file swapped for a pipe in between is caught too: anything but a
+// regular file is refused and closed again at once. Once checked, the file is read through the
+// same descriptor as any other (reads wait again as usual).
+enum class PickedFileOpen { Opened, NotRegular, Unreadable };
+// On success file is open for reading (its fileName() stays empty: the caller keeps the path).
+// On failure *error (when given) says why:
+// "Impossibile leggere il file "<path>": <why>".
+PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error = nullptr);
+
 // A copy of the file at source, written whole to target as above: the bytes go to a temporary
 // file beside target, which is renamed over it only once they are all there. The target is never
 // removed first, so a failed copy leaves the earlier file (or none). A source that cannot be read
-// fails with "Impossibile leggere il file "<source>": <why>".
+// fails with "Impossibile leggere il file "<source>": <why>". The source is opened as a picked
+// file (OpenPickedFile): one that is not a regular file is not copied.
 bool CopyWholeFile(const QString &source, const QString &target, QString *error = nullptr);
+// The same from a file already open for reading, found at sourcePath (named in a read failure).
+bool CopyWholeFile(QIODevice &source, const QString &sourcePath, const QString &target, QString *error = nullptr);

@@ -9,6 +9,7 @@
 #include "common/data/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -178,7 +179,7 @@ SummaryResult SummaryBuilder::take()
 SummaryResult SummariseArchive(const QString &path, SummaryPeriod period, const QString &year, int entry)
 {
     SummaryBuilder builder(period, year, entry);
-    RecordFile file = RecordFile::OpenOrCreate(path, DocumentRecordSize);
+    RecordFile file = RecordFile::OpenForReading(path, DocumentRecordSize);
     builder.reserve(file.count());
     ScanRecords(file, [&](const RecordView &r) { builder.add(r); });
     file.close();
@@ -236,6 +237,40 @@ QString SummaryLeftOutNotice(int count)
                                        "non sono leggibili."),
                         QStringLiteral("Attenzione: %1 fatture non sono state incluse nel riepilogo perché i loro importi "
                                        "non sono leggibili."));
+}
+
+RevenueAxisRange RevenueAxis(double lowest, double highest)
+{
+    constexpr int kMostSteps = 5;
+    lowest = std::min(lowest, 0.0);
+    highest = std::max(highest, 0.0);
+    if (!std::isfinite(lowest) || !std::isfinite(highest))
+        return {};
+    const double span = highest - lowest;
+    if (span <= 0)
+        return {};
+    if (!std::isfinite(span))
+        return {lowest, highest, 2};
+    // The smallest step of 1, 2 or 5 times a power of ten, at least one euro, that covers the
+    // span in at most five steps.
+    double step = 1;
+    const double wanted = span / kMostSteps;
+    for (double power = 1; step < wanted; power *= 10) {
+        for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+            step = factor * power;
+            if (step >= wanted)
+                break;
+        }
+    }
+    const double low = std::floor(lowest / step) * step + 0.0; // never "-0"
+    double high = std::ceil(highest / step) * step + 0.0;
+    if (high <= low)
+        high = low + step;
+    RevenueAxisRange axis;
+    axis.low = low;
+    axis.high = high;
+    axis.tickCount = int(std::lround((high - low) / step)) + 1;
+    return axis;
 }
 
 QString RevenueChartTitle(const QString &year)

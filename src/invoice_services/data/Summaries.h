@@ -115,6 +115,18 @@ std::array<RevenueMonth, 12> RevenueChartMonths(const QString &path, const QStri
 // The notice after the chart when it left invoices out.
 QString RevenueChartLeftOutNotice(int count);
 
+// The value axis of the bars: from low to high in tickCount - 1 equal steps of a whole number of
+// euros (1, 2 or 5 times a power of ten), taking in the lowest and highest month and zero, so that each label
+// is a whole number and no two are the same. A year without invoices gets 0 to 1.
+struct RevenueAxisRange
+{
+    double low = 0;
+    double high = 1;
+    int tickCount = 2;
+    double step() const { return (high - low) / (tickCount - 1); }
+};
+RevenueAxisRange RevenueAxis(double lowest, double highest);
+
 // "Rappresentazione grafica delle fatture emesse nell'anno Y."
 QString RevenueChartTitle(const QString &year);
 inline const QString RevenueChartCaption = QStringLiteral("Statistiche incassi mensili");

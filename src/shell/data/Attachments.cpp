@@ -6,6 +6,7 @@
 #include "common/data/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -51,10 +52,23 @@ AttachOutcome AttachFile(const QString &source, const std::function<bool()> &con
         out.warning = AttachmentNameRefusedWarning;
         return out;
     }
-    // A named pipe would block the copy and a device would fill the disk: only regular files.
-    const QFileInfo chosen(source);
-    if (chosen.exists() && !chosen.isFile()) {
+    // A name "Apri" would refuse later is refused now: the slot would name a file it cannot open.
+    if (!IsPlainAttachmentName(name)) {
+        out.warning = AttachmentNameNotPlainRefusedWarning;
+        return out;
+    }
+    // Opened before anything else, without waiting, and checked on what was opened: a named
+    // pipe would block the copy and a device would fill the disk; only regular files.
+    QFile in;
+    QString unreadable;
+    switch (OpenPickedFile(source, in, &unreadable)) {
+    case PickedFileOpen::Opened:
+        break;
+    case PickedFileOpen::NotRegular:
         out.warning = AttachmentNotRegularWarning;
+        return out;
+    case PickedFileOpen::Unreadable:
+        out.warning = AttachmentCopyFailedWarning(unreadable);
         return out;
     }
     const QString folder = AttachmentsFolder();
@@ -80,7 +94,7 @@ AttachOutcome AttachFile(const QString &source, const std::function<bool()> &con
         }
     }
     QString why;
-    if (!CopyWholeFile(source, target, &why)) {
+    if (!CopyWholeFile(in, source, target, &why)) {
         out.warning = AttachmentCopyFailedWarning(why);
         return out;
     }

@@ -3,6 +3,8 @@
 // name and a description. The files lie in one flat folder, "Documenti_Allegati" in the program
 // folder, and are known by their names alone: two slots naming one file name the same file.
 // Nothing here ever deletes a file of that folder.
+#include "common/data/Messages.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -32,9 +34,12 @@ bool IsPlainAttachmentName(const QString &fileName);
 inline const QString AttachmentNameNotPlainWarning = QStringLiteral(
     "Attenzione: il nome del file allegato non è valido e il file non può essere aperto.\r\n\r\n"
     "Il nome di un file allegato non può contenere il nome di una cartella.");
-inline const QString AttachmentNotRegularWarning = QStringLiteral(
-    "Attenzione: il file scelto non è un file ordinario (ad esempio una cartella, una pipe o un dispositivo) "
-    "e non può essere allegato.");
+inline const QString AttachmentNotRegularWarning = NotRegularFileWarning(QStringLiteral("non può essere allegato"));
+
+// A chosen file whose name "Apri" would refuse (a backslash in it) is not attached.
+inline const QString AttachmentNameNotPlainRefusedWarning = QStringLiteral(
+    "Attenzione: il nome del file scelto non può essere usato per un file allegato.\r\n\r\n"
+    "Il nome di un file allegato non può contenere la barra rovesciata (\\): rinominare il file e allegarlo di nuovo.");
 
 // A name the record keeps whole: at most 250 characters, every one in the Windows-1252 code page.
 bool AttachmentNameFits(const QString &fileName);
@@ -58,8 +63,9 @@ struct AttachOutcome
     QString warning;
 };
 
-// Attaches the file at source (a full path): a name that does not fit, or a source that is not
-// a regular file (a named pipe, a device), is refused without opening it; the folder is
+// Attaches the file at source (a full path): a name that does not fit, or that "Apri" would
+// refuse, is refused; the source is opened without waiting and one that is not a regular file
+// (a named pipe, a device, a folder), checked on the opened file, is refused; the folder is
 // made when missing; a file of the same name already there is replaced only when
 // confirmOverwrite() says so (otherwise the slot names the file that is there), and needs no
 // copy when it is the chosen file itself. The copy is written whole beside the old file and

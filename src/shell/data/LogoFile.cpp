@@ -4,15 +4,22 @@
 #include "common/data/WholeFile.h"
 #include "shell/data/Pictures.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
 QString LogoPath() { return ProgramFolder() + QStringLiteral("Logo.bmp"); }
 
-QImage LoadLogoPicture(const QString &path)
+QImage LoadLogoPicture(const QString &path, PickedFileOpen *opened)
 {
-    QImageReader reader(path);
+    QFile file;
+    const PickedFileOpen open = OpenPickedFile(path, file);
+    if (opened)
+        *opened = open;
+    if (open != PickedFileOpen::Opened)
+        return QImage();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }

@@ -72,7 +72,7 @@ InventoryResult ReadInventory(const QString &path, const QString &filter)
     InventoryBuilder builder(filter);
     bool complete = true;
     try {
-        RecordFile file = RecordFile::OpenOrCreate(path, ProductLayout().size());
+        RecordFile file = RecordFile::OpenForReading(path, ProductLayout().size());
         builder.reserve(file.count());
         ScanRecords(file, [&builder](const RecordView &r) { builder.add(r); });
         file.close();

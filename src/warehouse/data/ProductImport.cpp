@@ -61,7 +61,9 @@ ImportResult ImportProduct(const QString &path, int record, const QString &picke
 {
     ImportResult result;
     try {
-        RecordFile file = RecordFile::OpenOrCreate(path, ProductLayout().size());
+        // Only taking from stock writes the product back.
+        RecordFile file = takeFromStock ? RecordFile::OpenOrCreate(path, ProductLayout().size())
+                                        : RecordFile::OpenForReading(path, ProductLayout().size());
         Record product(ProductLayout());
         if (record < 1 || record > file.count())
             return result;

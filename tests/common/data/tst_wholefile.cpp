@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 QByteArray FileBytes(const QString &path)
@@ -131,6 +132,54 @@ private slots:
         QVERIFY(!WriteWholeFile(dir.filePath(target), QByteArray("x"), &error));
         QCOMPARE(error, WholeFileWriteError(dir.filePath(target), why));
         QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("cartella")});
+    }
+
+    // A picked file is opened without waiting and judged by what was opened: a regular file is
+    // read whole; a named pipe (no writer), a device and a folder are refused at once; a missing
+    // file says so. A copy from any of them writes nothing.
+    void pickedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("why"); // the end of the reason; empty: opened
+        QTest::newRow("regular file") << "file" << int(PickedFileOpen::Opened) << "";
+        QTest::newRow("named pipe") << "pipe" << int(PickedFileOpen::NotRegular) << "non è un file ordinario";
+        QTest::newRow("device") << "device" << int(PickedFileOpen::NotRegular) << "non è un file ordinario";
+        QTest::newRow("folder") << "folder" << int(PickedFileOpen::NotRegular) << "non è un file ordinario";
+        QTest::newRow("missing") << "missing" << int(PickedFileOpen::Unreadable) << "percorso inesistente";
+    }
+    void pickedFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, outcome);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("scelto"));
+        if (kind == QStringLiteral("file"))
+            QVERIFY(WriteWholeFile(path, Pattern(3000)));
+        else if (kind == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scelto")));
+        else if (kind == QStringLiteral("device"))
+            path = QStringLiteral("/dev/zero");
+        QFile file;
+        QString error;
+        QCOMPARE(int(OpenPickedFile(path, file, &error)), outcome);
+        const QString copy = dir.filePath(QStringLiteral("copia"));
+        if (why.isEmpty()) {
+            QVERIFY(file.isOpen());
+            QCOMPARE(file.readAll(), Pattern(3000));
+            QVERIFY(CopyWholeFile(path, copy));
+            QCOMPARE(FileBytes(copy), Pattern(3000));
+        } else {
+            QVERIFY(!file.isOpen());
+            QCOMPARE(error, QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why));
+            QString copyError;
+            QVERIFY(!CopyWholeFile(path, copy, &copyError));
+            QCOMPARE(copyError, error);
+            QVERIFY(!QFileInfo::exists(copy));
+        }
     }
 };
 

@@ -5,7 +5,9 @@
 #include "support/RecordFixtures.h"
 #include "support/TempProgramFolder.h"
 
+#include <QSet>
 #include <QTest>
+#include <cmath>
 
 namespace {
 const QString Euro = QString::fromUtf8("€ ");
@@ -217,6 +219,45 @@ private slots:
         QCOMPARE(months[11].label, QString("Dicembre"));
         QCOMPARE(months[11].argb, 0xFF008000u);
         QCOMPARE(RevenueChartTitle(" 2023"), QString("Rappresentazione grafica delle fatture emesse nell'anno 2023."));
+    }
+
+    // The bars' value axis: every label a whole number of euros, no two alike, zero and every
+    // month inside, at most six labels.
+    void chartAxis_data()
+    {
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("year without invoices") << 0.0 << 0.0 << 0.0 << 1.0 << 2;
+        QTest::newRow("negative zero") << -0.0 << -0.0 << 0.0 << 1.0 << 2;
+        QTest::newRow("one euro") << 0.0 << 1.0 << 0.0 << 1.0 << 2;
+        QTest::newRow("three euros") << 0.0 << 3.0 << 0.0 << 3.0 << 4;
+        QTest::newRow("seven euros") << 0.0 << 7.0 << 0.0 << 8.0 << 5;
+        QTest::newRow("1235 euros") << 0.0 << 1235.0 << 0.0 << 1500.0 << 4;
+        QTest::newRow("a credit month") << -10.0 << 0.0 << -10.0 << 0.0 << 6;
+        QTest::newRow("credit and revenue") << -3.0 << 12.0 << -5.0 << 15.0 << 5;
+        QTest::newRow("large year") << 0.0 << 987654321.0 << 0.0 << 1e9 << 6;
+    }
+    void chartAxis()
+    {
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        const RevenueAxisRange axis = RevenueAxis(lowest, highest);
+        QTEST(axis.low, "low");
+        QTEST(axis.high, "high");
+        QTEST(axis.tickCount, "ticks");
+        QVERIFY(axis.tickCount >= 2 && axis.tickCount <= 6);
+        QVERIFY(axis.low <= std::min(lowest, 0.0) && axis.high >= std::max(highest, 0.0));
+        QStringList labels;
+        for (int i = 0; i < axis.tickCount; ++i) {
+            const double value = axis.low + i * axis.step();
+            QCOMPARE(value, std::round(value));
+            labels << QString::asprintf("%.0f", value);
+            QVERIFY2(labels.last() != QLatin1String("-0"), qPrintable(labels.join(QLatin1Char(' '))));
+        }
+        QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
     }
 
     // A year of invoices in several months, some paid and some not, one of another year, one

@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +142,10 @@ private slots:
                                       << "Attenzione: non è stato possibile copiare il file";
         QTest::newRow("source unreadable") << "a.pdf" << "source missing"
                                            << "Attenzione: non è stato possibile copiare il file";
+        // "Apri" would refuse the name: refused when attaching, with the reason.
+        QTest::newRow("backslash in the name") << "conto\\marzo.pdf" << ""
+                                               << "Attenzione: il nome del file scelto non può essere usato per un file allegato.\r\n\r\n"
+                                                  "Il nome di un file allegato non può contenere la barra rovesciata";
     }
     void refusedAndFailedAttachments()
     {
@@ -189,6 +198,61 @@ private slots:
         QCOMPARE(out.warning, AttachmentNotRegularWarning);
         QCOMPARE(ask.asked, 0);
         QVERIFY(!QFileInfo::exists(AttachmentPath(QFileInfo(source).fileName())));
+    }
+
+    // A name that holds a regular file and a named pipe in turn, swapped while files are
+    // attached: each attach either copies the whole file or refuses the pipe at once, never
+    // waits in the pipe's open. (Should an attach open the pipe and wait, the swapper lets it go
+    // with an empty read, and the empty copy is caught.)
+    void aFileSwappedForAPipe()
+    {
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("scambio.pdf"));
+        QVERIFY(WriteFile(source, "dati"));
+        const QByteArray sourceName = QFile::encodeName(source);
+        const QByteArray otherName = QFile::encodeName(elsewhere.filePath(QStringLiteral("altro")));
+        QCOMPARE(::mkfifo(otherName.constData(), 0600), 0);
+        // The file and the pipe trade names in one step, over and over.
+        auto exchange = [&] { return ::renameat2(AT_FDCWD, sourceName.constData(), AT_FDCWD, otherName.constData(), RENAME_EXCHANGE); };
+        if (exchange() != 0)
+            QSKIP("the file system cannot exchange two names in one step");
+        std::atomic<bool> stop{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+            while (!stop) {
+                exchange();
+                ++swaps;
+                for (const QByteArray &name : {sourceName, otherName}) {
+                    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (writer >= 0)
+                        ::close(writer);
+                }
+            }
+        });
+        struct Join
+        {
+            std::atomic<bool> &stop;
+            std::thread &thread;
+            ~Join()
+            {
+                stop = true;
+                thread.join();
+            }
+        } join{stop, swapper};
+        int attached = 0, refused = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const AttachOutcome out = AttachFile(source, [] { return true; });
+            if (out.attached) {
+                ++attached;
+                QCOMPARE(FileBytes(AttachmentPath(out.name)), QByteArray("dati"));
+            } else {
+                ++refused;
+                QCOMPARE(out.warning, AttachmentNotRegularWarning);
+            }
+        }
+        QCOMPARE(attached + refused, 10000);
+        QVERIFY(swaps > 0);
     }
 
     void plainNames_data()
