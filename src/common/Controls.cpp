@@ -31,6 +31,16 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 bool IsEnterKey(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
+bool FocusLeavesWithinWindow(const QWidget *control, const QFocusEvent *e)
+{
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return false;
+    // The widget taking the focus is already the application's focus widget when the control
+    // hears it go; none at all when the focus is released.
+    const QWidget *next = QApplication::focusWidget();
+    return !next || next->window() == control->window();
+}
+
 void ApplyTextStepsKeepingCursor(QLineEdit *edit, TextSteps steps)
 {
     const QString text = edit->text();
@@ -207,7 +217,7 @@ void TEdit::focusInEvent(QFocusEvent *e)
 void TEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (OnExit)
+    if (OnExit && FocusLeavesWithinWindow(this, e))
         OnExit();
 }
 

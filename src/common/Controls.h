@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <functional>
 
+class QFocusEvent;
 class QKeyEvent;
 class QMenu;
 
@@ -30,8 +31,9 @@ QString NormalMenuFontStyle();
 // refused (pasted text is checked when the record is stored), and a number field refuses a paste
 // or a commit holding a character it would refuse from a key, whole, with a beep. A paste is one
 // undo step of its own. Line breaks never stay in the text, whoever sets it. Handlers: OnEnter
-// (focus in), OnExit (focus out), OnKeyDown (a key press; return true to swallow it, like a key
-// whose code and character were cleared).
+// (focus in), OnExit (the focus moving elsewhere in the window, FocusLeavesWithinWindow),
+// OnKeyDown (a key press; return true to swallow it, like a key whose code and character were
+// cleared).
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -107,6 +109,11 @@ constexpr double kStatusLineMinPointSize = 8;
 // one line in width pixels (minPointSize when none does).
 QFont FontFittingWidth(const QFont &font, const QString &text, int width, double minPointSize);
 bool IsEnterKey(const QKeyEvent *e);
+// True when the focus leaving control moves to another place of the same window (Tab, Enter's
+// ring, a click, the program's own move, the window releasing the focus before it goes): only
+// then does a control's exit rule run. A message box, a dialog, a menu or another window taking
+// the focus leaves the text as the user typed it.
+bool FocusLeavesWithinWindow(const QWidget *control, const QFocusEvent *e);
 // Rewrites the edit's whole text through the steps; the cursor stays by the character it was
 // next to (a trim moves it back by the characters removed in front). Nothing happens when the
 // steps leave the text as it is.

@@ -46,7 +46,7 @@ void SetControlText(QWidget *control, const QString &text)
     }
 }
 
-bool CheckStorableTexts(const FieldControls &table)
+bool CheckStorableTexts(const FieldControls &table, const std::function<void(QWidget *)> &showField)
 {
     for (const auto &[field, control] : table) {
         const QString text = ControlText(control);
@@ -57,7 +57,9 @@ bool CheckStorableTexts(const FieldControls &table)
         const QString character = text.mid(at, text.at(at).isHighSurrogate() ? 2 : 1);
         const QString name = control->accessibleName().isEmpty() ? field : control->accessibleName();
         NoticeDialog(NoticeKind::Warning, UnstorableCharacterWarning(name, character));
-        if (control->isVisible())
+        if (showField)
+            showField(control);
+        else if (control->isVisible())
             control->setFocus(Qt::OtherFocusReason);
         return false;
     }

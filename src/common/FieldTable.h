@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,11 @@ void LoadControls(const Record &record, const FieldControls &table);
 // Empties every control of the table; check boxes are cleared.
 void ClearControls(const FieldControls &table);
 // True when every text of the table can be stored (each character has a Windows-1252 byte).
-// Otherwise UnstorableCharacterWarning names the first field that cannot be (by its control's
-// accessible name, or the field's own name), that control takes the focus, and false.
-bool CheckStorableTexts(const FieldControls &table);
+// Otherwise UnstorableCharacterWarning names the first field that cannot be by its control's
+// accessible name (the caption the user sees, SetCaptionName; the field's own name only for a
+// control that has none), the user is shown that control, and false. showField shows it (a page turned, a
+// dialog's command focused); without one, the control takes the focus when it is visible.
+bool CheckStorableTexts(const FieldControls &table, const std::function<void(QWidget *)> &showField = {});
 // The control of a field; nullptr when the table has none.
 QWidget *FieldControl(const FieldControls &table, const QString &field);
 // The text the field's control shows, untrimmed; empty when the table has no such field.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -54,7 +55,7 @@ protected:
             break;
         }
         case QEvent::FocusOut:
-            if (m_upperOnExit) {
+            if (m_upperOnExit && FocusLeavesWithinWindow(m_combo, static_cast<QFocusEvent *>(ev))) {
                 const QString t = UpperTrimmedText(m_combo->currentText());
                 if (t != m_combo->currentText())
                     m_combo->setEditText(t);
@@ -114,19 +115,26 @@ private:
 class CutOnKeyReleaseFilter : public QObject
 {
 public:
-    CutOnKeyReleaseFilter(QLineEdit *edit, int length) : QObject(edit), m_edit(edit), m_length(length) {}
+    CutOnKeyReleaseFilter(QLineEdit *edit, int length, std::function<void()> onCut)
+        : QObject(edit), m_edit(edit), m_length(length), m_onCut(std::move(onCut))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
-        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length)
+        if (ev->type() == QEvent::KeyRelease && m_edit->text().size() > m_length) {
             m_edit->setText(LeftChars(m_edit->text(), quint16(m_length)));
+            if (m_onCut)
+                m_onCut();
+        }
         return QObject::eventFilter(obj, ev);
     }
 
 private:
     QLineEdit *m_edit;
     int m_length;
+    std::function<void()> m_onCut;
 };
 
 // The key-release and leaving steps of one field of an input table.
@@ -143,7 +151,8 @@ protected:
     {
         if (ev->type() == QEvent::KeyRelease && m_release != TextSteps::None) {
             ApplyTextStepsKeepingCursor(m_edit, m_release);
-        } else if (ev->type() == QEvent::FocusOut && (m_leave != TextSteps::None || m_rule)) {
+        } else if (ev->type() == QEvent::FocusOut && (m_leave != TextSteps::None || m_rule)
+                   && FocusLeavesWithinWindow(m_edit, static_cast<QFocusEvent *>(ev))) {
             QString text = ApplyTextSteps(m_edit->text(), m_leave);
             if (m_rule)
                 text = m_rule(text);
@@ -316,7 +325,10 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
     WireEnterKeyChain(links, reason);
 }
 
-void CutOnKeyRelease(QLineEdit *edit, int length) { edit->installEventFilter(new CutOnKeyReleaseFilter(edit, length)); }
+void CutOnKeyRelease(QLineEdit *edit, int length, std::function<void()> onCut)
+{
+    edit->installEventFilter(new CutOnKeyReleaseFilter(edit, length, std::move(onCut)));
+}
 
 void SetStatusHints(QLabel *panInfo, const std::vector<std::pair<QWidget *, QString>> &hints)
 {

@@ -88,8 +88,9 @@ void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reas
 // A closed ring: Enter in each field moves to the next one, from the last back to the first.
 void WireEnterRing(const QList<QWidget *> &ring, Qt::FocusReason reason = Qt::TabFocusReason);
 
-// A field whose text is cut to length characters after each key released in it.
-void CutOnKeyRelease(QLineEdit *edit, int length);
+// A field whose text is cut to length characters after each key released in it; onCut runs
+// after each cut.
+void CutOnKeyRelease(QLineEdit *edit, int length, std::function<void()> onCut = {});
 
 // ---- Field input
 

@@ -62,6 +62,12 @@ TDialogForm::TDialogForm(QWidget *owner, const QString &caption, int width, int 
 
 TDialogForm::~TDialogForm() { ReleaseFocus(this); }
 
+void TDialogForm::closeForm()
+{
+    ReleaseFocus(this);
+    done(0);
+}
+
 void TDialogForm::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -89,6 +95,10 @@ void ShowForm(QWidget *w)
 
 void ShowInstead(QWidget *target, QWidget *left)
 {
+    // The window left releases the focus while it is still the active one, so the focused
+    // control's exit rule runs (another window taking the focus would not run it).
+    if (left && left != target)
+        ReleaseFocus(left);
     if (target)
         ShowForm(target);
     if (left && left != target)

@@ -38,7 +38,8 @@ class TDialogForm : public QDialog
 public:
     TDialogForm(QWidget *owner, const QString &caption, int width, int height);
     ~TDialogForm() override;
-    void closeForm() { done(0); }
+    // Releases the focus first, so that the focused edit's exit rule runs within the dialog.
+    void closeForm();
     void reject() override {}
     virtual void FormShow() {}
 
@@ -49,7 +50,8 @@ protected:
 // Takes the focus away from the window's focused control, so that its exit rule runs now.
 void ReleaseFocus(QWidget *window);
 
-// Moving between long-lived windows: the target is shown first, then the window left is hidden.
+// Moving between long-lived windows: the window left releases the focus (its focused control's
+// exit rule runs), the target is shown, then the window left is hidden.
 void ShowInstead(QWidget *target, QWidget *left);
 // Shows a long-lived window the way it opens (maximised for the main windows).
 void ShowForm(QWidget *w);

@@ -29,12 +29,13 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, Docum
     drawing->setPixmap(AreaDrawing(AreaPicture::Trasporto, 146));
 
     // Two columns of three: destination and carrier, appearance and carriage, reason and packages.
-    txtVeicolo = addField(panel, "txtVeicolo", QStringLiteral("Destinazione merce:"), 200, 93, 50);
-    txtMarca = addField(panel, "txtMarca", QStringLiteral("Vettore:"), 414, 93, 50);
-    txtColore = addField(panel, "txtColore", QStringLiteral("Aspetto esteriore dei beni:"), 200, 145, 50);
-    txtImmatricolazione = addField(panel, "txtImmatricolazione", QStringLiteral("Porto:"), 414, 145, 30);
-    txtAlimentazione = addField(panel, "txtAlimentazione", QStringLiteral("Causale del trasporto:"), 200, 201, 50);
-    txtTarga = addField(panel, "txtTarga", QStringLiteral("Numero colli:"), 414, 201, 30);
+    const QStringList &captions = TransportCaptions();
+    txtVeicolo = addField(panel, "txtVeicolo", captions.at(0), 200, 93, 50);
+    txtMarca = addField(panel, "txtMarca", captions.at(1), 414, 93, 50);
+    txtColore = addField(panel, "txtColore", captions.at(2), 200, 145, 50);
+    txtImmatricolazione = addField(panel, "txtImmatricolazione", captions.at(3), 414, 145, 30);
+    txtAlimentazione = addField(panel, "txtAlimentazione", captions.at(4), 200, 201, 50);
+    txtTarga = addField(panel, "txtTarga", captions.at(5), 414, 201, 30);
 
     auto *footer = new QFrame(panel);
     footer->setObjectName(QStringLiteral("shpPulsanti"));

@@ -80,7 +80,7 @@ TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(DocumentKind::Invoic
     layoutCommandBar();
 
     // Row 10's discount keeps at most six characters after every key release.
-    CutOnKeyRelease(txtPercSconto[9], 6);
+    cutRowBoxOnKeyRelease(10, txtPercSconto[9], 6);
 }
 
 namespace {

@@ -24,12 +24,13 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner, Docum
         return MakeFramedEdit(this, name, x, y, 220, 22, maxLength);
     };
     // Tab order is the creation order: the six edits of the table, then the two buttons.
-    txtVeicolo = field("txtVeicolo", 190, 90, 50, QStringLiteral("Destinazione merce:"));
-    txtMarca = field("txtMarca", 420, 90, 50, QStringLiteral("Vettore:"));
-    txtColore = field("txtColore", 190, 160, 50, QStringLiteral("Aspetto esteriore dei beni:"));
-    txtImmatricolazione = field("txtImmatricolazione", 420, 160, 30, QStringLiteral("Porto:"));
-    txtAlimentazione = field("txtAlimentazione", 190, 230, 50, QStringLiteral("Causale del trasporto:"));
-    txtTarga = field("txtTarga", 420, 230, 30, QStringLiteral("Numero colli:"));
+    const QStringList &captions = TransportCaptions();
+    txtVeicolo = field("txtVeicolo", 190, 90, 50, captions.at(0));
+    txtMarca = field("txtMarca", 420, 90, 50, captions.at(1));
+    txtColore = field("txtColore", 190, 160, 50, captions.at(2));
+    txtImmatricolazione = field("txtImmatricolazione", 420, 160, 30, captions.at(3));
+    txtAlimentazione = field("txtAlimentazione", 190, 230, 50, captions.at(4));
+    txtTarga = field("txtTarga", 420, 230, 30, captions.at(5));
 
     btnAnnulla = MakeButton(this, "btnAnnulla", 404, 316, 110, 30, QStringLiteral("Annulla"));
     btnApplica = MakeButton(this, "btnApplica", 524, 316, 114, 30, QStringLiteral("Applica e chiudi"));

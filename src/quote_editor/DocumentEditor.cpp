@@ -48,7 +48,10 @@ TDocumentEditor::Site::Site(TDocumentEditor *editor) : CardSite(DocumentLayout()
 QString TDocumentEditor::Site::archivePath() const { return Trim(m_editor->lblFile->text()); }
 void TDocumentEditor::Site::loadCard(const Record &record) { m_editor->LoadDocumentForm(record); }
 void TDocumentEditor::Site::storeCard(Record &record) { m_editor->StoreDocumentForm(record); }
-bool TDocumentEditor::Site::canStoreCard() { return CheckStorableTexts(m_editor->m_fields); }
+bool TDocumentEditor::Site::canStoreCard()
+{
+    return CheckStorableTexts(m_editor->m_fields, [this](QWidget *control) { m_editor->showField(control); });
+}
 QString TDocumentEditor::Site::recordNumber() const { return m_editor->lblPosizione->text(); }
 void TDocumentEditor::Site::setRecordNumber(const QString &number) { m_editor->lblPosizione->setText(number); }
 
@@ -138,6 +141,13 @@ void TDocumentEditor::buildAddressRows(QWidget *panel, const char *block, bool u
     *rows.codFisc = MakeCaptionedEdit(panel, name("txtCodFisc").constData(), 178, 170, 144, 30, QStringLiteral("Codice fiscale:"));
     *rows.btnCodFisc = MakeCommandPicture(panel, name("btnCodFisc").constData(), 326, 170, 22, 22, QStringLiteral("✓"),
                                           std::move(onCodFiscClick));
+    // The company and the customer block share these captions: a message names the block too.
+    const QString qualifier = QByteArray(block) == "Ditta" ? QStringLiteral(" (ditta emittente)") : QStringLiteral(" (cliente)");
+    const std::pair<QWidget *, const char *> named[] = {{*rows.via, "Via e numero civico"}, {*rows.cap, "CAP"},
+                                                        {*rows.citta, "Città"},            {*rows.prov, "Prov."},
+                                                        {*rows.iva, "Partita IVA"},         {*rows.codFisc, "Codice fiscale"}};
+    for (const auto &[control, caption] : named)
+        SetCaptionName(control, QString::fromUtf8(caption) + qualifier);
 }
 
 void TDocumentEditor::buildCompanyBlock()
@@ -159,6 +169,7 @@ void TDocumentEditor::buildCustomerBlock()
     panCliente = MakePanel(panContainer, "panCliente", 392, 88, 360, 254, BoxStyle);
     txtCliente = MakeCaptionedEdit(panCliente, "txtCliente", 12, 26, 306, 50, QString());
     lblCliente = MakeCaption(panCliente, 12, 7, 336, m_texts.customerCaption);
+    SetCaptionName(txtCliente, m_texts.customerCaption);
     impCliente = MakeCommandPicture(panCliente, "impCliente", 326, 26, 22, 22, QStringLiteral("..."), [this] { impClienteClick(); });
     // The customer's province box fixes a code that came from outside on leaving.
     buildAddressRows(panCliente, "Cliente", true, {&txtViaCliente, &txtCapCliente, &txtCittaCliente, &txtProvCliente,
@@ -173,6 +184,11 @@ void TDocumentEditor::buildCustomerBlock()
     memImmatricolazione = MakeHiddenLabel(panCliente, "memImmatricolazione", QStringLiteral("03"));
     memAlimentazione = MakeHiddenLabel(panCliente, "memAlimentazione", QStringLiteral("04"));
     memTarga = MakeHiddenLabel(panCliente, "memTarga", QStringLiteral("06"));
+    // The transport texts are edited in the dialog of "Altre informazioni": a message names the
+    // command and the field's caption there.
+    QLabel *const transport[] = {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga};
+    for (std::size_t i = 0; i < std::size(transport); ++i)
+        SetCaptionName(transport[i], cmdDatiComputer->text() + QStringLiteral(" \u203A ") + TransportCaptions().at(qsizetype(i)));
 }
 
 void TDocumentEditor::buildNumberBlock()
@@ -181,8 +197,10 @@ void TDocumentEditor::buildNumberBlock()
     lblNumFatt = MakeCaption(panNumFattura, 12, 7, 190, m_texts.numberCaption, BoldCaptionStyle);
     txtNumFatt = MakeCaptionedEdit(panNumFattura, "txtNumFatt", 63, 26, 132, 30, QString());
     txtNumFatt->setAlignment(Qt::AlignCenter);
+    SetCaptionName(txtNumFatt, m_texts.numberCaption);
     MakeCaption(panNumFattura, 12, 55, 190, QStringLiteral("Data emissione:"), BoldCaptionStyle);
     txtData = MakeCaptionedEdit(panNumFattura, "txtData", 12, 74, 152, 20, QString());
+    SetCaptionName(txtData, QStringLiteral("Data emissione"));
     txtData->setAlignment(Qt::AlignCenter);
     impOggi = MakeCommandPicture(panNumFattura, "impOggi", 170, 74, 32, 22, QStringLiteral("oggi"), [this] { impOggiClick(); });
     txtPagamento = MakeCaptionedEdit(panNumFattura, "txtPagamento", 12, 122, 184, 50, QStringLiteral("Pagamento:"));
@@ -247,6 +265,7 @@ void TDocumentEditor::buildRowPages()
             txtImporto[k] = MakeLabel(amountFrame, RowName("txtImporto", row).constData(), 2, 0, 102, 22, QStringLiteral("0,00"));
             txtImporto[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             txtImporto[k]->setStyleSheet(QStringLiteral("font-family: Verdana; font-weight: bold; border: none;"));
+            SetCaptionName(txtImporto[k], QStringLiteral("Importo tot. (riga %1)").arg(row));
             chkEs[k] = MakeCheck(p, RowName("chkEs", row).constData(), 871, y, 26, 22, QString());
             impMag[k] = MakeCommandPicture(p, RowName("impMag", row).constData(), 910, y, 22, 22, QStringLiteral("..."),
                                 [this, row] { impMagClick(row); });
@@ -264,12 +283,14 @@ void TDocumentEditor::buildTotalsAndBottom()
         QLabel *l = MakeLabel(f, name, 2, 0, w - 6, 22, QStringLiteral("0,00"));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setStyleSheet(QStringLiteral("font-family: Verdana; font-weight: bold; border: none;"));
+        SetCaptionName(l, caption);
         return l;
     };
     txtTotImponibile = totalBox("shpTotImponibile", "txtTotImponibile", 24, 120, QStringLiteral("Tot. imponibile:"));
     MakeCaption(panContainer, 154, 584, 40, QStringLiteral("IVA:"), BoldCaptionStyle);
     txtPercIva = MakeCaptionedEdit(panContainer, "txtPercIva", 154, 602, 47, 10, QString());
     txtPercIva->setAlignment(Qt::AlignCenter);
+    SetCaptionName(txtPercIva, QStringLiteral("IVA"));
     MakeCaption(panContainer, 205, 604, 16, QStringLiteral("%"));
     txtTotImposta = totalBox("shpTotImposta", "txtTotImposta", 226, 110, QStringLiteral("Tot. imposta:"));
     txtTotIva = totalBox("shpTotIva", "txtTotIva", 344, 120, QStringLiteral("Tot. IVA inclusa:"));
@@ -284,9 +305,11 @@ void TDocumentEditor::buildTotalsAndBottom()
     txtTotFattura = MakeLabel(grand, "txtTotFattura", 2, 0, 111, 26, QStringLiteral("0,00"));
     txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotFattura->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold; border: none;"));
+    SetCaptionName(txtTotFattura, m_texts.grandTotalCaption);
 
     MakeCaption(panContainer, 496, 651, 50, QStringLiteral("NOTE:"), BoldCaptionStyle);
     txtNote = MakeCaptionedEdit(panContainer, "txtNote", 550, 648, 316, 250, QString());
+    SetCaptionName(txtNote, QStringLiteral("NOTE"));
     chkSaldata = MakeCheck(panContainer, "chkSaldata", 876, 648, 100, 22, m_texts.flagCaption);
 }
 
@@ -367,9 +390,8 @@ void TDocumentEditor::buildFieldTable()
 void TDocumentEditor::wireHeaderFields()
 {
     // The Enter ring of the header: company, customer, number block, notes, back to the company.
-    // The VAT numbers take digits only; the VAT rate a decimal number, and every key in it
-    // empties the totals first.
-    const auto clearTotals = [this] { clearTotalLabels(); };
+    // The VAT numbers take digits only; the VAT rate a decimal number, and every change the user
+    // makes to it empties the totals.
     WireEnterKeyChain({
         {txtDitta, txtViaDitta},
         {txtViaDitta, txtCapDitta},
@@ -394,8 +416,9 @@ void TDocumentEditor::wireHeaderFields()
         {txtBanca, txtIban},
         {txtIban, txtNote},
         {txtNote, txtDitta},
-        {txtPercIva, txtNote, KeyFilter::DecimalComma, clearTotals},
+        {txtPercIva, txtNote, KeyFilter::DecimalComma},
     });
+    connect(txtPercIva, &QLineEdit::textEdited, this, [this] { clearTotalLabels(); });
     for (TEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban})
         TrimAndUpperCaseWhileTyping(e);
     TEdit *percIva = txtPercIva;
@@ -405,27 +428,25 @@ void TDocumentEditor::wireHeaderFields()
 void TDocumentEditor::wireRowFields(int row)
 {
     const std::size_t k = std::size_t(row - 1);
-    // Every key in a number field empties the row's amount and the five totals until they are
-    // computed again.
-    QLabel *amount = txtImporto[k];
-    const auto clearAmounts = [this, amount] {
-        amount->setText(QString());
-        clearTotalLabels();
-    };
     WireEnterKeyChain({
-        {txtQuant[k], txtCodice[k], KeyFilter::DecimalComma, clearAmounts},
+        {txtQuant[k], txtCodice[k], KeyFilter::DecimalComma},
         {txtCodice[k], txtDesc[k]},
         {txtDesc[k], txtPrezzo[k]},
-        {txtPrezzo[k], txtPercSconto[k], KeyFilter::DecimalComma, clearAmounts},
-        {txtPercSconto[k], chkEs[k], KeyFilter::DecimalComma, clearAmounts},
+        {txtPrezzo[k], txtPercSconto[k], KeyFilter::DecimalComma},
+        {txtPercSconto[k], chkEs[k], KeyFilter::DecimalComma},
     });
+    // Every change the user makes to a number field (a character typed, Backspace, Delete, a
+    // paste, a cut) empties the row's amount and the five totals until they are computed again;
+    // a key that changes no text (Tab, the arrows, Enter, Ctrl+C) leaves them as they are.
+    for (TEdit *edit : {txtQuant[k], txtPrezzo[k], txtPercSconto[k]})
+        connect(edit, &QLineEdit::textEdited, this, [this, row] { clearRowAmount(row); });
     // Exit rules of the number fields.
     for (TEdit *edit : {txtQuant[k], txtPercSconto[k]})
         edit->OnExit = [edit] { edit->setText(NormalizeNumberText(edit->text())); };
     TEdit *price = txtPrezzo[k];
     price->OnExit = [price] { price->setText(PriceExitText(price->text())); };
     if (row == 2)
-        CutOnKeyRelease(price, 10); // txtPrezzo02 alone cuts a text longer than its field
+        cutRowBoxOnKeyRelease(row, price, 10); // txtPrezzo02 alone cuts a text longer than its field
 }
 
 void TDocumentEditor::installHints()
@@ -502,7 +523,7 @@ void TDocumentEditor::FormClose()
     // when the user edited it here. A company text the settings file cannot hold is not written
     // in a changed form: the editor stays open on that field.
     if (m_companyEdited) {
-        if (!CheckStorableTexts(m_companyFields))
+        if (!CheckStorableTexts(m_companyFields, [this](QWidget *control) { showField(control); }))
             return;
         saveCompanyBlock();
     }
@@ -549,8 +570,26 @@ void TDocumentEditor::clearTotalLabels()
         l->setText(QString());
 }
 
+void TDocumentEditor::clearRowAmount(int row)
+{
+    txtImporto[std::size_t(row - 1)]->setText(QString());
+    clearTotalLabels();
+}
+
+void TDocumentEditor::cutRowBoxOnKeyRelease(int row, TEdit *box, int length)
+{
+    CutOnKeyRelease(box, length, [this, row] { clearRowAmount(row); });
+}
+
 void TDocumentEditor::StoreDocumentForm(Record &record) { StoreControls(record, m_fields); }
-void TDocumentEditor::LoadDocumentForm(const Record &record) { LoadControls(record, m_fields); }
+
+void TDocumentEditor::LoadDocumentForm(const Record &record)
+{
+    LoadControls(record, m_fields);
+    // The company block on screen is now the record's: only what the user types from here on
+    // is written back on closing.
+    m_companyEdited = false;
+}
 
 void TDocumentEditor::ShowDocumentRecord(const Record &record, int position)
 {
@@ -645,6 +684,18 @@ void TDocumentEditor::focusField(QWidget *field)
                 grpPage[std::size_t(p)]->setVisible(p == page);
         }
     field->setFocus(Qt::OtherFocusReason);
+}
+
+void TDocumentEditor::showField(QWidget *control)
+{
+    // A transport text is edited through the command that opens its dialog.
+    for (const QLabel *memo : {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga})
+        if (control == memo) {
+            cmdDatiComputer->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    if (control->focusPolicy() != Qt::NoFocus)
+        focusField(control);
 }
 
 bool TDocumentEditor::refuseUncomputedSave(const TotalsResult &r)

@@ -68,6 +68,9 @@ public:
     void LoadDocumentForm(const Record &record);
     // The field table over the whole layout: each record field and the control that shows it.
     const FieldControls &fieldTable() const override { return m_fields; }
+    // The quote import has put its texts into the block (payment, bank, IBAN, VAT rate): like a
+    // record loaded, the block on screen is no longer one the user typed into.
+    void companyBlockLoaded() { m_companyEdited = false; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
 
@@ -175,6 +178,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    // A number box of item row 1..30 whose text is cut to length characters after each key
+    // released in it: a cut changes the number, so it empties the row's amount and the totals
+    // as a typed change does.
+    void cutRowBoxOnKeyRelease(int row, TEdit *box, int length);
     // The kind's transport dialog: handed the caller key and the six transport texts trimmed,
     // shown modally; it writes its result back through FillTransportData itself.
     void openTransportDialog(TTransportDialog &dialog);
@@ -205,7 +212,13 @@ private:
     void installHints();
 
     void clearTotalLabels();
+    // Empties the amount of item row 1..30 and the five totals.
+    void clearRowAmount(int row);
+    // Puts the focus into a field, its row page shown first.
     void focusField(QWidget *field);
+    // Shows the user where a field a message names is: the field itself, or for a transport
+    // text the command that opens its dialog.
+    void showField(QWidget *control);
     // A save refused by the totals or by an amount too large for its field.
     bool refuseUncomputedSave(const TotalsResult &r);
     bool refuseOversizeSave();
@@ -233,8 +246,9 @@ private:
     FieldControls m_fields;         // the whole record
     FieldControls m_documentFields; // the record but the company block: what a new document empties
     FieldControls m_companyFields;  // the company block by its keys in the settings file
-    // The user typed into the company block (or emptied it) since the editor was shown: only
-    // then does closing write it back. A block shown with a stored document is not written.
+    // The user typed into the company block (or emptied it) since the program last put a block
+    // there (the show, a record loaded, the quote import): only then does closing write it back.
+    // A block shown with a stored document is not written.
     bool m_companyEdited = false;
     QList<QWidget *> m_backgrounds;
 };

@@ -4,6 +4,14 @@
 #include "quote_editor/DocumentEditor.h"
 #include "shell/CallerWindows.h"
 
+const QStringList &TransportCaptions()
+{
+    static const QStringList captions{QStringLiteral("Destinazione merce:"), QStringLiteral("Vettore:"),
+                                      QStringLiteral("Aspetto esteriore dei beni:"), QStringLiteral("Porto:"),
+                                      QStringLiteral("Causale del trasporto:"), QStringLiteral("Numero colli:")};
+    return captions;
+}
+
 TTransportDialog::TTransportDialog(QWidget *owner, DocumentKind kind)
     : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363), m_kind(kind)
 {

@@ -9,6 +9,10 @@
 #include "common/Forms.h"
 
 #include <QPushButton>
+#include <QStringList>
+
+// The captions of the six transport edits in both dialogs, in the order of DocumentTransport.
+const QStringList &TransportCaptions();
 
 class TTransportDialog : public TDialogForm
 {

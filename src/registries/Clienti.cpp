@@ -73,6 +73,9 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     d.pdfFileName = QStringLiteral("Cliente.pdf");
     d.page = CustomerCardPage;
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."));
+    // The card has two province boxes under one caption: a message names which one it means.
+    SetCaptionName(fieldControl(QStringLiteral("ProvRes")), QStringLiteral("Prov. (residenza)"));
+    SetCaptionName(fieldControl(QStringLiteral("ProvNasc")), QStringLiteral("Prov. (nascita)"));
 }
 
 void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, design().callerKey); }

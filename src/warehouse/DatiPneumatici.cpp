@@ -21,6 +21,14 @@ constexpr ExtraBox kBoxes[] = {
 };
 } // namespace
 
+std::vector<std::pair<QString, QString>> ProductExtraCaptions()
+{
+    std::vector<std::pair<QString, QString>> captions;
+    for (const ExtraBox &box : kBoxes)
+        captions.emplace_back(QString::fromLatin1(box.field), QString::fromUtf8(box.caption));
+    return captions;
+}
+
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 460, 300)
 {
     setObjectName(QStringLiteral("frmDatiPneumatici"));

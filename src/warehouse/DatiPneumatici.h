@@ -6,6 +6,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
+#include <vector>
+
+// The product card's field each box of the dialog edits, with the box's caption there.
+std::vector<std::pair<QString, QString>> ProductExtraCaptions();
 
 class TfrmDatiPneumatici : public TDialogForm
 {

@@ -125,6 +125,10 @@ void TfrmMagazzino::buildProductButtons()
     btnCalcola = beside("Prezzo_con_Iva", "btnCalcola", 10, 100, QStringLiteral("Calcola"));
     btnScorpora = beside("Prezzo_con_Iva", "btnScorpora", 116, 100, QStringLiteral("Scorpora"));
     btnPneumatici = beside("Sottoscorta", "btnPneumatici", 140, 180, QStringLiteral("Altre informazioni"));
+    // The extra data are edited in the dialog of "Altre informazioni": a message names the
+    // command and the box's caption there.
+    for (const auto &[field, caption] : ProductExtraCaptions())
+        SetCaptionName(fieldControl(field), btnPneumatici->text() + QStringLiteral(" \u203A ") + caption);
     // The captions after two boxes.
     const QWidget *rate = fieldControl(QStringLiteral("PercIva"));
     MakeCaption(rate->parentWidget(), rate->x() + rate->width() + 4, rate->y() + 2, 20, QStringLiteral("%"), BoldCaptionStyle);

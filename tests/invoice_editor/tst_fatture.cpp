@@ -87,14 +87,16 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("after");
-        QTest::newRow("row 10 cuts to six") << 10 << "12,345";
-        QTest::newRow("row 9 keeps the text") << 9 << "12,3456789";
+        QTest::addColumn<QString>("total");
+        QTest::newRow("row 10 cuts to six") << 10 << "12,345" << "";
+        QTest::newRow("row 9 keeps the text") << 9 << "12,3456789" << "1,00";
     }
 
     void rowTenDiscountIsCutOnKeyRelease()
     {
         QFETCH(int, row);
         QFETCH(QString, after);
+        QFETCH(QString, total);
         frmFatture->showRowPage((row - 1) / 5 + 1);
         TEdit *edit = frmFatture->txtPercSconto[std::size_t(row - 1)];
         edit->setText(QStringLiteral("12,3456789"));
@@ -102,7 +104,8 @@ private slots:
         frmFatture->txtTotFattura->setText(QStringLiteral("1,00"));
         QTest::keyClick(edit, Qt::Key_Right);
         QCOMPARE(edit->text(), after);
-        QCOMPARE(frmFatture->txtTotFattura->text(), QString()); // the key itself still empties the totals
+        // The arrow changes no text: only the cut, which changes the discount, empties the totals.
+        QCOMPARE(frmFatture->txtTotFattura->text(), total);
     }
 
     void commandsOpenTheirWindows_data()

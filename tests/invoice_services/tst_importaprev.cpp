@@ -1,6 +1,7 @@
 // The import of a quote into the invoice editor: the year step, the search of the year's quote
 // archive, and the picked quote copied into the invoice on screen, which then saves it.
 #include "common/ListWindow.h"
+#include "common/data/Ini.h"
 #include "common/data/Messages.h"
 #include "invoice_services/ImportaPrev.h"
 #include "support/DocumentRecords.h"
@@ -169,6 +170,39 @@ private slots:
         QCOMPARE(saved.text("Libero01"), QString());
         QCOMPARE(saved.text("Saldata"), Si);
         QCOMPARE(FileBytes(quotes), quoteBytes);
+    }
+
+    // The import puts the quote's payment, bank, IBAN and VAT rate into the company block: what
+    // was typed into the block before no longer marks it, so closing leaves the settings file
+    // byte for byte; typing after the import and closing writes the block on screen.
+    void importClearsTheCompanyBlockMark()
+    {
+        EditorFixture f(DocumentKind::Invoice);
+        WriteArchive(f.folder.path("2026.pre"), {SampleQuote()});
+        const QByteArray settings = "[Ditta Emittente]\r\nNome=Mia Ditta\r\nPagamento=Contanti\r\n";
+        QVERIFY(WriteFile(f.settings, settings));
+        for (bool typeAfter : {false, true}) {
+            f.editor->hide();
+            ShowForm(f.editor);
+            f.editor->txtLibero01->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(f.editor->txtLibero01, "prima");
+            RunImport(f.editor, [&](TfrmImportaPrev *w) {
+                OpenYearAndSearch(w, "2026", "rossi");
+                DoubleClickRow(w->lstRecords, 0);
+            });
+            QCOMPARE(f.editor->txtPagamento->text(), QString("Bonifico"));
+            if (typeAfter)
+                QTest::keyClicks(f.editor->txtLibero02, "dopo");
+            f.editor->cmdEsciClick();
+            QVERIFY(!f.editor->isVisible());
+            if (!typeAfter) {
+                QCOMPARE(FileBytes(f.settings), settings);
+            } else {
+                QCOMPARE(ReadProfileString(f.settings, "Ditta Emittente", "Campo Libero 2"), QString("dopo"));
+                QCOMPARE(ReadProfileString(f.settings, "Ditta Emittente", "Pagamento"), QString("Bonifico"));
+            }
+        }
+        QCOMPARE(f.dialogs.calls.size(), 0);
     }
 
     // Quotes with identical lines: the picked one is imported, not the later twin.

@@ -14,6 +14,7 @@
 #include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/ListWindowTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,15 @@ private slots:
     void archivedDocumentShownFieldByField();
     void refusedSavesWriteNothing_data();
     void refusedSavesWriteNothing();
+    void keysThatChangeNoTextKeepTotals_data();
+    void keysThatChangeNoTextKeepTotals();
+    void tabThroughNumberBoxesThenPdfHoldsTotals();
+    void refusedSaveKeepsWhatWasTyped_data();
+    void refusedSaveKeepsWhatWasTyped();
+    void companyBlockWrittenOnlyWhenTypedAfterItsLoad_data();
+    void companyBlockWrittenOnlyWhenTypedAfterItsLoad();
+    void unstorableTextNamesTheFieldAsShown_data();
+    void unstorableTextNamesTheFieldAsShown();
 };
 
 void TestDocumentEditor::showLoadsCompanyBlockAndClearsDocument()
@@ -694,7 +704,13 @@ void TestDocumentEditor::rowNumericKeysAndExitRules()
     };
     quant->setFocus();
     fillLabels();
-    QTest::keyClick(quant, Qt::Key_Left); // any key empties the row's amount and the totals
+    QTest::keyClick(quant, Qt::Key_Left); // a key that changes no text empties nothing
+    QCOMPARE(E()->txtImporto[1]->text(), QStringLiteral("1,00"));
+    QTest::keyClick(quant, Qt::Key_X); // nor does a refused character
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("1,00"));
+    QTest::keyClick(quant, Qt::Key_5); // a change empties the row's amount and the totals
+    QCOMPARE(quant->text(), QStringLiteral("5"));
+    QTest::keyClick(quant, Qt::Key_Backspace);
     QCOMPARE(E()->txtImporto[1]->text(), QString());
     QCOMPARE(E()->txtTotFattura->text(), QString());
     QCOMPARE(E()->txtImporto[2]->text(), QStringLiteral("2,00"));
@@ -731,10 +747,16 @@ void TestDocumentEditor::priceOfRowTwoCutOnKeyRelease()
 {
     E()->txtPrezzo[1]->setText(QStringLiteral("12345,12345"));
     E()->txtPrezzo[2]->setText(QStringLiteral("12345,12345"));
-    QTest::keyRelease(E()->txtPrezzo[1], Qt::Key_Return);
+    E()->txtTotFattura->setText(QStringLiteral("1,00"));
+    E()->txtImporto[1]->setText(QStringLiteral("1,00"));
     QTest::keyRelease(E()->txtPrezzo[2], Qt::Key_Return);
-    QCOMPARE(E()->txtPrezzo[1]->text(), QStringLiteral("12345,1234"));
     QCOMPARE(E()->txtPrezzo[2]->text(), QStringLiteral("12345,12345"));
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("1,00"));
+    QTest::keyRelease(E()->txtPrezzo[1], Qt::Key_Return);
+    QCOMPARE(E()->txtPrezzo[1]->text(), QStringLiteral("12345,1234"));
+    // The cut changes the price: the row's amount and the totals no longer hold.
+    QCOMPARE(E()->txtImporto[1]->text(), QString());
+    QCOMPARE(E()->txtTotFattura->text(), QString());
 }
 
 void TestDocumentEditor::headerKeyFilters()
@@ -750,10 +772,11 @@ void TestDocumentEditor::headerKeyFilters()
         l->setText(QStringLiteral("1,00"));
     E()->txtImporto[0]->setText(QStringLiteral("1,00"));
     E()->txtPercIva->setFocus();
-    QTest::keyClick(E()->txtPercIva, Qt::Key_Left);
-    QCOMPARE(E()->txtTotIva->text(), QString());
-    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("1,00"));
+    QTest::keyClick(E()->txtPercIva, Qt::Key_Left); // no change, nothing emptied
+    QCOMPARE(E()->txtTotIva->text(), QStringLiteral("1,00"));
     QTest::keyClicks(E()->txtPercIva, QStringLiteral("2x2,5."));
+    QCOMPARE(E()->txtTotIva->text(), QString()); // a change empties the totals, not the row amounts
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("1,00"));
     QCOMPARE(E()->txtPercIva->text(), QStringLiteral("22,5"));
     QTest::keyClick(E()->txtPercIva, Qt::Key_Return);
     QCOMPARE(FocusName(), QStringLiteral("txtNote"));
@@ -1303,6 +1326,267 @@ void TestDocumentEditor::refusedSavesWriteNothing()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     f.close();
+}
+
+// The number boxes whose changes empty totals: the VAT rate and the three of a row.
+static QList<TEdit *> TotalsBoxes(TDocumentEditor *e, int row)
+{
+    const std::size_t k = std::size_t(row - 1);
+    return {e->txtQuant[k], e->txtPrezzo[k], e->txtPercSconto[k], e->txtPercIva};
+}
+
+// A document with its totals computed: rows 1 and 2 filled, the second exempt.
+static void ComputedDocument(TDocumentEditor *e)
+{
+    FillValidDocument(e);
+    e->txtQuant[1]->setText(QStringLiteral("3"));
+    e->txtPrezzo[1]->setText(QStringLiteral("4"));
+    e->txtPercSconto[1]->setText(QStringLiteral("10"));
+    e->chkEs[1]->setChecked(true);
+    e->cmdCalcolaClick();
+}
+
+void TestDocumentEditor::keysThatChangeNoTextKeepTotals_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier);
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+}
+
+// A key that changes no text in a number box leaves the row amounts and the totals as the last
+// "Calcola" left them.
+void TestDocumentEditor::keysThatChangeNoTextKeepTotals()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ComputedDocument(E());
+    const QStringList totals = ShownTotals(E());
+    QCOMPARE(totals.at(4), QStringLiteral("36,42"));
+    for (int row : {1, 2})
+        for (TEdit *box : TotalsBoxes(E(), row)) {
+            box->setFocus(Qt::MouseFocusReason);
+            box->end(false);
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(ShownTotals(E()), totals);
+            QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("21,00"));
+            QCOMPARE(E()->txtImporto[1]->text(), QStringLiteral("10,80"));
+        }
+}
+
+// "Calcola", then Tab and Shift+Tab through every number box of the header and of a row: the
+// totals stay, and the PDF made afterwards holds them. A typed digit still empties them.
+void TestDocumentEditor::tabThroughNumberBoxesThenPdfHoldsTotals()
+{
+    ComputedDocument(E());
+    const QStringList totals = ShownTotals(E());
+    E()->txtPercIva->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(E()->txtPercIva, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), E()->txtPercIva);
+    // Row 1 from its quantity to its discount and back, by Tab alone.
+    E()->txtQuant[0]->setFocus(Qt::MouseFocusReason);
+    QStringList passed{FocusName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        passed << FocusName();
+    }
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        passed << FocusName();
+    }
+    QCOMPARE(passed, (QStringList{"txtQuant01", "txtCodice01", "txtDesc01", "txtPrezzo01", "txtPercSconto01", "txtPrezzo01",
+                                  "txtDesc01", "txtCodice01", "txtQuant01"}));
+    QCOMPARE(ShownTotals(E()), totals);
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("21,00"));
+
+    // The PDF of the document on screen holds the totals.
+    m_f->dialogs.questionAnswers = {false};
+    SetModalHook([](QDialog *d) {
+        d->show();
+        d->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+    });
+    QTest::mouseClick(E()->cmdPDF, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    SetModalHook({});
+    const QString pdf = m_f->folder.path(K().kind == DocumentKind::Quote ? QStringLiteral("Preventivo.pdf") : QStringLiteral("Fattura.pdf"));
+    const QString text = PdfText(pdf);
+    for (const QString &total : totals)
+        QVERIFY2(text.contains(total), qPrintable(total));
+    QVERIFY(text.contains(QStringLiteral("21,00")));
+
+    // A digit typed into the discount empties its row and the totals; in the VAT rate, the totals.
+    E()->txtPercSconto[0]->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(E()->txtPercSconto[0], Qt::Key_5);
+    QCOMPARE(E()->txtImporto[0]->text(), QString());
+    QCOMPARE(E()->txtImporto[1]->text(), QStringLiteral("10,80"));
+    QCOMPARE(ShownTotals(E()), QStringList(5, QString()));
+    E()->cmdCalcolaClick();
+    E()->txtPercIva->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(E()->txtPercIva, Qt::Key_Backspace);
+    QCOMPARE(E()->txtTotFattura->text(), QString());
+    QVERIFY(!E()->txtImporto[0]->text().isEmpty());
+}
+
+void TestDocumentEditor::refusedSaveKeepsWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("price") << "txtPrezzo01" << "1,2,3" << "il prezzo della riga 1";
+    QTest::newRow("VAT rate") << "txtPercIva" << "abc" << "l'aliquota IVA";
+    QTest::newRow("quantity on page 2") << "txtQuant07" << ",,5" << "la quantità della riga 7";
+}
+
+// A save refused for a number the totals cannot read: the warning box takes the focus as a real
+// one does, yet the box keeps what the user typed, its page is shown and the focus is in it; a
+// second "Salva" is refused the same way and the archive keeps every byte.
+void TestDocumentEditor::refusedSaveKeepsWhatWasTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    AppendRecord(m_f->archive, NumberedRecord(1));
+    const QByteArray before = FileBytes(m_f->archive);
+    E()->cmdNuovoClick();
+    E()->txtCliente->setText(QStringLiteral("Rossi Mario"));
+    E()->txtQuant[0]->setText(QStringLiteral("1"));
+    E()->txtPrezzo[0]->setText(QStringLiteral("10"));
+    E()->txtPercIva->setText(QStringLiteral("22"));
+    auto *edit = E()->findChild<TEdit *>(box);
+    QVERIFY(edit);
+    if (edit == E()->txtQuant[6])
+        E()->showRowPage(2);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setText(typed); // what the user put there, whichever way
+    m_f->dialogs.whileNoticeShown = [this] { TakeFocusAsMessageBox(E()); };
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QTest::mouseClick(E()->cmdSalva, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(m_f->dialogs.count(DialogCall::Notice), attempt);
+        QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+        QVERIFY2(m_f->dialogs.lastNotice().text.contains(named), qPrintable(m_f->dialogs.lastNotice().text));
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(edit->isVisible());
+        QCOMPARE(E()->lblPosizione->text(), QString());
+        QCOMPARE(FileBytes(m_f->archive), before);
+    }
+    m_f->dialogs.whileNoticeShown = {};
+    // Leaving the box within the window still runs its rule.
+    E()->txtNote->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit->text() != typed);
+}
+
+void TestDocumentEditor::companyBlockWrittenOnlyWhenTypedAfterItsLoad_data()
+{
+    QTest::addColumn<QString>("steps"); // letters: t typed into the company block, f "|<", n "Nuovo", s a search pick
+    QTest::addColumn<bool>("written");
+    QTest::newRow("typed, first") << "tf" << false;
+    QTest::newRow("typed, first, new") << "tfn" << false;
+    QTest::newRow("typed, search pick") << "ts" << false;
+    QTest::newRow("typed, first, new, search pick") << "tfns" << false;
+    QTest::newRow("first, typed") << "ft" << true;
+    QTest::newRow("search pick, new, typed") << "snt" << true;
+    QTest::newRow("typed, new: the typed block stays on screen") << "tn" << true;
+}
+
+// The company block's edited mark belongs to the block on screen: a record loaded clears it, so
+// the settings file is written on closing only with a block typed into after its last load.
+void TestDocumentEditor::companyBlockWrittenOnlyWhenTypedAfterItsLoad()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, written);
+    const QByteArray settings = "[Ditta Emittente]\r\nNome=Rossi Srl\r\nCampo Libero 1=uno\r\n"
+                                "[Numerazione Preventivi]\r\nInizio=1\r\n[Numerazione Fatture]\r\nInizio=1\r\n";
+    QVERIFY(WriteFile(m_f->settings, settings));
+    Record empty = NumberedRecord(1);
+    for (const char *field : {"Ditta", "ViaDitta", "CapDitta", "CittaDitta", "ProvDitta", "IvaDitta", "CodFiscDitta",
+                              "Libero01", "Libero02"})
+        empty.setText(QLatin1String(field), QString());
+    AppendRecord(m_f->archive, empty);
+    E()->hide();
+    ShowForm(E());
+    QCOMPARE(E()->txtLibero01->text(), QStringLiteral("uno"));
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 't':
+            E()->txtLibero01->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(E()->txtLibero01, QStringLiteral("due"));
+            break;
+        case 'f':
+            QTest::mouseClick(E()->cmdPrimo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QCOMPARE(E()->txtDitta->text(), QString());
+            break;
+        case 'n':
+            QTest::mouseClick(E()->cmdNuovo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            break;
+        case 's':
+            Open<TSearchWindow>(E()->cmdTrova, [](TSearchWindow *w) {
+                QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+                DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 1));
+            });
+            QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
+            QApplication::setActiveWindow(E());
+            break;
+        }
+    }
+    const QString shown = E()->txtLibero01->text();
+    QTest::mouseClick(E()->cmdEsci, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!E()->isVisible());
+    if (written) {
+        QCOMPARE(ReadProfileString(m_f->settings, CompanySection, QStringLiteral("Campo Libero 1")), Trim(shown));
+        QVERIFY(shown.contains(QStringLiteral("due")));
+    } else {
+        QCOMPARE(FileBytes(m_f->settings), settings);
+    }
+}
+
+void TestDocumentEditor::unstorableTextNamesTheFieldAsShown_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("named"); // "#" stands for the kind's number caption
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("page");
+    QTest::newRow("number") << "NumFatt" << "#" << "txtNumFatt" << 1;
+    QTest::newRow("transport") << "Immatricolazione" << QString::fromUtf8("Altre informazioni \u203A Porto") << "cmdDatiComputer" << 1;
+    QTest::newRow("other transport") << "Veicolo" << QString::fromUtf8("Altre informazioni \u203A Destinazione merce")
+                                     << "cmdDatiComputer" << 1;
+    QTest::newRow("company province") << "ProvDitta" << "Prov. (ditta emittente)" << "txtProvDitta" << 1;
+    QTest::newRow("customer province") << "ProvCliente" << "Prov. (cliente)" << "txtProvCliente" << 1;
+    QTest::newRow("customer street") << "ViaCliente" << "Via e numero civico (cliente)" << "txtViaCliente" << 1;
+    QTest::newRow("company street") << "ViaDitta" << "Via e numero civico (ditta emittente)" << "txtViaDitta" << 1;
+    QTest::newRow("row 6 on page 2") << "Desc06" << "Descrizione (riga 6)" << "txtDesc06" << 2;
+    QTest::newRow("row 30") << "Codice30" << "Codice articolo (riga 30)" << "txtCodice30" << 6;
+    QTest::newRow("notes") << "Note" << "NOTE" << "txtNote" << 1;
+}
+
+// A text the archive cannot hold: the message names the field as the user sees it, the user is
+// shown where it is, and nothing is written.
+void TestDocumentEditor::unstorableTextNamesTheFieldAsShown()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, named);
+    QFETCH(QString, focus);
+    QFETCH(int, page);
+    if (named == QStringLiteral("#"))
+        named = E()->texts().numberCaption;
+    FillValidDocument(E());
+    SetControlText(ControlOf(E(), field), QString::fromUtf8("12 \u0105"));
+    E()->txtCliente->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.lastNotice().text, UnstorableCharacterWarning(named, QString::fromUtf8("\u0105")));
+    QCOMPARE(FocusName(), focus);
+    QCOMPARE(E()->visibleRowPage(), page);
+    QVERIFY(!QFile::exists(m_f->archive) || QFileInfo(m_f->archive).size() == 0);
+    // No field of the editor is named by its record name.
+    for (const auto &[name, control] : E()->fieldTable())
+        QVERIFY2(!control->accessibleName().isEmpty() || qobject_cast<QCheckBox *>(control), qPrintable(name));
 }
 
 QTEST_MAIN(TestDocumentEditor)

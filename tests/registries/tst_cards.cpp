@@ -87,6 +87,8 @@ private slots:
     void storedBytes_data();
     void storedBytes();
     void textOutsideCodePage();
+    void unstorableProvinceNamedApart_data();
+    void unstorableProvinceNamedApart();
     void browseChangeDuplicate_data() { BothCards(); }
     void browseChangeDuplicate();
     void showCardRecord_data() { BothCards(); }
@@ -998,6 +1000,29 @@ void TestCards::textOutsideCodePage()
     QCOMPARE(F().dialogs.lastNotice().text, UnstorableCharacterWarning(QStringLiteral("Nome"), QString::fromUtf8("Ω")));
     QCOMPARE(FileBytes(F().archive), before);
     QVERIFY(C()->lblPosizione->text().isEmpty());
+}
+
+void TestCards::unstorableProvinceNamedApart_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("residence") << "ProvRes" << "Prov. (residenza)";
+    QTest::newRow("birth") << "ProvNasc" << "Prov. (nascita)";
+}
+
+// The customer card has two boxes captioned "Prov.": a text the archive cannot hold in either is
+// refused with a message that tells which one, and that box takes the focus.
+void TestCards::unstorableProvinceNamedApart()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, named);
+    QVERIFY(open(Customer));
+    F().set(Required(Customer, QStringLiteral("Rossi")) + QLatin1Char('|') + field + QString::fromUtf8("=M\u0105"));
+    F().find(QStringLiteral("txtCognome"))->setFocus();
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.lastNotice().text, UnstorableCharacterWarning(named, QString::fromUtf8("\u0105")));
+    QCOMPARE(FocusedControl(), QStringLiteral("txt") + field);
+    QCOMPARE(F().count(), 0);
 }
 
 QTEST_MAIN(TestCards)

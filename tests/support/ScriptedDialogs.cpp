@@ -30,7 +30,12 @@ int ScriptedDialogs::count(DialogCall::Type type) const
     return n;
 }
 
-void ScriptedDialogs::notice(NoticeKind kind, const QString &text) { calls.append({DialogCall::Notice, kind, text}); }
+void ScriptedDialogs::notice(NoticeKind kind, const QString &text)
+{
+    calls.append({DialogCall::Notice, kind, text});
+    if (whileNoticeShown)
+        whileNoticeShown();
+}
 
 bool ScriptedDialogs::question(const QString &text)
 {

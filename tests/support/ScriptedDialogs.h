@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct DialogCall
@@ -39,6 +40,9 @@ public:
     QString printToFile;
 
     QList<DialogCall> calls;
+    // Runs while a notice is up (after it is recorded): a test makes the box take the focus, as
+    // a real message box does.
+    std::function<void()> whileNoticeShown;
 
     void clear() { calls.clear(); }
     // The texts of the calls of one type, in order.

@@ -3,6 +3,7 @@
 // trail of a status hint.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMouseEvent>
 #include <QWidget>
@@ -37,4 +38,18 @@ inline QString HintTrail(QLabel *panInfo, QWidget *control, const QString &hint,
             return QStringLiteral("kept over ") + background->objectName();
     }
     return {};
+}
+
+// What a message box does to the window under it: a window of its own takes the focus (the
+// focused control hears it go for the window's activation) and, once it goes, gives the focus
+// back to the control that had it.
+inline void TakeFocusAsMessageBox(QWidget *window)
+{
+    QWidget box;
+    auto *edit = new QLineEdit(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    edit->setFocus(Qt::ActiveWindowFocusReason);
+    box.hide();
+    QApplication::setActiveWindow(window);
 }

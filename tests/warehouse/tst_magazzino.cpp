@@ -97,6 +97,18 @@ private slots:
         QCOMPARE(boxes(QStringLiteral("Codice,Giacenza,Costo")), QStringLiteral("|0|0,00"));
     }
 
+    // The extra data are edited in the dialog of "Altre informazioni": a text the archive cannot
+    // hold there is named by that command and the box's caption, and nothing is stored.
+    void unstorableExtraDataNamedByItsDialog()
+    {
+        QVERIFY(open());
+        F().set(QString::fromUtf8("Codice=A|Rumore=7 \u0105"));
+        click("cmdSalva");
+        QCOMPARE(F().dialogs.lastNotice().text,
+                 UnstorableCharacterWarning(QString::fromUtf8("Altre informazioni \u203A Lunghezza"), QString::fromUtf8("\u0105")));
+        QCOMPARE(F().count(), 0);
+    }
+
     // The three buttons: the boxes before, the button, the boxes after, the warning.
     void priceButtons_data()
     {
