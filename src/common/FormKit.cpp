@@ -96,8 +96,6 @@ protected:
             QCoreApplication::sendEvent(obj, &comma);
             return true;
         }
-        if (m_link.onEveryKey)
-            m_link.onEveryKey();
         if (IsEnterKey(e)) {
             if (!m_link.next)
                 return false;

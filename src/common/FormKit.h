@@ -73,15 +73,14 @@ QComboBox *MakeProvinceBox(QWidget *panel, const char *name, int x, int y, int w
 // fields that take one: WireEnterKeyChain turns it into the comma first).
 bool KeyPassesFilter(const QKeyEvent *e, KeyFilter filter);
 
-// One link of an Enter key chain: for every key pressed in field, onEveryKey runs first; Enter
-// (either Enter key) then moves the focus to next (when there is one) and goes no further; a
-// key the filter refuses goes no further.
+// One link of an Enter key chain: Enter (either Enter key) moves the focus to next (when there
+// is one) and goes no further; a key the filter refuses goes no further. What a change of the
+// field's text sets off hangs on the text, never on the key.
 struct EnterLink
 {
     QWidget *field;
     QWidget *next;
     KeyFilter filter = KeyFilter::Any;
-    std::function<void()> onEveryKey = {};
 };
 // EnterKeyChain: wires each link of the table; the next field takes the focus for the reason given.
 void WireEnterKeyChain(const std::vector<EnterLink> &links, Qt::FocusReason reason = Qt::TabFocusReason);
