@@ -4,6 +4,7 @@
 #include "common/data/Text.h"
 #include "quote_editor/data/DocumentSave.h"
 #include "quote_editor/data/DocumentTotals.h"
+#include "support/TotalsRows.h"
 
 #include <QTest>
 
@@ -11,22 +12,6 @@ Q_DECLARE_METATYPE(DocumentKind)
 Q_DECLARE_METATYPE(SaveField)
 
 namespace {
-
-// Rows written "quantity|price|discount|E" (E = exempt), one string per row from row 1.
-TotalsResult TotalsOfRows(const QStringList &rows, const QString &rate)
-{
-    TotalsInput in;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList p = rows.at(i).split(QLatin1Char('|'));
-        TotalsRowInput &r = in.rows[std::size_t(i)];
-        r.quant = p.value(0);
-        r.prezzo = p.value(1);
-        r.sconto = p.value(2);
-        r.esente = p.value(3) == QStringLiteral("E");
-    }
-    in.percIva = rate;
-    return ComputeDocumentTotals(in);
-}
 
 QString Uncomputed(const QString &what)
 {
@@ -152,7 +137,7 @@ void TestDocumentSave::checks()
     input.cliente = cliente;
     input.numero = numero;
     input.data = data;
-    input.totals = TotalsOfRows(rows, percIva);
+    input.totals = ComputeDocumentTotals(TotalsRowsInput(rows, percIva));
     input.grandTotalCaption = kind == DocumentKind::Quote ? QStringLiteral("TOTALE PREVENTIVO:") : QStringLiteral("TOTALE:");
     const DocumentSaveOutcome out = CheckDocumentSave(kind, input);
 
