@@ -30,8 +30,6 @@ DocumentEditorTexts InvoiceEditorTexts()
     t.grandTotalCaption = QStringLiteral("TOTALE:");
     t.flagCaption = QStringLiteral("Saldata");
     t.numberingSection = InvoiceNumberingSection;
-    t.missingNumberWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura.");
-    t.missingDateWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
     t.hintNuovo = QStringLiteral("Prepara la schermata per l'emissione di una nuova fattura proforma.");
     t.hintSalva = QStringLiteral("Salva o aggiorna la fattura proforma corrente.");
     t.hintTrova = QStringLiteral("Trova una fattura proforma in archivio.");

@@ -698,103 +698,46 @@ void TDocumentEditor::showField(QWidget *control)
         focusField(control);
 }
 
-bool TDocumentEditor::refuseUncomputedSave(const TotalsResult &r)
+QWidget *TDocumentEditor::saveField(SaveField field, int row) const
 {
-    if (r.ok)
-        return false;
-    QString what;
-    QWidget *field = nullptr;
-    const std::size_t k = std::size_t(std::max(r.failRow, 1) - 1);
-    switch (r.failField) {
-    case TotalsField::Quant:
-        what = QStringLiteral("la quantità della riga %1").arg(r.failRow);
-        field = txtQuant[k];
-        break;
-    case TotalsField::Prezzo:
-        what = QStringLiteral("il prezzo della riga %1").arg(r.failRow);
-        field = txtPrezzo[k];
-        break;
-    case TotalsField::Sconto:
-        what = QStringLiteral("lo sconto della riga %1").arg(r.failRow);
-        field = txtPercSconto[k];
-        break;
-    case TotalsField::PercIva:
-        what = QStringLiteral("l'aliquota IVA");
-        field = txtPercIva;
-        break;
-    case TotalsField::None:
-        what = QStringLiteral("uno dei valori del documento");
+    const std::size_t k = std::size_t(std::max(row, 1) - 1);
+    switch (field) {
+    case SaveField::Cliente:
+        return txtCliente;
+    case SaveField::Numero:
+        return txtNumFatt;
+    case SaveField::Data:
+        return txtData;
+    case SaveField::Quant:
+        return txtQuant[k];
+    case SaveField::Prezzo:
+        return txtPrezzo[k];
+    case SaveField::Sconto:
+        return txtPercSconto[k];
+    case SaveField::PercIva:
+        return txtPercIva;
+    case SaveField::None:
         break;
     }
-    NoticeDialog(NoticeKind::Warning,
-                 QStringLiteral("Attenzione: non è stato possibile calcolare i totali perché %1 non contiene un numero valido.\n\r\n\r"
-                                "Correggere il valore indicato: la scheda non è stata salvata.")
-                     .arg(what));
-    if (field)
-        focusField(field);
-    return true;
-}
-
-bool TDocumentEditor::refuseOversizeSave()
-{
-    const int capacity = DocumentLayout().field(QStringLiteral("Importo01")).capacity;
-    for (int i = 0; i < DocumentRowCount; ++i) {
-        const std::size_t k = std::size_t(i);
-        if (!StoredAmountKeepsValue(txtImporto[k]->text(), capacity)) {
-            NoticeDialog(NoticeKind::Warning,
-                         QStringLiteral("Attenzione: l'importo della riga %1 è troppo grande per essere salvato in archivio.\n\r\n\r"
-                                        "Verificare quantità, prezzo e sconto: la scheda non è stata salvata.")
-                             .arg(i + 1));
-            focusField(txtPrezzo[k]);
-            return true;
-        }
-    }
-    const std::pair<QLabel *, const char *> totals[] = {{txtTotImponibile, "Tot. imponibile"},
-                                                        {txtTotImposta, "Tot. imposta"},
-                                                        {txtTotIva, "Tot. IVA inclusa"},
-                                                        {txtTotEsente, "Tot. esente"},
-                                                        {txtTotFattura, nullptr}};
-    for (const auto &[label, caption] : totals) {
-        if (StoredAmountKeepsValue(label->text(), capacity))
-            continue;
-        const QString name = caption ? QString::fromLatin1(caption) : Trim(m_texts.grandTotalCaption).remove(QLatin1Char(':'));
-        NoticeDialog(NoticeKind::Warning,
-                     QStringLiteral("Attenzione: il totale \"%1\" è troppo grande per essere salvato in archivio.\n\r\n\r"
-                                    "Verificare le righe del documento: la scheda non è stata salvata.")
-                         .arg(name));
-        return true;
-    }
-    return false;
+    return nullptr;
 }
 
 bool TDocumentEditor::cmdSalvaClick()
 {
-    const TotalsResult totals = cmdCalcolaClick(); // the totals are computed first, also for a refused save
-    if (Trim(txtCliente->text()).isEmpty()) {
-        NoticeDialog(NoticeKind::Warning, m_texts.missingCustomerWarning);
-        txtCliente->setFocus(Qt::OtherFocusReason);
+    DocumentSaveInput input;
+    input.totals = cmdCalcolaClick(); // the totals are computed first, also for a refused save
+    input.cliente = txtCliente->text();
+    input.numero = txtNumFatt->text();
+    input.data = txtData->text();
+    input.grandTotalCaption = m_texts.grandTotalCaption;
+    const DocumentSaveOutcome outcome = CheckDocumentSave(m_kind, input);
+    if (!outcome.accepted) {
+        NoticeDialog(NoticeKind::Warning, outcome.message);
+        if (QWidget *field = saveField(outcome.field, outcome.row))
+            focusField(field);
         return false;
     }
-    if (Trim(txtNumFatt->text()).isEmpty()) {
-        NoticeDialog(NoticeKind::Warning, m_texts.missingNumberWarning);
-        txtNumFatt->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (Trim(txtData->text()).isEmpty()) {
-        NoticeDialog(NoticeKind::Warning, m_texts.missingDateWarning);
-        txtData->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    QDate date;
-    if (!TryStrToDate(txtData->text(), date)) {
-        NoticeDialog(NoticeKind::Warning, m_texts.invalidDateWarning);
-        txtData->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (refuseUncomputedSave(totals) || refuseOversizeSave())
-        return false;
-    // A short form such as 1/3/21 is kept as the ten-character date of that day.
-    txtData->setText(DateToStr(date));
+    txtData->setText(outcome.data);
     return ShowCardOutcome(CardSave(m_site), archiveErrorKind(CardAction::Save));
 }
 

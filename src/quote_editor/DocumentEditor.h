@@ -14,6 +14,7 @@
 #include "common/Forms.h"
 #include "common/data/Text.h"
 #include "quote_editor/data/DocumentRules.h"
+#include "quote_editor/data/DocumentSave.h"
 #include "quote_editor/data/DocumentTotals.h"
 
 #include <QCheckBox>
@@ -34,12 +35,6 @@ struct DocumentEditorTexts
     QString grandTotalCaption; // caption of txtTotFattura
     QString flagCaption;       // chkSaldata
     QString numberingSection;  // section of "Numerazione.ini" read by "Nuovo"
-    QString missingNumberWarning;
-    QString missingDateWarning;
-    QString missingCustomerWarning =
-        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
-    QString invalidDateWarning = QStringLiteral(
-        "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     // Status hints of the command bar and of the flag.
     QString hintNuovo, hintSalva, hintTrova, hintSospese, hintStampa, hintAnteprima, hintPDF;
     QString hintPrimo, hintIndietro, hintAvanti, hintUltimo, hintEsporta, hintNumerazione, hintSaldata;
@@ -219,9 +214,8 @@ private:
     // Shows the user where a field a message names is: the field itself, or for a transport
     // text the command that opens its dialog.
     void showField(QWidget *control);
-    // A save refused by the totals or by an amount too large for its field.
-    bool refuseUncomputedSave(const TotalsResult &r);
-    bool refuseOversizeSave();
+    // The control a refused save points at, nothing for SaveField::None.
+    QWidget *saveField(SaveField field, int row) const;
 
     // The card operations' view of the editor: the archive named by lblFile, the record number
     // in lblPosizione, the controls as the record.

@@ -24,8 +24,6 @@ DocumentEditorTexts QuoteEditorTexts()
     t.grandTotalCaption = QStringLiteral("TOTALE PREVENTIVO:");
     t.flagCaption = QStringLiteral("In sospeso");
     t.numberingSection = QuoteNumberingSection;
-    t.missingNumberWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
-    t.missingDateWarning = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
     t.hintNuovo = QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.");
     t.hintSalva = QStringLiteral("Salva o aggiorna il preventivo corrente.");
     t.hintTrova = QStringLiteral("Trova un preventivo in archivio.");

@@ -5,27 +5,11 @@
 #include "quote_editor/data/DocumentRules.h"
 #include "quote_editor/data/DocumentTotals.h"
 #include "support/DocumentRecords.h"
+#include "support/TotalsRows.h"
 
 #include <QTest>
 
 namespace {
-
-// Rows written "quantity|price|discount|E" (E = exempt), one string per row from row 1.
-TotalsInput MakeInput(const QStringList &rows, const QString &rate)
-{
-    TotalsInput in;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList p = rows.at(i).split(QLatin1Char('|'));
-        TotalsRowInput &r = in.rows[std::size_t(i)];
-        r.quant = p.value(0);
-        r.prezzo = p.value(1);
-        r.sconto = p.value(2);
-        r.esente = p.value(3) == QStringLiteral("E");
-        r.importo = p.value(4); // the label's previous text
-    }
-    in.percIva = rate;
-    return in;
-}
 
 QStringList Totals(const TotalsResult &r)
 {
@@ -164,12 +148,12 @@ void TestDocumentTotals::totals()
     QFETCH(QString, rate);
     QFETCH(QStringList, amounts);
     QFETCH(QStringList, totals);
-    const TotalsResult r = ComputeDocumentTotals(MakeInput(rows, rate));
+    const TotalsResult r = ComputeDocumentTotals(TotalsRowsInput(rows, rate));
     QVERIFY(r.ok);
     for (int i = 0; i < amounts.size(); ++i)
         QCOMPARE(r.importo[std::size_t(i)], amounts.at(i));
     QCOMPARE(Totals(r), totals);
-    CheckStoredPathAgrees(MakeInput(rows, rate));
+    CheckStoredPathAgrees(TotalsRowsInput(rows, rate));
 }
 
 void TestDocumentTotals::storedFieldsReadAsLoaded()
@@ -201,7 +185,7 @@ void TestDocumentTotals::storedFieldsReadAsLoaded()
 
 void TestDocumentTotals::defaultsWrittenIntoRows()
 {
-    const TotalsResult r = ComputeDocumentTotals(MakeInput({"|3||", "3|||", "|||"}, "  "));
+    const TotalsResult r = ComputeDocumentTotals(TotalsRowsInput({"|3||", "3|||", "|||"}, "  "));
     QCOMPARE(r.quant[0], QStringLiteral("1"));
     QCOMPARE(r.importo[0], QStringLiteral("3,00"));
     QCOMPARE(r.prezzo[1], QStringLiteral("0,00"));
@@ -215,7 +199,7 @@ void TestDocumentTotals::emptyRowShowsAndCountsNothing()
 {
     // A row without quantity and price, even with a discount, an exempt box and an amount left
     // over from an earlier computation, shows no amount and adds nothing.
-    const TotalsResult r = ComputeDocumentTotals(MakeInput({"1|10||", "||10|E|50,00", "|||x|99,00"}, "10"));
+    const TotalsResult r = ComputeDocumentTotals(TotalsRowsInput({"1|10||", "||10|E|50,00", "|||x|99,00"}, "10"));
     QVERIFY(r.ok);
     QCOMPARE(r.importo[1], QString());
     QCOMPARE(r.importo[2], QString());
@@ -260,7 +244,7 @@ void TestDocumentTotals::failureStopsAtTheFailingField()
     QFETCH(int, failRow);
     QFETCH(int, failField);
     QFETCH(QString, rateAfter);
-    const TotalsResult r = ComputeDocumentTotals(MakeInput(rows, rate));
+    const TotalsResult r = ComputeDocumentTotals(TotalsRowsInput(rows, rate));
     QVERIFY(!r.ok);
     QCOMPARE(r.failRow, failRow);
     QCOMPARE(int(r.failField), failField);
@@ -274,7 +258,7 @@ void TestDocumentTotals::failureStopsAtTheFailingField()
         QCOMPARE(r.importo[2], QStringLiteral("4,00"));
     }
     QCOMPARE(r.percIva, rateAfter);
-    CheckStoredPathAgrees(MakeInput(rows, rate));
+    CheckStoredPathAgrees(TotalsRowsInput(rows, rate));
 }
 
 void TestDocumentTotals::padAmountText_data()
