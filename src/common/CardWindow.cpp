@@ -8,7 +8,6 @@
 #include "report/data/PdfWriter.h"
 #include "report/ReportOutput.h"
 #include "shell/AllegaCartella.h"
-#include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/data/Links.h"
 
@@ -265,7 +264,7 @@ void TCardWindow::FormShow()
         first->setFocus(Qt::OtherFocusReason);
 }
 
-void TCardWindow::FormClose() { ShowInstead(frmAvvio, this); }
+void TCardWindow::FormClose() { ShowClosingTarget(); }
 
 void TCardWindow::cmdEsciClick() { FormClose(); }
 

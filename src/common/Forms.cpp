@@ -93,6 +93,8 @@ void ShowForm(QWidget *w)
         w->show();
 }
 
+void TMainForm::ShowClosingTarget() { ShowInstead(m_shownOnClosing, this); }
+
 void ShowInstead(QWidget *target, QWidget *left)
 {
     // The window left releases the focus while it is still the active one, so the focused

@@ -5,6 +5,7 @@
 // whole, never while the children are being deleted. An exit rule therefore works on controls
 // (which it captures), not on the window object, which is partly gone by then.
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -21,13 +22,20 @@ public:
     virtual void FormShow() {}
     // What closing does (title bar or the window's own exit control).
     virtual void FormClose() {}
+    // The window shown in this one's place when it closes (the start-up that creates the window
+    // set names it; a window without one is only hidden).
+    void setShownOnClosing(QWidget *w) { m_shownOnClosing = w; }
+    QWidget *shownOnClosing() const { return m_shownOnClosing; }
 
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // Leaves this window for the one shown on closing.
+    void ShowClosingTarget();
 
 private:
     bool m_maximised;
+    QPointer<QWidget> m_shownOnClosing;
 };
 
 // A dialog: fixed size, single border, no title-bar buttons; Escape does nothing, so it closes

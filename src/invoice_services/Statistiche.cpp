@@ -8,7 +8,6 @@
 #include "common/data/Text.h"
 #include "invoice_services/RevenueChart.h"
 #include "report/ReportOutput.h"
-#include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/data/Pictures.h"
 
@@ -124,7 +123,7 @@ void TfrmStatistiche::FormShow()
     txtAnno->setFocus();
 }
 
-void TfrmStatistiche::FormClose() { ShowInstead(frmAvvio, this); }
+void TfrmStatistiche::FormClose() { ShowClosingTarget(); }
 
 void TfrmStatistiche::btnApriClick()
 {

@@ -10,7 +10,6 @@
 #include "common/data/Text.h"
 #include "quote_editor/TransportDialog.h"
 #include "registries/TrovaClienti.h"
-#include "shell/Avvio.h"
 #include "shell/CodFisc.h"
 #include "shell/Logo.h"
 #include "shell/data/NumberingSettings.h"
@@ -527,7 +526,7 @@ void TDocumentEditor::FormClose()
             return;
         saveCompanyBlock();
     }
-    ShowInstead(frmAvvio, this);
+    ShowClosingTarget();
 }
 
 void TDocumentEditor::saveCompanyBlock()

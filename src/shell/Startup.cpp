@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <initializer_list>
 
 namespace {
 
@@ -105,6 +106,10 @@ void CreateWindowSet()
     frmFornitori = new TfrmFornitori;
     frmMenuPreventivi = new TfrmMenuPreventivi;
     frmPreventivi = new TfrmPreventivi;
+    // The cards, the document editors and the chart go back to the main menu when closed.
+    for (TMainForm *w : std::initializer_list<TMainForm *>{frmClienti, frmMagazzino, frmStatistiche, frmFatture,
+                                                           frmFornitori, frmPreventivi})
+        w->setShownOnClosing(frmAvvio);
 }
 
 void DestroyWindowSet()

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 #include <functional>
 
@@ -151,6 +152,38 @@ private slots:
         CreateWindowSet();
         HideShownWindows();
         QCOMPARE(kept, ShownBySet());
+    }
+
+    // The cards, the document editors and the chart go back to the main menu when closed, in a
+    // set created afresh too (the window named is the main menu there is now).
+    void closingShowsTheMainMenu_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("freshSet");
+        for (const char *name : {"frmClienti", "frmFornitori", "frmMagazzino", "frmPreventivi", "frmFatture",
+                                 "frmStatistiche"})
+            for (bool fresh : {false, true})
+                QTest::addRow("%s%s", name, fresh ? ", fresh set" : "") << QString::fromLatin1(name) << fresh;
+    }
+    void closingShowsTheMainMenu()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, freshSet);
+        WindowSetFixture f(QDate(2026, 3, 5));
+        if (freshSet) {
+            DestroyWindowSet();
+            CreateWindowSet();
+        }
+        const QMap<QString, QWidget *> byName = {{"frmClienti", frmClienti},     {"frmFornitori", frmFornitori},
+                                                 {"frmMagazzino", frmMagazzino}, {"frmPreventivi", frmPreventivi},
+                                                 {"frmFatture", frmFatture},     {"frmStatistiche", frmStatistiche}};
+        QWidget *w = byName.value(window);
+        QVERIFY(w);
+        ShowForm(w);
+        QVERIFY(!frmAvvio->isVisible());
+        w->close();
+        QVERIFY(frmAvvio->isVisible());
+        QVERIFY(!w->isVisible());
     }
 
     // The set is the one the first fixture created, kept from case to case.
