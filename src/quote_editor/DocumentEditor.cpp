@@ -637,10 +637,16 @@ DocumentTransport TDocumentEditor::TransportData() const
             memImmatricolazione->text(), memAlimentazione->text(), memTarga->text()};
 }
 
-void TDocumentEditor::openTransportDialog(TTransportDialog &dialog)
+void TDocumentEditor::prepareTransportDialog(TTransportDialog &dialog)
 {
     dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());
     dialog.setTransport(TrimmedTransport(TransportData()));
+    dialog.onApply = [this](const DocumentTransport &t) { FillTransportData(t); };
+}
+
+void TDocumentEditor::openTransportDialog(TTransportDialog &dialog)
+{
+    prepareTransportDialog(dialog);
     ShowModal(&dialog);
 }
 

@@ -79,6 +79,9 @@ public:
     // The six transport labels (the transport dialog), and their texts as they stand.
     void FillTransportData(const DocumentTransport &transport);
     DocumentTransport TransportData() const;
+    // Readies the kind's transport dialog: the caller key, the six texts trimmed, and where
+    // "Applica e chiudi" hands its result (FillTransportData).
+    void prepareTransportDialog(TTransportDialog &dialog);
 
     // Commands acting on the document.
     TotalsResult cmdCalcolaClick();
@@ -177,8 +180,7 @@ protected:
     // released in it: a cut changes the number, so it empties the row's amount and the totals
     // as a typed change does.
     void cutRowBoxOnKeyRelease(int row, TEdit *box, int length);
-    // The kind's transport dialog: handed the caller key and the six transport texts trimmed,
-    // shown modally; it writes its result back through FillTransportData itself.
+    // The kind's transport dialog, readied by prepareTransportDialog and shown modally.
     void openTransportDialog(TTransportDialog &dialog);
 
 private:
