@@ -345,7 +345,7 @@ void TCardWindow::cmdUltimoClick() { ShowCardOutcome(CardLast(*m_site), m_design
 void TCardWindow::cmdFileClick()
 {
     TfrmAllegaCartella window(this);
-    window.lblMemory->setText(m_design.callerKey.text());
+    window.handBackTo(m_design.callerKey, [this](const AttachmentSlots &given) { SetAttachments(given); });
     window.setAttachments(Attachments());
     ShowModal(&window);
 }
