@@ -134,8 +134,8 @@ void TfrmFatture::layoutCommandBar()
     }
 }
 
-void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind())); }
-void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this); }
+void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind()), showPickedDocument()); }
+void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this, CallerKey(), showPickedDocument()); }
 void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
 void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
 void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }

@@ -637,6 +637,11 @@ DocumentTransport TDocumentEditor::TransportData() const
             memImmatricolazione->text(), memAlimentazione->text(), memTarga->text()};
 }
 
+std::function<void(const Record &, int)> TDocumentEditor::showPickedDocument()
+{
+    return [this](const Record &record, int position) { ShowDocumentRecord(record, position); };
+}
+
 void TDocumentEditor::prepareTransportDialog(TTransportDialog &dialog)
 {
     dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 class TTransportDialog;
 
@@ -68,6 +69,8 @@ public:
     void companyBlockLoaded() { m_companyEdited = false; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
+    // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
+    std::function<void(const Record &, int)> showPickedDocument();
 
     // What the dialogs write into the editor, one routine per block: each puts the texts it is
     // given into the block's controls, whole, and touches nothing else (no exit rule runs, the
