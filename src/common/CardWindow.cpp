@@ -342,6 +342,11 @@ void TCardWindow::cmdIndietroClick() { ShowCardOutcome(CardPrevious(*m_site), m_
 void TCardWindow::cmdAvantiClick() { ShowCardOutcome(CardNext(*m_site), m_design.accessErrorKind); }
 void TCardWindow::cmdUltimoClick() { ShowCardOutcome(CardLast(*m_site), m_design.accessErrorKind); }
 
+std::function<void(const Record &, int)> TCardWindow::showPickedCard()
+{
+    return [this](const Record &record, int position) { ShowCardRecord(record, position); };
+}
+
 void TCardWindow::cmdFileClick()
 {
     TfrmAllegaCartella window(this);

@@ -820,7 +820,12 @@ void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCli
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
 
-void TDocumentEditor::impClienteClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind)); }
+void TDocumentEditor::impClienteClick()
+{
+    RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind), [this](const Record &customer, int) {
+        FillCustomerBlock(DocumentCustomerOf(customer));
+    });
+}
 void TDocumentEditor::impMagClick(int row) { OpenProductImport(this, row); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays
