@@ -341,10 +341,15 @@ void TCardWindow::cmdIndietroClick() { ShowCardOutcome(CardPrevious(*m_site), m_
 void TCardWindow::cmdAvantiClick() { ShowCardOutcome(CardNext(*m_site), m_design.accessErrorKind); }
 void TCardWindow::cmdUltimoClick() { ShowCardOutcome(CardLast(*m_site), m_design.accessErrorKind); }
 
+std::function<void(const Record &, int)> TCardWindow::showPickedCard()
+{
+    return [this](const Record &record, int position) { ShowCardRecord(record, position); };
+}
+
 void TCardWindow::cmdFileClick()
 {
     TfrmAllegaCartella window(this);
-    window.lblMemory->setText(m_design.callerKey.text());
+    window.handBackTo(m_design.callerKey, [this](const AttachmentSlots &given) { SetAttachments(given); });
     window.setAttachments(Attachments());
     ShowModal(&window);
 }

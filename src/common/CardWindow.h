@@ -139,6 +139,8 @@ public:
     // A record brought onto the card from a list (the search and re-contact windows): every
     // field loaded into its control, trimmed, and the 1-based position shown in lblPosizione.
     void ShowCardRecord(const Record &record, int position);
+    // Where the list windows this card opens hand a picked card: ShowCardRecord.
+    std::function<void(const Record &, int)> showPickedCard();
 
     // The three attachment slots as the hidden labels carry them (trimmed), and what the
     // attachments window writes back into them; the record changes at the next save.

@@ -57,6 +57,10 @@ public:
     TListWindow(QWidget *owner, const QString &caption, const ListDesign &design, ListPage page = ListPage::Picking);
 
     const ListDesign &design() const { return m_design; }
+    // Where a picked record goes (with its 1-based record number), given by the window that opens
+    // this one; none: a pick brings nothing anywhere.
+    using PickHandler = std::function<void(const Record &, int)>;
+    void handPicksTo(PickHandler handler) { m_onPick = std::move(handler); }
     // The full path of the archive the window reads (trimmed).
     virtual QString archivePath() const = 0;
 
@@ -98,9 +102,12 @@ public:
 protected:
     // Whether a double-click picks at all (a search serves only its caller key).
     virtual bool picks() const { return true; }
-    // What a pick does with the picked record (number: 1-based); nothing for a list whose lines
-    // open nothing.
-    virtual void pickRecord(const Record &, int) {}
+    // What a pick does with the picked record (number: 1-based): hands it to the opener.
+    virtual void pickRecord(const Record &record, int number)
+    {
+        if (m_onPick)
+            m_onPick(record, number);
+    }
     // The printed title (the design's) and the lines printed after the list (none).
     virtual QString printTitle() const { return m_design.printTitle; }
     virtual QStringList printTrailingLines() const { return QStringList(); }
@@ -149,6 +156,7 @@ private:
     std::vector<PagePlace> m_summaryPlaces;
     QFont m_listFont; // the list's design font
     const ListDesign &m_design;
+    PickHandler m_onPick;
     ListFinder m_finder;
     int m_filledCriteria = 0;
     int m_leftOut = 0;
@@ -200,11 +208,14 @@ protected:
 };
 
 // Creates a list or export window with owner as its owner, shows it modally and destroys it; a
-// search window gets the caller key in its lblMemory first.
-template <class Window> void RunArchiveWindow(QWidget *owner, const CallerKey &key = CallerKey())
+// search window gets the caller key in its lblMemory first, a list window where its picks go.
+template <class Window>
+void RunArchiveWindow(QWidget *owner, const CallerKey &key = CallerKey(), TListWindow::PickHandler onPick = {})
 {
     Window window(owner);
     if constexpr (std::is_base_of_v<TSearchWindow, Window>)
         window.lblMemory->setText(key.text());
+    if constexpr (std::is_base_of_v<TListWindow, Window>)
+        window.handPicksTo(std::move(onPick));
     ShowModal(&window);
 }

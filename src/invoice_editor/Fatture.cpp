@@ -134,13 +134,17 @@ void TfrmFatture::layoutCommandBar()
     }
 }
 
-void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind())); }
-void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this); }
+void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind()), showPickedDocument()); }
+void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this, CallerKey(), showPickedDocument()); }
 void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
 void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
 void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
 void TfrmFatture::cmdEsportaClick() { RunArchiveWindow<TfrmExpFatture>(this); }
-void TfrmFatture::cmdImpPreventivoClick() { RunArchiveWindow<TfrmImportaPrev>(this, CallerKey::Editor(kind())); }
+void TfrmFatture::cmdImpPreventivoClick()
+{
+    RunArchiveWindow<TfrmImportaPrev>(this, CallerKey::Editor(kind()),
+                                      [this](const Record &quote, int) { ImportQuoteIntoEditor(this, quote); });
+}
 void TfrmFatture::cmdRiepMensileClick() { RunSummaryWindow<TfrmRiepMensile>(this, Trim(lblAnno->text())); }
 void TfrmFatture::cmdRiepTrimestraleClick() { RunSummaryWindow<TfrmRiepTrimestrale>(this, Trim(lblAnno->text())); }
 void TfrmFatture::cmdRiepAnnualeClick() { RunSummaryWindow<TfrmRiepAnnuale>(this); } // reads lblAnno itself

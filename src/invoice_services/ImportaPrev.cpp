@@ -9,7 +9,6 @@
 #include "invoice_services/data/QuoteImport.h"
 #include "quote_editor/DocumentEditor.h"
 #include "quote_services/DocumentArchiveWindows.h"
-#include "shell/CallerWindows.h"
 
 void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote)
 {
@@ -84,10 +83,4 @@ void TfrmImportaPrev::btnApriClick()
 bool TfrmImportaPrev::picks() const
 {
     return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(DocumentKind::Invoice);
-}
-
-void TfrmImportaPrev::pickRecord(const Record &record, int)
-{
-    if (TDocumentEditor *editor = CallerEditor(CallerKey::Parse(lblMemory->text())))
-        ImportQuoteIntoEditor(editor, record);
 }

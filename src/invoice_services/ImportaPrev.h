@@ -1,8 +1,9 @@
 #pragma once
 // The import of a quote into the pro-forma invoice on screen: the year step, then the search
-// of that year's quote archive with the ten criteria, and the double-click that copies the
-// picked quote into the invoice editor (caller key "fatture"). Nothing is written to a file:
-// the invoice takes the quote's data when the user saves it.
+// of that year's quote archive with the ten criteria, and the double-click that hands the
+// picked quote to the invoice editor that opened it (caller key "fatture"), which copies it in
+// with ImportQuoteIntoEditor. Nothing is written to a file: the invoice takes the quote's data
+// when the user saves it.
 #include "common/Controls.h"
 #include "common/ListWindow.h"
 
@@ -30,7 +31,6 @@ public:
 
 protected:
     bool picks() const override;
-    void pickRecord(const Record &record, int number) override;
 };
 
 // Copies a quote record into the invoice editor's controls: exactly the fields of

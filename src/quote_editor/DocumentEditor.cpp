@@ -636,10 +636,21 @@ DocumentTransport TDocumentEditor::TransportData() const
             memImmatricolazione->text(), memAlimentazione->text(), memTarga->text()};
 }
 
-void TDocumentEditor::openTransportDialog(TTransportDialog &dialog)
+std::function<void(const Record &, int)> TDocumentEditor::showPickedDocument()
+{
+    return [this](const Record &record, int position) { ShowDocumentRecord(record, position); };
+}
+
+void TDocumentEditor::prepareTransportDialog(TTransportDialog &dialog)
 {
     dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());
     dialog.setTransport(TrimmedTransport(TransportData()));
+    dialog.onApply = [this](const DocumentTransport &t) { FillTransportData(t); };
+}
+
+void TDocumentEditor::openTransportDialog(TTransportDialog &dialog)
+{
+    prepareTransportDialog(dialog);
     ShowModal(&dialog);
 }
 
@@ -808,7 +819,12 @@ void TDocumentEditor::btnIvaClienteClick() { ShowPartitaIvaCheck(this, txtIvaCli
 void TDocumentEditor::btnCodFiscDittaClick() { ShowCodFiscCheck(this, txtCodFiscDitta->text()); }
 void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFiscCliente->text()); }
 
-void TDocumentEditor::impClienteClick() { RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind)); }
+void TDocumentEditor::impClienteClick()
+{
+    RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind), [this](const Record &customer, int) {
+        FillCustomerBlock(DocumentCustomerOf(customer));
+    });
+}
 void TDocumentEditor::impMagClick(int row) { OpenProductImport(this, row); }
 
 // The date link: today in the short date format, over whatever the field held; the focus stays

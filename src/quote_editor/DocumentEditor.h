@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 class TTransportDialog;
 
@@ -68,6 +69,8 @@ public:
     void companyBlockLoaded() { m_companyEdited = false; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
+    // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
+    std::function<void(const Record &, int)> showPickedDocument();
 
     // What the dialogs write into the editor, one routine per block: each puts the texts it is
     // given into the block's controls, whole, and touches nothing else (no exit rule runs, the
@@ -79,6 +82,9 @@ public:
     // The six transport labels (the transport dialog), and their texts as they stand.
     void FillTransportData(const DocumentTransport &transport);
     DocumentTransport TransportData() const;
+    // Readies the kind's transport dialog: the caller key, the six texts trimmed, and where
+    // "Applica e chiudi" hands its result (FillTransportData).
+    void prepareTransportDialog(TTransportDialog &dialog);
 
     // Commands acting on the document.
     TotalsResult cmdCalcolaClick();
@@ -177,8 +183,7 @@ protected:
     // released in it: a cut changes the number, so it empties the row's amount and the totals
     // as a typed change does.
     void cutRowBoxOnKeyRelease(int row, TEdit *box, int length);
-    // The kind's transport dialog: handed the caller key and the six transport texts trimmed,
-    // shown modally; it writes its result back through FillTransportData itself.
+    // The kind's transport dialog, readied by prepareTransportDialog and shown modally.
     void openTransportDialog(TTransportDialog &dialog);
 
 private:

@@ -46,8 +46,8 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-void TfrmPreventivi::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaPreventivi>(this, CallerKey::Editor(kind())); }
-void TfrmPreventivi::cmdSospeseClick() { RunArchiveWindow<TfrmSospesi>(this); }
+void TfrmPreventivi::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaPreventivi>(this, CallerKey::Editor(kind()), showPickedDocument()); }
+void TfrmPreventivi::cmdSospeseClick() { RunArchiveWindow<TfrmSospesi>(this, CallerKey(), showPickedDocument()); }
 void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
 void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
 void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }

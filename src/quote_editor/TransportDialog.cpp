@@ -1,8 +1,6 @@
 #include "quote_editor/TransportDialog.h"
 
 #include "common/FormKit.h"
-#include "quote_editor/DocumentEditor.h"
-#include "shell/CallerWindows.h"
 
 const QStringList &TransportCaptions()
 {
@@ -44,11 +42,8 @@ void TTransportDialog::setTransport(const DocumentTransport &t)
 
 void TTransportDialog::btnApplicaClick()
 {
-    const CallerKey key = CallerKey::Parse(lblMemory->text());
-    if (key == CallerKey::Editor(m_kind)) {
-        if (TDocumentEditor *editor = CallerEditor(key))
-            editor->FillTransportData(TrimmedTransport(transport()));
-    }
+    if (CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind) && onApply)
+        onApply(TrimmedTransport(transport()));
     closeForm();
 }
 

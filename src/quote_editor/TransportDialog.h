@@ -1,15 +1,16 @@
 #pragma once
 // What the transport dialogs of the two editors share: six free texts copied in by the editor
 // ("Altre informazioni"), an Enter ring over them, "Annulla", and "Applica e chiudi", which
-// writes them back trimmed into the editor that the caller key names, when it is the dialog's
-// own kind of editor. Nothing reaches the archive before "Salva". Each kind's dialog lays the
-// controls out.
+// hands them back trimmed to the editor that opened the dialog, when the caller key names the
+// dialog's own kind of editor. Nothing reaches the archive before "Salva". Each kind's dialog
+// lays the controls out.
 #include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 
 #include <QPushButton>
 #include <QStringList>
+#include <functional>
 
 // The captions of the six transport edits in both dialogs, in the order of DocumentTransport.
 const QStringList &TransportCaptions();
@@ -26,6 +27,9 @@ public:
     // The six texts of the edits (as they stand) and the putting of texts into them.
     DocumentTransport transport() const;
     void setTransport(const DocumentTransport &t);
+
+    // Given by the opener: where "Applica e chiudi" hands the trimmed texts.
+    std::function<void(const DocumentTransport &)> onApply;
 
     QLabel *lblMemory = nullptr;          // caller key
     TEdit *txtVeicolo = nullptr;          // "Destinazione merce:"

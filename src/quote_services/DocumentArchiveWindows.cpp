@@ -25,14 +25,6 @@ QString EditorArchivePath(DocumentKind kind)
     return editor ? Trim(editor->lblFile->text()) : QString();
 }
 
-namespace {
-void ShowOnEditor(DocumentKind kind, const Record &record, int number)
-{
-    if (TDocumentEditor *editor = CallerEditor(CallerKey::Editor(kind)))
-        editor->ShowDocumentRecord(record, number);
-}
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 
 TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const QString &caption,
@@ -44,8 +36,6 @@ TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, 
 QString TDocumentSearchWindow::archivePath() const { return EditorArchivePath(m_kind); }
 
 bool TDocumentSearchWindow::picks() const { return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind); }
-
-void TDocumentSearchWindow::pickRecord(const Record &record, int number) { ShowOnEditor(m_kind, record, number); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -63,8 +53,6 @@ void TDocumentListWindow::FormShow()
     fillList();
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
-
-void TDocumentListWindow::pickRecord(const Record &record, int number) { ShowOnEditor(m_kind, record, number); }
 
 // ---------------------------------------------------------------------------------------------
 

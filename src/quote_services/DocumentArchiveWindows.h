@@ -2,8 +2,8 @@
 // The archive windows of quotes and invoices, one implementation for both kinds: the search
 // of a year archive, the list of the flagged documents (pending quotes, unpaid invoices) and
 // the spreadsheet export. Each reads the year archive open in the editor of its kind (lblFile)
-// and brings a picked document onto that editor with ShowDocumentRecord, its record number
-// shown. A kind's window gives only its kind, texts and list or export design.
+// and hands a picked document to the editor that opened it, which shows it with its record
+// number. A kind's window gives only its kind, texts and list or export design.
 #include "common/data/CallerKey.h"
 #include "common/ExportWindow.h"
 #include "common/ListWindow.h"
@@ -30,7 +30,6 @@ public:
 protected:
     // Only the key of the kind's editor ("preventivi", "fatture") picks.
     bool picks() const override;
-    void pickRecord(const Record &record, int number) override;
 
 private:
     DocumentKind m_kind;
@@ -45,9 +44,6 @@ public:
     QString archivePath() const override;
     // Fills the list and puts the focus in txtTrova.
     void FormShow() override;
-
-protected:
-    void pickRecord(const Record &record, int number) override;
 
 private:
     DocumentKind m_kind;

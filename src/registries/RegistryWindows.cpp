@@ -1,11 +1,8 @@
 #include "registries/RegistryWindows.h"
 
-#include "common/CardWindow.h"
 #include "common/FieldTable.h"
 #include "common/data/ListLines.h"
 #include "common/data/ProgramFolder.h"
-#include "quote_editor/DocumentEditor.h"
-#include "shell/CallerWindows.h"
 
 const std::vector<SearchCriterion> &CustomerSearchCriteria()
 {
@@ -41,39 +38,6 @@ const std::vector<SearchCriterion> &SupplierSearchCriteria()
     return criteria;
 }
 
-namespace {
-
-// Texts into the card window's controls, found by the field names of its record.
-void FillCallerCardFields(const CallerKey &key, const FieldTexts &texts)
-{
-    TCardWindow *card = CallerCard(key);
-    if (!card)
-        return;
-    for (const auto &[field, text] : texts)
-        if (QWidget *control = card->fieldControl(field))
-            SetControlText(control, text);
-}
-
-} // namespace
-
-void ApplyRegistryPick(RegistryPick pick, const CallerKey &key, const Record &record, int number)
-{
-    switch (pick) {
-    case RegistryPick::Card:
-        ShowOnCallerCard(key, record, number);
-        break;
-    case RegistryPick::CustomerBlock:
-        if (TDocumentEditor *editor = CallerEditor(key))
-            editor->FillCustomerBlock(DocumentCustomerOf(record));
-        break;
-    case RegistryPick::ProductSupplier:
-        FillCallerCardFields(key, ProductSupplierOf(record));
-        break;
-    case RegistryPick::Nothing:
-        break;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 
 TRegistrySearchWindow::TRegistrySearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
@@ -89,17 +53,11 @@ QString TRegistrySearchWindow::countText(int lines) const { return RegistryCount
 
 bool TRegistrySearchWindow::picks() const { return m_route(CallerKey::Parse(lblMemory->text())) != RegistryPick::Nothing; }
 
-void TRegistrySearchWindow::pickRecord(const Record &record, int number)
-{
-    const CallerKey key = CallerKey::Parse(lblMemory->text());
-    ApplyRegistryPick(m_route(key), key, record, number);
-}
-
 // ---------------------------------------------------------------------------------------------
 
 TRecontactWindow::TRecontactWindow(QWidget *owner, const QString &caption, const ListDesign &design,
-                                   const QString &fileName, CallerWindow card)
-    : TListWindow(owner, caption, design), m_fileName(fileName), m_card(card)
+                                   const QString &fileName)
+    : TListWindow(owner, caption, design), m_fileName(fileName)
 {
 }
 
@@ -110,11 +68,6 @@ void TRecontactWindow::FormShow()
     TListWindow::FormShow();
     fillList();
     txtTrova->setFocus(Qt::OtherFocusReason);
-}
-
-void TRecontactWindow::pickRecord(const Record &record, int number)
-{
-    ApplyRegistryPick(RegistryPick::Card, CallerKey{m_card, 0}, record, number);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 // The list and export windows of the customer and supplier archives, one implementation for
 // both: the search ("Trova"), the cards to contact again and the spreadsheet export. Each reads
 // its archive in the program folder ("Clienti.pro", "Fornitori.pro"); a search hands the picked
-// card to the window its caller key names (RegistryPicks), a re-contact list brings it onto its
-// own card. A registry's window gives only its texts, archive, list or export design.
+// card to the window that opened it when it serves that window's caller key (RegistryPicks), a
+// re-contact list hands it to its own card. A registry's window gives only its texts, archive, list or export design.
 #include "common/data/CallerKey.h"
 #include "common/ExportWindow.h"
 #include "common/ListWindow.h"
@@ -14,11 +14,6 @@
 // The ten criteria of each search, in the order of its design's search fields.
 const std::vector<SearchCriterion> &CustomerSearchCriteria();
 const std::vector<SearchCriterion> &SupplierSearchCriteria();
-
-// Writes a picked card where its caller key says: the whole card onto its card window with its
-// record number, the customer block of an editor, or the product card's supplier fields. A
-// target window that is not there gets nothing.
-void ApplyRegistryPick(RegistryPick pick, const CallerKey &key, const Record &record, int number);
 
 class TRegistrySearchWindow : public TSearchWindow
 {
@@ -35,31 +30,25 @@ public:
 protected:
     // A key the search does not serve: the double-click writes nothing and closes the window.
     bool picks() const override;
-    void pickRecord(const Record &record, int number) override;
 
 private:
     QString m_fileName;
     RegistryPick (*m_route)(const CallerKey &);
 };
 
-// The cards flagged to be contacted again, listed as soon as the window is shown; a pick brings
-// the card onto the registry's card window.
+// The cards flagged to be contacted again, listed as soon as the window is shown; a pick is
+// handed to the registry's card window that opened it.
 class TRecontactWindow : public TListWindow
 {
     Q_OBJECT
 public:
-    TRecontactWindow(QWidget *owner, const QString &caption, const ListDesign &design, const QString &fileName,
-                     CallerWindow card);
+    TRecontactWindow(QWidget *owner, const QString &caption, const ListDesign &design, const QString &fileName);
     QString archivePath() const override;
     // Fills the list and puts the focus in txtTrova.
     void FormShow() override;
 
-protected:
-    void pickRecord(const Record &record, int number) override;
-
 private:
     QString m_fileName;
-    CallerWindow m_card;
 };
 
 class TRegistryExportWindow : public TExportWindow

@@ -3,8 +3,7 @@
 #include "common/data/CardRecords.h"
 
 TfrmRicontatta::TfrmRicontatta(QWidget *owner)
-    : TRecontactWindow(owner, QStringLiteral(" Riepilogo clienti da ricontattare"), CustomerRecontactList(), CustomerFileName,
-                       CallerWindow::Customers)
+    : TRecontactWindow(owner, QStringLiteral(" Riepilogo clienti da ricontattare"), CustomerRecontactList(), CustomerFileName)
 {
     setObjectName(QStringLiteral("frmRicontatta"));
 }

@@ -3,8 +3,7 @@
 #include "common/data/CardRecords.h"
 
 TfrmRicontattaFor::TfrmRicontattaFor(QWidget *owner)
-    : TRecontactWindow(owner, QStringLiteral(" Riepilogo fornitori da ricontattare"), SupplierRecontactList(), SupplierFileName,
-                       CallerWindow::Suppliers)
+    : TRecontactWindow(owner, QStringLiteral(" Riepilogo fornitori da ricontattare"), SupplierRecontactList(), SupplierFileName)
 {
     setObjectName(QStringLiteral("frmRicontattaFor"));
 }

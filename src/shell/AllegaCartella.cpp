@@ -1,10 +1,7 @@
 #include "shell/AllegaCartella.h"
 
-#include "common/data/CallerKey.h"
-#include "common/CardWindow.h"
 #include "common/Dialogs.h"
 #include "common/data/Text.h"
-#include "shell/CallerWindows.h"
 #include "shell/OpenURL.h"
 #include "shell/data/Pictures.h"
 
@@ -96,11 +93,17 @@ void TfrmAllegaCartella::btnApriClick(int n)
 
 void TfrmAllegaCartella::imgCancellaClick(int n) { txtFile[std::size_t(n - 1)]->setText(QString()); }
 
+void TfrmAllegaCartella::handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply)
+{
+    m_opener = key;
+    m_apply = std::move(apply);
+    lblMemory->setText(key.text());
+}
+
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    TCardWindow *card = CallerCard(CallerKey::Parse(lblMemory->text()));
-    if (!card)
-        return; // a key that names no card: nothing is written and the window stays
-    card->SetAttachments(attachments());
+    if (!m_apply || CallerKey::Parse(lblMemory->text()) != m_opener)
+        return; // a key that names no opener: nothing is written and the window stays
+    m_apply(attachments());
     closeForm();
 }

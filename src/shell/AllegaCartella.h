@@ -2,7 +2,8 @@
 // The attachments window: the three attachment slots of the card on screen. "Sfoglia..." copies
 // a chosen file into the attachments folder and names it in its slot, "Apri" opens the slot's
 // file, the small picture empties the slot's name; "Applica e chiudi" hands the six texts back
-// to the card that the caller key names, which stores them at its next save.
+// to the card that opened the window, which stores them at its next save.
+#include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "shell/data/Attachments.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 class TfrmAllegaCartella : public TDialogForm
 {
@@ -20,6 +22,10 @@ public:
     // The slots as the caller hands them (each text trimmed), and as the edits hold them now.
     void setAttachments(const AttachmentSlots &given);
     AttachmentSlots attachments() const;
+
+    // Given by the opening card: its caller key (shown in lblMemory) and where "Applica e chiudi"
+    // hands the slots. While lblMemory names another key, nothing is handed and the window stays.
+    void handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply);
 
     // Slot n is 1, 2 or 3.
     void btnSfogliaClick(int n);
@@ -36,4 +42,8 @@ public:
     std::array<QLabel *, 3> imgCancella{};
     QPushButton *btnApplica = nullptr;
     QPushButton *btnAnnulla = nullptr;
+
+private:
+    CallerKey m_opener;
+    std::function<void(const AttachmentSlots &)> m_apply;
 };

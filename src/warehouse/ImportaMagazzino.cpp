@@ -8,7 +8,6 @@
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "quote_editor/DocumentEditor.h"
-#include "shell/CallerWindows.h"
 #include "warehouse/ProductWindows.h"
 
 #include <QMouseEvent>
@@ -131,9 +130,8 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
     case ImportOutcome::Imported: {
         showDetails(result.details);
         const CallerKey key = CallerKey::Parse(lblMemory->text());
-        TDocumentEditor *editor = key.row > 0 ? CallerEditor(key) : nullptr;
-        if (editor)
-            editor->FillItemRow(key.row, result.row.codice, result.row.descrizione, result.row.prezzo);
+        if (key.row > 0 && key.window == m_opener && m_onRow)
+            m_onRow(key.row, result.row);
         break;
     }
     case ImportOutcome::ArchiveFailure:
@@ -146,12 +144,21 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
     closeForm();
 }
 
+void TfrmImportaMagazzino::handRowTo(const CallerKey &key, RowHandler handler)
+{
+    m_opener = key.window;
+    m_onRow = std::move(handler);
+    lblMemory->setText(key.text());
+}
+
 void OpenProductImport(TDocumentEditor *editor, int row)
 {
     if (row < 1 || row > DocumentRowCount)
         return;
     TfrmImportaMagazzino dialog(editor);
-    dialog.lblMemory->setText(CallerKey::Editor(editor->kind(), row).text());
+    dialog.handRowTo(CallerKey::Editor(editor->kind(), row), [editor](int target, const ImportedRow &imported) {
+        editor->FillItemRow(target, imported.codice, imported.descrizione, imported.prezzo);
+    });
     const QString quantity = Trim(editor->txtQuant[std::size_t(row - 1)]->text());
     if (!quantity.isEmpty())
         dialog.txtQuant->setText(quantity);

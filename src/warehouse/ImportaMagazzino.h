@@ -2,10 +2,13 @@
 // The import of a product into an item row of the quote or invoice editor: the ten criteria
 // over "Magazzino.pro", the import lines, a click that shows the product's code, description and
 // stock, and the two imports, with and without taking the quantity from the product's stock.
-// The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; any other key fills
-// no row, though the import with the stock update still lowers the stock.
+// The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; the imported row is
+// handed to the editor that opened the dialog. A key that names no row of that editor fills no
+// row, though the import with the stock update still lowers the stock.
 #include "common/ListWindow.h"
 #include "warehouse/data/ProductImport.h"
+
+#include <functional>
 
 class TDocumentEditor;
 
@@ -15,6 +18,11 @@ class TfrmImportaMagazzino : public TSearchWindow
 public:
     explicit TfrmImportaMagazzino(QWidget *owner);
     QString archivePath() const override;
+
+    // Given by the opening editor: its caller key for the row (shown in lblMemory) and where an
+    // imported row goes, with the row number the key names.
+    using RowHandler = std::function<void(int row, const ImportedRow &imported)>;
+    void handRowTo(const CallerKey &key, RowHandler handler);
 
     // A line clicked (or selected): its product's details; a failure to read it changes nothing.
     void lstRecordsClick();
@@ -40,6 +48,9 @@ protected:
 private:
     void importProduct(bool takeFromStock);
     void showDetails(const ProductDetails &details);
+
+    CallerWindow m_opener = CallerWindow::None;
+    RowHandler m_onRow;
 };
 
 // The product link of an editor's item row (1..30): the import dialog with the row's caller key

@@ -288,8 +288,12 @@ void TfrmMagazzino::cmdWebClick()
 void TfrmMagazzino::impFornitoreClick()
 {
     // The picked supplier's name, contact and ordering terms come back into this card's fields.
-    RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey);
+    RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey, [this](const Record &supplier, int) {
+        for (const auto &[field, text] : ProductSupplierOf(supplier))
+            if (QWidget *control = fieldControl(field))
+                SetControlText(control, text);
+    });
 }
-void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, design().callerKey); }
-void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, design().callerKey, showPickedCard()); }
+void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this, CallerKey(), showPickedCard()); }
 void TfrmMagazzino::cmdEsportaClick() { RunArchiveWindow<TfrmExpMagazzino>(this); }

@@ -19,4 +19,3 @@ void TfrmSottoscorta::FormShow()
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmSottoscorta::pickRecord(const Record &record, int number) { ShowProductOnCard(record, number); }

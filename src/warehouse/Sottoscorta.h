@@ -1,6 +1,6 @@
 #pragma once
 // The low-stock list: every product whose stock is at or below its threshold, listed as soon as
-// the window is shown; a double-click brings the product onto the product card.
+// the window is shown; a double-click hands the product to the product card that opened it.
 #include "common/ListWindow.h"
 
 class TfrmSottoscorta : public TListWindow
@@ -11,7 +11,4 @@ public:
     QString archivePath() const override;
     // Fills the list and puts the focus in txtTrova.
     void FormShow() override;
-
-protected:
-    void pickRecord(const Record &record, int number) override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The product search: the ten criteria over "Magazzino.pro", the sorted product lines, and the
-// picked product brought onto the product card (caller key "magazzino"; any other key picks
-// nothing and the double-click only closes the window).
+// picked product handed to the product card that opened it (caller key "magazzino"; any other
+// key picks nothing and the double-click only closes the window).
 #include "common/ListWindow.h"
 
 class TfrmTrovaMagazzino : public TSearchWindow
@@ -13,5 +13,4 @@ public:
 
 protected:
     bool picks() const override;
-    void pickRecord(const Record &record, int number) override;
 };

@@ -74,6 +74,7 @@ private slots:
         fillLabels(before);
 
         TfrmDatiFattura dialog(frmFatture);
+        frmFatture->prepareTransportDialog(dialog);
         dialog.lblMemory->setText(key);
         const QStringList typed{"  Roma centro ", "", "Pallet", "Assegnato  ", " Reso", ""};
         for (int i = 0; i < 6; ++i)

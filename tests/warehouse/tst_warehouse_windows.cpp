@@ -293,6 +293,7 @@ private slots:
                       Products({"Codice=A1|Marca=Rossi Gomme|Note=xl", "Codice=A2|Marca=ROSSI|Note=nota", "Codice=A3|Marca=Verdi|Note=x",
                                 "Codice=a0|Marca=Grossi|Note=X"}));
         TfrmTrovaMagazzino w(nullptr);
+        w.handPicksTo(ProductCard()->showPickedCard());
         w.lblMemory->setText(key);
         ShowDialog(w);
         QCOMPARE(w.windowTitle(), QString(" Trova articoli in magazzino"));
@@ -341,6 +342,7 @@ private slots:
                                 "Codice=X|Giacenza=|Sottoscorta=3", "Codice=a|Giacenza=-1|Sottoscorta=0",
                                 "Codice=Y|Giacenza=2|Sottoscorta=tre", "Codice=C|Giacenza=0|Sottoscorta=0"}));
         TfrmSottoscorta w(nullptr);
+        w.handPicksTo(ProductCard()->showPickedCard());
         ShowDialog(w);
         QCOMPARE(w.windowTitle(), QString(" Materiali in esaurimento"));
         QCOMPARE(ListedRecords(w.lstRecords), (QList<int>{4, 1, 6}));
