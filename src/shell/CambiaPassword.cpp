@@ -5,7 +5,6 @@
 #include "common/data/Text.h"
 #include "shell/data/Crypt.h"
 #include "shell/MenuForm.h"
-#include "shell/Password.h"
 #include "shell/data/Pictures.h"
 
 #include <QKeyEvent>
@@ -93,8 +92,6 @@ void TfrmCambiaPassword::cmdEsciClick() { FormClose(); }
 // Back to the login, with an empty password field.
 void TfrmCambiaPassword::FormClose()
 {
-    frmPassword->txtPassword->clear();
-    frmPassword->lblMemory->clear();
-    ShowInstead(frmPassword, this);
-    frmPassword->txtPassword->setFocus();
+    if (m_back)
+        m_back();
 }

@@ -3,6 +3,8 @@
 #include "common/Controls.h"
 #include "common/Forms.h"
 
+#include <functional>
+
 inline const QString OldPasswordWrongMessage = QStringLiteral("Attenzione: vecchia password errata.");
 inline const QString PasswordNotConfirmedMessage = QStringLiteral(
     "Attenzione: la nuova password non è stata confermata correttamente. E' necessario reinserire entrambi i valori.");
@@ -22,6 +24,9 @@ public:
     void FormClose() override;
     void cmdOKClick();
     void cmdEsciClick();
+    // How closing goes back to the login (the start-up hands it when it creates the window set);
+    // without it closing leaves the window shown.
+    void handBackTo(std::function<void()> back) { m_back = std::move(back); }
 
     QLabel *imgLogo = nullptr;
     TEdit *txtPasswordOld = nullptr;
@@ -37,6 +42,7 @@ public:
 
 private:
     void updateOK();
+    std::function<void()> m_back;
 };
 
 extern TfrmCambiaPassword *frmCambiaPassword;

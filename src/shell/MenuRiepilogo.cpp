@@ -1,6 +1,5 @@
 #include "shell/MenuRiepilogo.h"
 
-#include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/data/Pictures.h"
 #include "warehouse/Riepilogo.h"
@@ -75,7 +74,7 @@ void TfrmMenuRiepilogo::FormShow()
     txtTipologia->setFocus();
 }
 
-void TfrmMenuRiepilogo::FormClose() { ShowInstead(frmAvvio, this); }
+void TfrmMenuRiepilogo::FormClose() { ShowClosingTarget(); }
 
 void TfrmMenuRiepilogo::btnVisualizzaMouseDown()
 {

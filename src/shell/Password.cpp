@@ -3,7 +3,6 @@
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/data/Text.h"
-#include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/data/Crypt.h"
 #include "shell/data/Pictures.h"
@@ -50,7 +49,7 @@ void TfrmPassword::cmdOKClick()
 {
     switch (CheckLogin(txtPassword->text())) {
     case LoginResult::Correct:
-        ShowInstead(frmAvvio, this);
+        ShowInstead(m_shownOnLogin, this);
         break;
     case LoginResult::Wrong:
         PlainMessage(WrongPasswordMessage);
@@ -70,6 +69,14 @@ void TfrmPassword::cmdEsciClick()
 }
 
 void TfrmPassword::btnCambiaPasswordClick() { ShowInstead(frmCambiaPassword, this); }
+
+void TfrmPassword::ShowAgainFrom(QWidget *left)
+{
+    txtPassword->clear();
+    lblMemory->clear();
+    ShowInstead(this, left);
+    txtPassword->setFocus();
+}
 
 // Closing the login ends the program, like "Esci".
 void TfrmPassword::FormClose() { cmdEsciClick(); }

@@ -3,6 +3,8 @@
 #include "common/Controls.h"
 #include "common/Forms.h"
 
+#include <QPointer>
+
 // The messages of the login.
 inline const QString WrongPasswordMessage = QStringLiteral("Attenzione: password errata.");
 inline const QString PasswordReadErrorMessage = QStringLiteral(
@@ -18,6 +20,11 @@ public:
     void cmdOKClick();
     void cmdEsciClick();
     void btnCambiaPasswordClick();
+    // The window a correct password opens in the login's place (the start-up names it).
+    void setShownOnLogin(QWidget *w) { m_shownOnLogin = w; }
+    // Back from the password change: the password field and lblMemory emptied, the login shown
+    // in the place of the window left, the focus on the password field.
+    void ShowAgainFrom(QWidget *left);
 
     QLabel *imgLogo = nullptr;
     TEdit *txtPassword = nullptr;
@@ -30,6 +37,7 @@ public:
 
 private:
     void updateOK();
+    QPointer<QWidget> m_shownOnLogin;
 };
 
 extern TfrmPassword *frmPassword;

@@ -106,9 +106,14 @@ void CreateWindowSet()
     frmFornitori = new TfrmFornitori;
     frmMenuPreventivi = new TfrmMenuPreventivi;
     frmPreventivi = new TfrmPreventivi;
-    // The cards, the document editors and the chart go back to the main menu when closed.
-    for (TMainForm *w : std::initializer_list<TMainForm *>{frmClienti, frmMagazzino, frmStatistiche, frmFatture,
-                                                           frmFornitori, frmPreventivi})
+    // A correct password opens the main menu; the password change goes back to the login.
+    frmPassword->setShownOnLogin(frmAvvio);
+    frmCambiaPassword->handBackTo([login = frmPassword, change = frmCambiaPassword] { login->ShowAgainFrom(change); });
+    // The year and inventory menus, the cards, the document editors and the chart go back to the
+    // main menu when closed.
+    for (TMainForm *w : std::initializer_list<TMainForm *>{frmClienti, frmMagazzino, frmMenuFatture, frmStatistiche,
+                                                           frmFatture, frmMenuRiepilogo, frmFornitori,
+                                                           frmMenuPreventivi, frmPreventivi})
         w->setShownOnClosing(frmAvvio);
 }
 

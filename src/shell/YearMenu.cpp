@@ -6,7 +6,6 @@
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "quote_editor/DocumentEditor.h"
-#include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/Logo.h"
 #include "shell/data/Pictures.h"
@@ -50,7 +49,7 @@ TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuFo
 
     // Enter moves to "Apri" without pressing it.
     WireEnterKeyChain({{yearBox, openButton, KeyFilter::Digits}}, Qt::OtherFocusReason);
-    m_targets.push_back({QStringLiteral("avvio"), [] { return static_cast<QWidget *>(frmAvvio); }});
+    m_targets.push_back({QStringLiteral("avvio"), [this] { return shownOnClosing(); }});
 }
 
 void TYearMenuForm::FormShow()

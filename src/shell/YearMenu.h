@@ -51,7 +51,8 @@ protected:
     // (and, with writeYear, the year into its lblAnno), its caption becomes captionPrefix + year,
     // and the menu closes onto it.
     void openEditorYear(TDocumentEditor *editor, const QString &captionPrefix, bool writeYear);
-    // The windows lblMemory can name; "avvio" is always there.
+    // The windows lblMemory can name; "avvio" is always there and names the window shown on
+    // closing (the main menu, as the start-up names it).
     std::vector<std::pair<QString, std::function<QWidget *()>>> m_targets;
     std::function<GuideTopic()> m_guide;
 };

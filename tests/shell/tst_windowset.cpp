@@ -13,6 +13,7 @@
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Password.h"
+#include "support/ShellFiles.h"
 #include "support/WindowSetFixture.h"
 #include "warehouse/Magazzino.h"
 
@@ -154,14 +155,15 @@ private slots:
         QCOMPARE(kept, ShownBySet());
     }
 
-    // The cards, the document editors and the chart go back to the main menu when closed, in a
-    // set created afresh too (the window named is the main menu there is now).
+    // The year and inventory menus, the cards, the document editors and the chart go back to the
+    // main menu when closed, in a set created afresh too (the window named is the main menu there
+    // is now).
     void closingShowsTheMainMenu_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("freshSet");
         for (const char *name : {"frmClienti", "frmFornitori", "frmMagazzino", "frmPreventivi", "frmFatture",
-                                 "frmStatistiche"})
+                                 "frmStatistiche", "frmMenuPreventivi", "frmMenuFatture", "frmMenuRiepilogo"})
             for (bool fresh : {false, true})
                 QTest::addRow("%s%s", name, fresh ? ", fresh set" : "") << QString::fromLatin1(name) << fresh;
     }
@@ -174,9 +176,15 @@ private slots:
             DestroyWindowSet();
             CreateWindowSet();
         }
-        const QMap<QString, QWidget *> byName = {{"frmClienti", frmClienti},     {"frmFornitori", frmFornitori},
-                                                 {"frmMagazzino", frmMagazzino}, {"frmPreventivi", frmPreventivi},
-                                                 {"frmFatture", frmFatture},     {"frmStatistiche", frmStatistiche}};
+        const QMap<QString, QWidget *> byName = {{"frmClienti", frmClienti},
+                                                 {"frmFornitori", frmFornitori},
+                                                 {"frmMagazzino", frmMagazzino},
+                                                 {"frmPreventivi", frmPreventivi},
+                                                 {"frmFatture", frmFatture},
+                                                 {"frmStatistiche", frmStatistiche},
+                                                 {"frmMenuPreventivi", frmMenuPreventivi},
+                                                 {"frmMenuFatture", frmMenuFatture},
+                                                 {"frmMenuRiepilogo", frmMenuRiepilogo}};
         QWidget *w = byName.value(window);
         QVERIFY(w);
         ShowForm(w);
@@ -184,6 +192,40 @@ private slots:
         w->close();
         QVERIFY(frmAvvio->isVisible());
         QVERIFY(!w->isVisible());
+    }
+
+    // A correct password opens the main menu, and the password change closes back onto the login
+    // with its field emptied, in a set created afresh too.
+    void loginMovesOnWithinTheSet_data()
+    {
+        QTest::addColumn<bool>("freshSet");
+        QTest::newRow("kept set") << false;
+        QTest::newRow("fresh set") << true;
+    }
+    void loginMovesOnWithinTheSet()
+    {
+        QFETCH(bool, freshSet);
+        WindowSetFixture f(QDate(2026, 3, 5));
+        QVERIFY(InstallInitialStore());
+        if (freshSet) {
+            DestroyWindowSet();
+            CreateWindowSet();
+        }
+        ShowForm(frmPassword);
+        frmPassword->txtPassword->setText(QStringLiteral("qualcosa"));
+        frmPassword->btnCambiaPasswordClick();
+        QVERIFY(frmCambiaPassword->isVisible());
+        QVERIFY(!frmPassword->isVisible());
+        frmCambiaPassword->close();
+        QVERIFY(frmPassword->isVisible());
+        QVERIFY(!frmCambiaPassword->isVisible());
+        QCOMPARE(frmPassword->txtPassword->text(), QString());
+
+        frmPassword->txtPassword->setText(QStringLiteral("vetrinaolmosud"));
+        frmPassword->cmdOKClick();
+        QVERIFY(f.dialogs.calls.isEmpty());
+        QVERIFY(frmAvvio->isVisible());
+        QVERIFY(!frmPassword->isVisible());
     }
 
     // The set is the one the first fixture created, kept from case to case.
