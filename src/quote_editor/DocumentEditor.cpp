@@ -825,7 +825,20 @@ void TDocumentEditor::impClienteClick()
         FillCustomerBlock(DocumentCustomerOf(customer));
     });
 }
-void TDocumentEditor::impMagClick(int row) { OpenProductImport(this, row); }
+
+void TDocumentEditor::impMagClick(int row)
+{
+    if (row < 1 || row > DocumentRowCount)
+        return;
+    TfrmImportaMagazzino dialog(this);
+    dialog.handRowTo(CallerKey::Editor(kind(), row), [this](int target, const ImportedRow &imported) {
+        FillItemRow(target, imported.codice, imported.descrizione, imported.prezzo);
+    });
+    const QString quantity = Trim(txtQuant[std::size_t(row - 1)]->text());
+    if (!quantity.isEmpty())
+        dialog.txtQuant->setText(quantity);
+    ShowModal(&dialog);
+}
 
 // The date link: today in the short date format, over whatever the field held; the focus stays
 // where it is and the date is checked only when the document is saved.

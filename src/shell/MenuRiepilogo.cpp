@@ -82,10 +82,12 @@ void TfrmMenuRiepilogo::btnVisualizzaMouseDown()
     lblAttendere->repaint(); // seen at once, before the summary is built
 }
 
-// The inventory reads the category straight from txtTipologia and hides lblAttendere as it closes.
+// The inventory is handed the category typed in txtTipologia and hides lblAttendere as it closes.
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
     TfrmRiepilogo inventory(this);
+    inventory.setFilter(txtTipologia->text());
+    inventory.handClosingTo([this] { lblAttendere->hide(); });
     ShowModal(&inventory);
 }
 

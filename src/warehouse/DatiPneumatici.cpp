@@ -1,9 +1,7 @@
 #include "warehouse/DatiPneumatici.h"
 
-#include "common/FieldTable.h"
 #include "common/FormKit.h"
 #include "common/data/Text.h"
-#include "warehouse/Magazzino.h"
 
 namespace {
 // The boxes in tab order: the card's field each one edits and its caption.
@@ -55,9 +53,9 @@ void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(Qt::OtherFocusReason)
 void TfrmDatiPneumatici::btnApplicaClick()
 {
     const TEdit *edits[] = {txtConsumo, txtAderenza, txtRumore, txtOnde};
-    if (frmMagazzino)
+    if (m_onApply)
         for (int i = 0; i < 4; ++i)
-            SetControlText(frmMagazzino->fieldControl(QString::fromLatin1(kBoxes[i].field)), Trim(edits[i]->text()));
+            m_onApply(QString::fromLatin1(kBoxes[i].field), Trim(edits[i]->text()));
     closeForm();
 }
 

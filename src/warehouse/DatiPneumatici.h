@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,19 @@ public:
     explicit TfrmDatiPneumatici(QWidget *owner);
     void FormShow() override;
 
-    // "Applica e chiudi": the four trimmed texts into the product card's labels, then closed.
+    // Given by the opening card: where "Applica e chiudi" writes each text, with the card's field
+    // it belongs to.
+    using ExtraHandler = std::function<void(const QString &field, const QString &text)>;
+    void handExtrasTo(ExtraHandler handler) { m_onApply = std::move(handler); }
+
+    // "Applica e chiudi": the four trimmed texts handed to the card, then closed.
     void btnApplicaClick();
     void btnAnnullaClick();
 
     QLabel *lblIstruzioni = nullptr;
     TEdit *txtConsumo = nullptr, *txtAderenza = nullptr, *txtRumore = nullptr, *txtOnde = nullptr;
     QPushButton *btnApplica = nullptr, *btnAnnulla = nullptr;
+
+private:
+    ExtraHandler m_onApply;
 };

@@ -3,7 +3,6 @@
 #include "common/FormKit.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
-#include "warehouse/Magazzino.h"
 #include "warehouse/data/ProductRules.h"
 
 #include <QKeyEvent>
@@ -91,8 +90,8 @@ bool TfrmGiacenza::btnTotaleClick()
 void TfrmGiacenza::btnAggiornaClick()
 {
     btnTotaleClick();
-    if (frmMagazzino)
-        SetControlText(frmMagazzino->fieldControl(QStringLiteral("Giacenza")), Trim(txtTotale->text()));
+    if (m_onTotal)
+        m_onTotal(Trim(txtTotale->text()));
     closeForm();
 }
 

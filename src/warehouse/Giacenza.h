@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 class TfrmGiacenza : public TDialogForm
 {
@@ -17,13 +18,19 @@ public:
     // "Calcola totale": blank boxes count as "0"; a text that does not convert turns the three
     // boxes to "0". False then.
     bool btnTotaleClick();
-    // "Applica e chiudi": the total computed again, written into the product card's stock box.
+    // Given by the opening card: where "Applica e chiudi" hands the total (trimmed).
+    void handTotalTo(std::function<void(const QString &total)> handler) { m_onTotal = std::move(handler); }
+
+    // "Applica e chiudi": the total computed again, handed to the card for its stock box.
     void btnAggiornaClick();
     void btnChiudiClick();
 
     QLabel *lblGiacenza = nullptr, *lblAggiunta = nullptr;
     TEdit *txtGiacenza = nullptr, *txtAggiunta = nullptr, *txtTotale = nullptr;
     QPushButton *btnTotale = nullptr, *btnAggiorna = nullptr, *btnChiudi = nullptr;
+
+private:
+    std::function<void(const QString &)> m_onTotal;
 };
 
 // What a box of the dialog may hold while typing: a key pressed into a box holding more than this

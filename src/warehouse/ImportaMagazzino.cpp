@@ -7,7 +7,6 @@
 #include "common/data/ListScan.h"
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
-#include "quote_editor/DocumentEditor.h"
 #include "warehouse/ProductWindows.h"
 
 #include <QMouseEvent>
@@ -149,18 +148,4 @@ void TfrmImportaMagazzino::handRowTo(const CallerKey &key, RowHandler handler)
     m_opener = key.window;
     m_onRow = std::move(handler);
     lblMemory->setText(key.text());
-}
-
-void OpenProductImport(TDocumentEditor *editor, int row)
-{
-    if (row < 1 || row > DocumentRowCount)
-        return;
-    TfrmImportaMagazzino dialog(editor);
-    dialog.handRowTo(CallerKey::Editor(editor->kind(), row), [editor](int target, const ImportedRow &imported) {
-        editor->FillItemRow(target, imported.codice, imported.descrizione, imported.prezzo);
-    });
-    const QString quantity = Trim(editor->txtQuant[std::size_t(row - 1)]->text());
-    if (!quantity.isEmpty())
-        dialog.txtQuant->setText(quantity);
-    ShowModal(&dialog);
 }

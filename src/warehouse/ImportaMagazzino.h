@@ -10,8 +10,6 @@
 
 #include <functional>
 
-class TDocumentEditor;
-
 class TfrmImportaMagazzino : public TSearchWindow
 {
     Q_OBJECT
@@ -52,7 +50,3 @@ private:
     CallerWindow m_opener = CallerWindow::None;
     RowHandler m_onRow;
 };
-
-// The product link of an editor's item row (1..30): the import dialog with the row's caller key
-// and, when the row's quantity is not blank, that quantity (trimmed) to take from stock.
-void OpenProductImport(TDocumentEditor *editor, int row);

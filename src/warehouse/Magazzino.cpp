@@ -254,6 +254,7 @@ void TfrmMagazzino::openStockDialog(const QString &mode)
     dialog.txtGiacenza->setText(Trim(boxText("Giacenza")));
     dialog.txtTotale->setText(Trim(boxText("Giacenza")));
     dialog.txtAggiunta->setText(ZeroIntegerText);
+    dialog.handTotalTo([this](const QString &total) { SetControlText(fieldControl(QStringLiteral("Giacenza")), total); });
     ShowModal(&dialog);
 }
 
@@ -267,6 +268,7 @@ void TfrmMagazzino::btnPneumaticiClick()
     dialog.txtAderenza->setText(Trim(boxText("Aderenza")));
     dialog.txtRumore->setText(Trim(boxText("Rumore")));
     dialog.txtOnde->setText(Trim(boxText("Onde")));
+    dialog.handExtrasTo([this](const QString &field, const QString &text) { SetControlText(fieldControl(field), text); });
     ShowModal(&dialog);
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/data/CardRecords.h"
 #include "common/data/ProgramFolder.h"
-#include "shell/CallerWindows.h"
 
 QString ProductArchivePath() { return ProgramFolder() + ProductFileName; }
 
@@ -21,9 +20,4 @@ const std::vector<SearchCriterion> &ProductSearchCriteria()
         {"txtNote", QStringLiteral("Note:")},
     };
     return criteria;
-}
-
-bool ShowProductOnCard(const Record &product, int number)
-{
-    return ShowOnCallerCard(CallerKey{CallerWindow::Products, 0}, product, number);
 }

@@ -3,7 +3,6 @@
 #include "common/Dialogs.h"
 #include "common/data/Messages.h"
 #include "shell/Guida.h"
-#include "shell/MenuRiepilogo.h"
 #include "warehouse/ProductWindows.h"
 
 #include <QTimer>
@@ -42,8 +41,6 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *owner)
 
 QString TfrmRiepilogo::archivePath() const { return ProductArchivePath(); }
 
-QString TfrmRiepilogo::filter() const { return frmMenuRiepilogo ? frmMenuRiepilogo->txtTipologia->text() : QString(); }
-
 void TfrmRiepilogo::FormShow()
 {
     TListWindow::FormShow();
@@ -78,7 +75,7 @@ void TfrmRiepilogo::imgGuidaClick() { ShowGuide(this, GuideInventario()); }
 
 void TfrmRiepilogo::done(int result)
 {
-    if (frmMenuRiepilogo)
-        frmMenuRiepilogo->lblAttendere->hide();
+    if (m_onClosing)
+        m_onClosing();
     TListWindow::done(result);
 }

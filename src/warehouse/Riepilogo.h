@@ -5,14 +5,20 @@
 #include "common/ListWindow.h"
 #include "warehouse/data/Inventory.h"
 
+#include <functional>
+
 class TfrmRiepilogo : public TListWindow
 {
     Q_OBJECT
 public:
     explicit TfrmRiepilogo(QWidget *owner);
     QString archivePath() const override;
-    // The category as typed in the inventory menu (empty without the menu).
-    QString filter() const;
+    // Given by the inventory menu when it opens the window: the category typed there (untrimmed),
+    // and what closing the window does to the menu (its wait notice hidden).
+    void setFilter(const QString &category) { m_filter = category; }
+    void handClosingTo(std::function<void()> onClosing) { m_onClosing = std::move(onClosing); }
+    // The category handed by the menu (empty without the menu).
+    QString filter() const { return m_filter; }
 
     // Builds the inventory and puts the focus in txtTrova.
     void FormShow() override;
@@ -30,10 +36,12 @@ protected:
     QString printTitle() const override { return m_inventory.printTitle(); }
     QStringList printTrailingLines() const override { return m_inventory.printTrailingLines(); }
     void tellEmptyList() override;
-    // Closing also hides the menu's wait notice.
+    // Closing also runs what the menu handed for it.
     void done(int result) override;
 
 private:
     void showInventory();
     InventoryResult m_inventory;
+    QString m_filter;
+    std::function<void()> m_onClosing;
 };

@@ -6,8 +6,8 @@
 #include "common/data/Messages.h"
 #include "common/data/SpreadsheetExport.h"
 #include "registries/Clienti.h"
-#include "shell/CallerWindows.h"
 #include "shell/MenuRiepilogo.h"
+#include "support/DocumentRecords.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/ListWindowTools.h"
@@ -15,6 +15,7 @@
 #include "support/WindowSetFixture.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/ImportaMagazzino.h"
+#include "warehouse/Magazzino.h"
 #include "warehouse/ProductWindows.h"
 #include "warehouse/Riepilogo.h"
 #include "warehouse/Sottoscorta.h"
@@ -48,7 +49,7 @@ QStringList RowTexts(const TDocumentEditor *e, int k)
             e->txtPercSconto[i]->text(), e->txtImporto[i]->text()};
 }
 
-TCardWindow *ProductCard() { return CallerCard(CallerKey::Parse("magazzino")); }
+TCardWindow *ProductCard() { return frmMagazzino; }
 
 // What a pick onto the product card did: the card shows the product and its record number, and
 // nothing was asked or said.
@@ -316,20 +317,54 @@ private slots:
         }
     }
 
-    // A picked record onto the card its key names: every field and its record number; a key
-    // naming no card writes nothing and says nothing.
+    // A record picked from the search a card opens lands on that card: every field and its record
+    // number, nothing asked or said. A search holding a key that names no card writes nothing and
+    // says nothing.
+    void pickOntoCard_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("key"); // blank: the card's own, as its "Trova" hands it
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("customer card") << "clienti" << QString() << true;
+        QTest::newRow("product card") << "magazzino" << QString() << true;
+        QTest::newRow("key naming no card") << "clienti" << "pre_art_01" << false;
+    }
     void pickOntoCard()
     {
+        QFETCH(QString, card);
+        QFETCH(QString, key);
+        QFETCH(bool, shown);
         WindowSetFixture f(QDate(2026, 3, 5));
-        const Record customer = MakeRecord(CustomerLayout(), "Cognome= Rossi |Nome=Mario|Note=prima");
-        QVERIFY(ShowOnCallerCard(CallerKey::Parse("clienti"), customer, 7));
-        QCOMPARE(frmClienti->fieldText("Cognome"), QString("Rossi"));
-        QCOMPARE(frmClienti->fieldText("Note"), QString("prima"));
-        QCOMPARE(frmClienti->lblPosizione->text(), QString("7"));
-        QVERIFY(!ShowOnCallerCard(CallerKey::Parse("pre_art_01"), customer, 2));
+        const bool customers = card == "clienti";
+        TCardWindow *target = customers ? static_cast<TCardWindow *>(frmClienti) : ProductCard();
+        QVERIFY(target);
+        const RecordLayout &layout = customers ? CustomerLayout() : ProductLayout();
+        WriteArchive(f.folder.path(customers ? CustomerFileName : ProductFileName),
+                     {MakeRecord(layout, customers ? "Cognome=Bianchi" : "Codice=A0"),
+                      MakeRecord(layout, customers ? "Cognome= Rossi |Nome=Mario|Note=prima" : "Codice= A1 |Note=prima")});
+        QString opener;
+        Open<TSearchWindow>(target->findChild<QWidget *>("cmdTrova"), [&](TSearchWindow *w) {
+            opener = w->lblMemory->text();
+            if (!key.isEmpty())
+                w->lblMemory->setText(key);
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 2);
+            f.dialogs.clear();
+            DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 2));
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(opener, card);
         QCOMPARE(f.dialogs.calls.size(), 0);
-        QVERIFY(ShowProductOnCard(MakeRecord(ProductLayout(), "Codice=A1"), 3));
-        VerifyOnProductCard(f.dialogs, "A1", 3);
+        if (!shown) {
+            QCOMPARE(target->lblPosizione->text(), QString());
+            QCOMPARE(target->fieldText("Cognome"), QString());
+            return;
+        }
+        QCOMPARE(target->fieldText(customers ? "Cognome" : "Codice"), QString(customers ? "Rossi" : "A1"));
+        QCOMPARE(target->fieldText("Note"), QString("prima"));
+        QCOMPARE(target->lblPosizione->text(), QString("2"));
+        if (customers)
+            QCOMPARE(target->fieldText("Nome"), QString("Mario"));
     }
 
     // The low-stock list, built when shown: stock at or below the threshold, a product whose
