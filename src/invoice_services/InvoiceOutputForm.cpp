@@ -1,6 +1,5 @@
 #include "invoice_services/InvoiceOutputForm.h"
 
-#include "invoice_editor/Fatture.h"
 #include "invoice_services/data/InvoicePage.h"
 
 TInvoiceOutputForm::TInvoiceOutputForm(QWidget *owner, const OutputWindowLayout &layout)
@@ -10,7 +9,7 @@ TInvoiceOutputForm::TInvoiceOutputForm(QWidget *owner, const OutputWindowLayout 
 
 void TInvoiceOutputForm::fillPage()
 {
-    InvoicePageFill(repDocumento(), ReadInvoicePageData(editor(frmFatture)), logo());
+    InvoicePageFill(repDocumento(), ReadInvoicePageData(editor()), logo());
 }
 
 InvoicePageData ReadInvoicePageData(const QWidget *editor) { return ReadDocumentPageData(editor); }

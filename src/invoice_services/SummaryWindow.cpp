@@ -4,7 +4,7 @@
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
-#include "invoice_editor/Fatture.h"
+#include "quote_services/DocumentArchiveWindows.h"
 #include "shell/Guida.h"
 #include "shell/data/Pictures.h"
 
@@ -37,7 +37,8 @@ SummaryResult DesignSummary(SummaryPeriod period)
 } // namespace
 
 TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
-    : TListWindow(owner, Caption(period), InvoiceSearchList(), ListPage::Summary), m_period(period), m_summary(DesignSummary(period))
+    : TListWindow(owner, Caption(period), InvoiceSearchList(), ListPage::Summary),
+      m_editor(OpeningEditor(owner, DocumentKind::Invoice)), m_period(period), m_summary(DesignSummary(period))
 {
     const QFont plain(QStringLiteral("Verdana"), 10);
     const QFont bold(QStringLiteral("Verdana"), 10, QFont::Bold);
@@ -108,13 +109,13 @@ TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
     showSummary();
 }
 
-QString TSummaryWindow::archivePath() const { return Trim(frmFatture->lblFile->text()); }
+QString TSummaryWindow::archivePath() const { return EditorArchivePath(m_editor); }
 
 void TSummaryWindow::FormShow()
 {
     TListWindow::FormShow();
     if (m_period == SummaryPeriod::Year) {
-        if (!build(Trim(frmFatture->lblAnno->text()), 0)) {
+        if (!build(m_editor ? Trim(m_editor->lblAnno->text()) : QString(), 0)) {
             // No summary to show: the window closes once it is up, never showing an empty one.
             QTimer::singleShot(0, this, [this] { closeForm(); });
             return;

@@ -2,11 +2,14 @@
 // The invoice summaries of the year open in the invoice editor: the whole year, or one month or
 // one quarter chosen first. One window for the three periods: the list of the invoices (a list
 // window without picking), the four sums with "€ ", the count, find-next, the print with the
-// totals after the list, and the help. The editor's buttons "M", "T" and "A" open it.
+// totals after the list, and the help. The editor's buttons "M", "T" and "A" open it, the
+// editor as its owner: the window reads that editor's archive and year.
 #include "common/ListWindow.h"
 #include "invoice_services/data/Summaries.h"
 
 #include <QComboBox>
+
+class TDocumentEditor;
 
 class TSummaryWindow : public TListWindow
 {
@@ -14,7 +17,7 @@ class TSummaryWindow : public TListWindow
 public:
     TSummaryWindow(QWidget *owner, SummaryPeriod period);
     SummaryPeriod period() const { return m_period; }
-    // The invoice archive open in the editor.
+    // The invoice archive open in the editor that opened the window.
     QString archivePath() const override;
 
     // The year's summary is built when the window is shown; the month's and the quarter's
@@ -55,6 +58,7 @@ private:
     bool build(const QString &year, int entry);
     void showSummary();
 
+    const TDocumentEditor *m_editor;
     SummaryPeriod m_period;
     SummaryResult m_summary;
 };

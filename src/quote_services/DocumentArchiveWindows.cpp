@@ -1,7 +1,6 @@
 #include "quote_services/DocumentArchiveWindows.h"
 
 #include "common/data/Text.h"
-#include "shell/CallerWindows.h"
 
 std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption)
 {
@@ -19,21 +18,23 @@ std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption
     };
 }
 
-QString EditorArchivePath(DocumentKind kind)
+const TDocumentEditor *OpeningEditor(const QWidget *owner, DocumentKind kind)
 {
-    const TDocumentEditor *editor = CallerEditor(CallerKey::Editor(kind));
-    return editor ? Trim(editor->lblFile->text()) : QString();
+    const auto *editor = qobject_cast<const TDocumentEditor *>(owner);
+    return editor && editor->kind() == kind ? editor : nullptr;
 }
+
+QString EditorArchivePath(const TDocumentEditor *editor) { return editor ? Trim(editor->lblFile->text()) : QString(); }
 
 // ---------------------------------------------------------------------------------------------
 
 TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const QString &caption,
                                              const ListDesign &design, const QString &numberCaption)
-    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_kind(kind)
+    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_kind(kind), m_editor(OpeningEditor(owner, kind))
 {
 }
 
-QString TDocumentSearchWindow::archivePath() const { return EditorArchivePath(m_kind); }
+QString TDocumentSearchWindow::archivePath() const { return EditorArchivePath(m_editor); }
 
 bool TDocumentSearchWindow::picks() const { return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind); }
 
@@ -41,11 +42,11 @@ bool TDocumentSearchWindow::picks() const { return CallerKey::Parse(lblMemory->t
 
 TDocumentListWindow::TDocumentListWindow(QWidget *owner, DocumentKind kind, const QString &caption,
                                          const ListDesign &design)
-    : TListWindow(owner, caption, design), m_kind(kind)
+    : TListWindow(owner, caption, design), m_editor(OpeningEditor(owner, kind))
 {
 }
 
-QString TDocumentListWindow::archivePath() const { return EditorArchivePath(m_kind); }
+QString TDocumentListWindow::archivePath() const { return EditorArchivePath(m_editor); }
 
 void TDocumentListWindow::FormShow()
 {
@@ -58,8 +59,8 @@ void TDocumentListWindow::FormShow()
 
 TDocumentExportWindow::TDocumentExportWindow(QWidget *owner, DocumentKind kind, const ExportDesign &design,
                                              const GuideTopic &guide)
-    : TExportWindow(owner, design, guide), m_kind(kind)
+    : TExportWindow(owner, design, guide), m_editor(OpeningEditor(owner, kind))
 {
 }
 
-QString TDocumentExportWindow::archivePath() const { return EditorArchivePath(m_kind); }
+QString TDocumentExportWindow::archivePath() const { return EditorArchivePath(m_editor); }

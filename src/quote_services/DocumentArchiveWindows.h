@@ -1,9 +1,10 @@
 #pragma once
 // The archive windows of quotes and invoices, one implementation for both kinds: the search
 // of a year archive, the list of the flagged documents (pending quotes, unpaid invoices) and
-// the spreadsheet export. Each reads the year archive open in the editor of its kind (lblFile)
-// and hands a picked document to the editor that opened it, which shows it with its record
-// number. A kind's window gives only its kind, texts and list or export design.
+// the spreadsheet export. The editor of the kind opens each as its owner; the window reads the
+// year archive open in that editor (lblFile) and hands a picked document back to it, which
+// shows it with its record number. A kind's window gives only its kind, texts and list or
+// export design.
 #include "common/data/CallerKey.h"
 #include "common/ExportWindow.h"
 #include "common/ListWindow.h"
@@ -15,9 +16,11 @@
 // design's search fields; only the number's caption differs between the kinds.
 std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption);
 
-// The trimmed path of the year archive open in the editor of a kind (empty before the editors
-// exist).
-QString EditorArchivePath(DocumentKind kind);
+// The document editor of the kind that opens a window as the window's owner; nullptr for any
+// other owner.
+const TDocumentEditor *OpeningEditor(const QWidget *owner, DocumentKind kind);
+// The trimmed path of the year archive open in an editor (empty without an editor).
+QString EditorArchivePath(const TDocumentEditor *editor);
 
 class TDocumentSearchWindow : public TSearchWindow
 {
@@ -33,6 +36,7 @@ protected:
 
 private:
     DocumentKind m_kind;
+    const TDocumentEditor *m_editor;
 };
 
 // The flagged documents, listed as soon as the window is shown.
@@ -46,7 +50,7 @@ public:
     void FormShow() override;
 
 private:
-    DocumentKind m_kind;
+    const TDocumentEditor *m_editor;
 };
 
 class TDocumentExportWindow : public TExportWindow
@@ -57,5 +61,5 @@ public:
     QString archivePath() const override;
 
 private:
-    DocumentKind m_kind;
+    const TDocumentEditor *m_editor;
 };

@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const OutputWindowLayout &layout, std::unique_ptr<Report> page)
-    : TDialogForm(owner, layout.caption, layout.width, layout.height), m_report(std::move(page)),
+    : TDialogForm(owner, layout.caption, layout.width, layout.height), m_editor(owner), m_report(std::move(page)),
       m_logo(DefaultLogoImage())
 {
     SetSteelBlueBackground(this);
@@ -48,11 +48,6 @@ void TDocumentOutputForm::FormShow()
     // Read once per showing; a missing or unreadable "Logo.bmp" gives the built-in picture.
     m_logo = LoadLogoOrDefault();
     imgLogo->setPixmap(QPixmap::fromImage(m_logo));
-}
-
-const QWidget *TDocumentOutputForm::editor(const QWidget *fallback) const
-{
-    return parentWidget() ? parentWidget() : fallback;
 }
 
 void TDocumentOutputForm::explain(Action action, const QColor &bar)

@@ -50,8 +50,8 @@ public:
 protected:
     // Fills the page from the editor's controls as they are now.
     virtual void fillPage() = 0;
-    // The editor: the owner, or the given long-lived editor when there is none.
-    const QWidget *editor(const QWidget *fallback) const;
+    // The editor that opened the window (its owner), whose controls the page is filled from.
+    const QWidget *editor() const { return m_editor; }
 
     // The panel's explanation of the window's action: a heading, a sentence, a coloured bar
     // and which button to press.
@@ -72,6 +72,7 @@ private:
     // Fills the page and runs the output; closes after it, or reports its failure.
     void outputAndClose(const QString &failure, const std::function<void()> &output);
     static void reportFailure(const QString &failure, const QString &why);
+    const QWidget *m_editor;
     std::unique_ptr<Report> m_report;
     QImage m_logo;
 };

@@ -1,6 +1,5 @@
 #include "quote_services/QuoteOutputForm.h"
 
-#include "quote_editor/Preventivi.h"
 #include "quote_services/data/QuotePage.h"
 
 TQuoteOutputForm::TQuoteOutputForm(QWidget *owner, const OutputWindowLayout &layout)
@@ -10,7 +9,7 @@ TQuoteOutputForm::TQuoteOutputForm(QWidget *owner, const OutputWindowLayout &lay
 
 void TQuoteOutputForm::fillPage()
 {
-    FillQuotePage(repDocumento(), ReadQuotePageData(editor(frmPreventivi)), logo());
+    FillQuotePage(repDocumento(), ReadQuotePageData(editor()), logo());
 }
 
 QuotePageData ReadQuotePageData(const QWidget *editor) { return ReadDocumentPageData(editor); }

@@ -311,9 +311,9 @@ private slots:
         QWidget owner;
         const std::map<QString, std::function<TListWindow *()>> make{
             {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},
-            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(&owner); }},
-            {"frmRiepMensile", [&] { return new TfrmRiepMensile(&owner); }},
-            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(&owner); }},
+            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(frmFatture); }},
+            {"frmRiepMensile", [&] { return new TfrmRiepMensile(frmFatture); }},
+            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(frmFatture); }},
         };
         std::unique_ptr<TListWindow> w(make.at(window)());
         QVERIFY(w->windowState().testFlag(Qt::WindowMaximized));
@@ -386,16 +386,16 @@ private slots:
             {"frmCodFisc", [&] { return new TfrmCodFisc(&owner); }},
             {"frmDatiVeicolo", [&] { return new TfrmDatiVeicolo(&owner); }},
             {"frmDatiFattura", [&] { return new TfrmDatiFattura(&owner); }},
-            {"frmTrovaPreventivi", [&] { return new TfrmTrovaPreventivi(&owner); }},
-            {"frmTrovaFatture", [&] { return new TfrmTrovaFatture(&owner); }},
-            {"frmSospesi", [&] { return new TfrmSospesi(&owner); }},
-            {"frmSospese", [&] { return new TfrmSospese(&owner); }},
-            {"frmExpPreventivi", [&] { return new TfrmExpPreventivi(&owner); }},
-            {"frmExpFatture", [&] { return new TfrmExpFatture(&owner); }},
+            {"frmTrovaPreventivi", [&] { return new TfrmTrovaPreventivi(frmPreventivi); }},
+            {"frmTrovaFatture", [&] { return new TfrmTrovaFatture(frmFatture); }},
+            {"frmSospesi", [&] { return new TfrmSospesi(frmPreventivi); }},
+            {"frmSospese", [&] { return new TfrmSospese(frmFatture); }},
+            {"frmExpPreventivi", [&] { return new TfrmExpPreventivi(frmPreventivi); }},
+            {"frmExpFatture", [&] { return new TfrmExpFatture(frmFatture); }},
             {"frmImportaPrev", [&] { return new TfrmImportaPrev(&owner); }},
-            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(&owner); }},
-            {"frmRiepMensile", [&] { return new TfrmRiepMensile(&owner); }},
-            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(&owner); }},
+            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(frmFatture); }},
+            {"frmRiepMensile", [&] { return new TfrmRiepMensile(frmFatture); }},
+            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(frmFatture); }},
             {"frmTrovaMagazzino", [&] { return new TfrmTrovaMagazzino(&owner); }},
             {"frmSottoscorta", [&] { return new TfrmSottoscorta(&owner); }},
             {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},

@@ -282,6 +282,44 @@ private slots:
         }
     }
 
+    // The summaries read the archive (and the year's, the year) of the invoice editor that opens
+    // them, not those of the editor of the window set.
+    void summariesReadTheirOpener_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("records");
+        QTest::newRow("year") << int(SummaryPeriod::Year) << "1 2 3 4 8 9 10";
+        QTest::newRow("GENNAIO") << int(SummaryPeriod::Month) << "1 2";
+        QTest::newRow("first quarter") << int(SummaryPeriod::Quarter) << "1 2 3 4";
+    }
+    void summariesReadTheirOpener()
+    {
+        QFETCH(int, period);
+        QFETCH(QString, records);
+        TfrmFatture opener;
+        opener.lblFile->setText(QLatin1Char(' ') + archive() + QLatin1Char(' '));
+        opener.lblAnno->setText(QStringLiteral(" 2026 "));
+        frmFatture->lblFile->setText(m_folder->path(QStringLiteral("2025.fat")));
+        frmFatture->lblAnno->setText(QStringLiteral("2025"));
+        std::unique_ptr<TSummaryWindow> w;
+        if (SummaryPeriod(period) == SummaryPeriod::Year)
+            w = std::make_unique<TfrmRiepAnnuale>(&opener);
+        else if (SummaryPeriod(period) == SummaryPeriod::Month)
+            w = std::make_unique<TfrmRiepMensile>(&opener);
+        else
+            w = std::make_unique<TfrmRiepTrimestrale>(&opener);
+        QCOMPARE(w->archivePath(), archive());
+        if (w->lblAnno)
+            w->lblAnno->setText(QStringLiteral("2026")); // as the editor hands it
+        w->show();
+        if (w->btnVisualizza)
+            QTest::mouseClick(w->btnVisualizza, Qt::LeftButton);
+        QVERIFY(w->panContainer->isVisible());
+        QCOMPARE(Listed(*w), records);
+        QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList());
+        w.reset();
+    }
+
     // "Trova" goes from line to line holding the text, round to the first.
     void findNext()
     {

@@ -6,6 +6,12 @@
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/SpreadsheetExport.h"
+#include "invoice_services/ExpFatture.h"
+#include "invoice_services/Sospese.h"
+#include "invoice_services/TrovaFatture.h"
+#include "quote_services/ExpPreventivi.h"
+#include "quote_services/Sospesi.h"
+#include "quote_services/TrovaPreventivi.h"
 #include "report/data/ListReport.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
@@ -18,6 +24,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <functional>
+#include <memory>
 
 
 namespace {
@@ -422,6 +429,55 @@ private slots:
         QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ExportErrorMessage});
         QCOMPARE(f.dialogs.texts(DialogCall::Question), QStringList{ExportQuestion});
         QCOMPARE(FileBytes(path), earlier);
+    }
+    // Each window reads the year archive open in the editor that opens it (its owner), not the
+    // one open in the kind's editor of the window set; opened by anything but an editor of its
+    // kind it reads none.
+    void windowsReadTheirOpenersArchive_data()
+    {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<QString>("opener");
+        for (DocumentKind kind : {DocumentKind::Quote, DocumentKind::Invoice})
+            for (const char *opener : {"editor of the kind", "editor of the other kind", "no editor"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind == DocumentKind::Quote ? "quotes" : "invoices", opener)))
+                    << kind << QString(opener);
+    }
+    void windowsReadTheirOpenersArchive()
+    {
+        QFETCH(DocumentKind, kind);
+        QFETCH(QString, opener);
+        EditorFixture f(kind);
+        const WindowKind &k = Kind(kind);
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=10|Saldata=" + k.listed)});
+        const QString otherArchive = f.folder.path(QStringLiteral("1999.") + QFileInfo(f.archive).suffix());
+        WriteArchive(otherArchive, {MakeRecord(DocumentLayout(), "NumFatt=20|Saldata=" + k.listed),
+                                    MakeRecord(DocumentLayout(), "NumFatt=21|Saldata=" + k.listed)});
+        std::unique_ptr<QWidget> owner;
+        if (opener == "no editor") {
+            owner = std::make_unique<QWidget>();
+        } else {
+            const bool quoteEditor = (kind == DocumentKind::Quote) == (opener == "editor of the kind");
+            TDocumentEditor *editor = quoteEditor ? static_cast<TDocumentEditor *>(new TfrmPreventivi) : new TfrmFatture;
+            editor->lblFile->setText(QLatin1Char(' ') + otherArchive + QLatin1Char(' '));
+            owner.reset(editor);
+        }
+        const QString expected = opener == "editor of the kind" ? otherArchive : QString();
+        const bool quote = kind == DocumentKind::Quote;
+        std::unique_ptr<TSearchWindow> search(quote ? static_cast<TSearchWindow *>(new TfrmTrovaPreventivi(owner.get()))
+                                                    : new TfrmTrovaFatture(owner.get()));
+        std::unique_ptr<TListWindow> list(quote ? static_cast<TListWindow *>(new TfrmSospesi(owner.get()))
+                                                : new TfrmSospese(owner.get()));
+        std::unique_ptr<TExportWindow> exporter(quote ? static_cast<TExportWindow *>(new TfrmExpPreventivi(owner.get()))
+                                                      : new TfrmExpFatture(owner.get()));
+        QCOMPARE(search->archivePath(), expected);
+        QCOMPARE(list->archivePath(), expected);
+        QCOMPARE(exporter->archivePath(), expected);
+        if (expected.isEmpty())
+            return;
+        ShowForm(list.get());
+        QCOMPARE(ListedRecords(list->lstRecords), (QList<int>{1, 2}));
+        list->hide();
+        QCOMPARE(f.dialogs.calls.size(), 0);
     }
 };
 
