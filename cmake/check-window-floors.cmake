@@ -1,0 +1,14 @@
+# cmake -DSRC=<src folder> [-DEXTRA=<file> -DEXTRA_FOLDER=<folder>] -P check-window-floors.cmake
+# Fails when a window unit (or the EXTRA file, checked as if it were a unit of EXTRA_FOLDER)
+# includes a window header of its own floor or above, or lives in a folder with no floor.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowFloors.cmake)
+file(GLOB_RECURSE all RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h)
+set(files "")
+foreach(rel IN LISTS all)
+  if(rel MATCHES "^[^/]+/" AND NOT rel MATCHES "^[^/]+/data/")
+    list(APPEND files ${SRC}/${rel})
+  endif()
+endforeach()
+list(LENGTH files count)
+message(STATUS "Window floors: checking ${count} window files")
+velmora_check_window_floors("${files}" "${SRC}" "${EXTRA}" "${EXTRA_FOLDER}")
