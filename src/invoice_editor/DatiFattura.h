@@ -1,7 +1,7 @@
 #pragma once
 // The transport data dialog of the invoice editor: the transport dialog laid out for pro-forma
 // invoices; "Applica e chiudi" writes back only for the caller key "fatture".
-#include "quote_editor/TransportDialog.h"
+#include "documents/TransportDialog.h"
 
 class TfrmDatiFattura : public TTransportDialog
 {

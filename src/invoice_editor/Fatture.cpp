@@ -12,8 +12,8 @@
 #include "invoice_services/Sospese.h"
 #include "invoice_services/StampaFat.h"
 #include "invoice_services/TrovaFatture.h"
-#include "shell/Guida.h"
-#include "shell/Numerazione.h"
+#include "shared_dialogs/Guida.h"
+#include "shared_dialogs/Numerazione.h"
 #include "shell/data/NumberingSettings.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The pro-forma invoice editor: the document editor over the year's ".fat" archive, with the
 // paid flag "Saldata", the numbering of section "Numerazione Fatture", the import of a quote,
 // the monthly, quarterly and yearly summaries and its own transport dialog.
-#include "quote_editor/DocumentEditor.h"
+#include "documents/DocumentEditor.h"
 
 class TfrmFatture : public TDocumentEditor
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The spreadsheet export of the invoice archive open in the invoice editor: "Fatture.xls".
-#include "quote_services/DocumentArchiveWindows.h"
+#include "documents/DocumentArchiveWindows.h"
 
 class TfrmExpFatture : public TDocumentExportWindow
 {

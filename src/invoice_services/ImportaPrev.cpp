@@ -7,8 +7,8 @@
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "invoice_services/data/QuoteImport.h"
-#include "quote_editor/DocumentEditor.h"
-#include "quote_services/DocumentArchiveWindows.h"
+#include "documents/DocumentEditor.h"
+#include "documents/DocumentArchiveWindows.h"
 
 void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote)
 {

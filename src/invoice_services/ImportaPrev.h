@@ -5,7 +5,7 @@
 // with ImportQuoteIntoEditor. Nothing is written to a file: the invoice takes the quote's data
 // when the user saves it.
 #include "common/Controls.h"
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 class TDocumentEditor;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pro-forma invoice's print, preview and PDF windows: the document output window over the
 // invoice page, filled from the invoice editor.
-#include "quote_services/DocumentOutputForm.h"
+#include "documents/DocumentOutputForm.h"
 #include "invoice_services/data/InvoicePage.h"
 
 class TInvoiceOutputForm : public TDocumentOutputForm

@@ -1,7 +1,7 @@
 #pragma once
 // The unpaid invoices of the archive open in the invoice editor (stored flag "No"), in archive
 // order; the picked invoice is brought onto the editor.
-#include "quote_services/DocumentArchiveWindows.h"
+#include "documents/DocumentArchiveWindows.h"
 
 class TfrmSospese : public TDocumentListWindow
 {

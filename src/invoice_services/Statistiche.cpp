@@ -8,7 +8,7 @@
 #include "common/data/Text.h"
 #include "invoice_services/RevenueChart.h"
 #include "report/ReportOutput.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/data/Pictures.h"
 
 #include <QPrinter>

@@ -3,7 +3,7 @@
 // month by month and rounded to whole euros, drawn as bars or as a pie and printed. A
 // long-lived window: the invoice year menu shows it, closing it shows the main menu.
 #include "common/Controls.h"
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
-#include "quote_services/DocumentArchiveWindows.h"
-#include "shell/Guida.h"
+#include "documents/DocumentArchiveWindows.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/data/Pictures.h"
 
 #include <QTimer>

@@ -4,7 +4,7 @@
 // window without picking), the four sums with "€ ", the count, find-next, the print with the
 // totals after the list, and the help. The editor's buttons "M", "T" and "A" open it, the
 // editor as its owner: the window reads that editor's archive and year.
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "invoice_services/data/Summaries.h"
 
 #include <QComboBox>

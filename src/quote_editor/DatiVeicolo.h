@@ -1,7 +1,7 @@
 #pragma once
 // The transport data dialog of the quote editor: the transport dialog laid out for quotes;
 // "Applica e chiudi" writes back only for the caller key "preventivi".
-#include "quote_editor/TransportDialog.h"
+#include "documents/TransportDialog.h"
 
 class TfrmDatiVeicolo : public TTransportDialog
 {

@@ -9,8 +9,8 @@
 #include "quote_services/StampaPrev.h"
 #include "quote_services/TrovaPreventivi.h"
 #include "shell/data/GuideTexts.h"
-#include "shell/Guida.h"
-#include "shell/Numerazione.h"
+#include "shared_dialogs/Guida.h"
+#include "shared_dialogs/Numerazione.h"
 #include "shell/data/NumberingSettings.h"
 
 TfrmPreventivi *frmPreventivi = nullptr;

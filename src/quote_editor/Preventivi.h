@@ -2,7 +2,7 @@
 // The quote editor: the document editor over the year's ".pre" archive, with the pending flag
 // "In sospeso", the numbering of section "Numerazione Preventivi", the windows of the quote
 // services and its own transport dialog.
-#include "quote_editor/DocumentEditor.h"
+#include "documents/DocumentEditor.h"
 
 class TfrmPreventivi : public TDocumentEditor
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The spreadsheet export of the quote archive open in the quote editor: "Preventivi.xls".
-#include "quote_services/DocumentArchiveWindows.h"
+#include "documents/DocumentArchiveWindows.h"
 
 class TfrmExpPreventivi : public TDocumentExportWindow
 {

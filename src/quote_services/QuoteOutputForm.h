@@ -1,7 +1,7 @@
 #pragma once
 // The quote's print, preview and PDF windows: the document output window over the quote page,
 // filled from the quote editor.
-#include "quote_services/DocumentOutputForm.h"
+#include "documents/DocumentOutputForm.h"
 #include "quote_services/data/QuotePage.h"
 
 class TQuoteOutputForm : public TDocumentOutputForm

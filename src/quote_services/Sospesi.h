@@ -1,7 +1,7 @@
 #pragma once
 // The pending quotes of the archive open in the quote editor (stored flag "Sì"), in archive
 // order; the picked quote is brought onto the editor.
-#include "quote_services/DocumentArchiveWindows.h"
+#include "documents/DocumentArchiveWindows.h"
 
 class TfrmSospesi : public TDocumentListWindow
 {

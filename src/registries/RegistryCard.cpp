@@ -2,11 +2,11 @@
 
 #include "common/Dialogs.h"
 #include "common/data/Text.h"
-#include "shell/Carta.h"
-#include "shell/CodFisc.h"
-#include "shell/Iban.h"
-#include "shell/OpenURL.h"
-#include "shell/PartitaIVA.h"
+#include "shared_dialogs/Carta.h"
+#include "shared_dialogs/CodFisc.h"
+#include "shared_dialogs/Iban.h"
+#include "shared_dialogs/OpenURL.h"
+#include "shared_dialogs/PartitaIVA.h"
 
 TRegistryCard::TRegistryCard(const char *name, const QString &caption, const RecordLayout &layout, QWidget *parent)
     : TCardWindow(name, caption, layout, parent)

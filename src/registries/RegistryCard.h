@@ -3,7 +3,7 @@
 // registry (with the re-contact list), the check buttons beside the fiscal code, the card number,
 // the VAT number and the IBAN, the e-mail link, and the "Da ricontattare" box. A registry card
 // gives its own sections, edits, required fields and texts.
-#include "common/CardWindow.h"
+#include "archive_windows/CardWindow.h"
 
 #include <QCheckBox>
 

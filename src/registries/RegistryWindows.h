@@ -5,8 +5,8 @@
 // card to the window that opened it when it serves that window's caller key (RegistryPicks), a
 // re-contact list hands it to its own card. A registry's window gives only its texts, archive, list or export design.
 #include "common/data/CallerKey.h"
-#include "common/ExportWindow.h"
-#include "common/ListWindow.h"
+#include "archive_windows/ExportWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "registries/data/RegistryPicks.h"
 
 #include <vector>

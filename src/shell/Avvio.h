@@ -2,7 +2,7 @@
 // Main menu: opens each area, the about, splash and guide windows and the maker's web page,
 // and ends the program.
 #include "common/Controls.h"
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 
 class TfrmAvvio : public TMenuForm
 {

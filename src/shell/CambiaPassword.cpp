@@ -4,7 +4,7 @@
 #include "common/FormKit.h"
 #include "common/data/Text.h"
 #include "shell/data/Crypt.h"
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 #include "shell/data/Pictures.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "shell/Info.h"
 
 #include "common/Controls.h"
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 #include "shell/data/Pictures.h"
 
 TfrmInfo::TfrmInfo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Informazioni su Velmora"), 480, 330)

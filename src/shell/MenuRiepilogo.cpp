@@ -1,6 +1,6 @@
 #include "shell/MenuRiepilogo.h"
 
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/data/Pictures.h"
 #include "warehouse/Riepilogo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Inventory menu: an optional product category, then the inventory summary.
 #include "common/Controls.h"
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 
 class TfrmMenuRiepilogo : public TMenuForm
 {

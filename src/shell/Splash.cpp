@@ -1,7 +1,7 @@
 #include "shell/Splash.h"
 
 #include "common/Controls.h"
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 #include "shell/data/Pictures.h"
 
 TfrmSplash::TfrmSplash(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Velmora - il software per la tua azienda"), 520, 330)

@@ -12,7 +12,7 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/FirstPaint.h"
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 #include "shell/MenuFatture.h"
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"

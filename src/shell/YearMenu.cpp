@@ -5,9 +5,9 @@
 #include "common/FormKit.h"
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
-#include "quote_editor/DocumentEditor.h"
-#include "shell/Guida.h"
-#include "shell/Logo.h"
+#include "documents/DocumentEditor.h"
+#include "shared_dialogs/Guida.h"
+#include "shared_dialogs/Logo.h"
 #include "shell/data/Pictures.h"
 
 #include <QKeyEvent>

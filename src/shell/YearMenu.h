@@ -4,7 +4,7 @@
 #include "common/Controls.h"
 #include "common/data/DocumentRecord.h"
 #include "shell/data/GuideTexts.h"
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 
 class TDocumentEditor;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The spreadsheet export of the product archive: "Magazzino.xls".
-#include "common/ExportWindow.h"
+#include "archive_windows/ExportWindow.h"
 
 class TfrmExpMagazzino : public TExportWindow
 {

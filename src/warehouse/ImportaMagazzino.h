@@ -5,7 +5,7 @@
 // The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; the imported row is
 // handed to the editor that opened the dialog. A key that names no row of that editor fills no
 // row, though the import with the stock update still lowers the stock.
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "warehouse/data/ProductImport.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // The product card over "Magazzino.pro": a card window with the product's 32 fields, the stock
 // buttons and the stock dialog, the price with VAT and the net price, the stock value, the extra
 // data, the supplier pick and the web search.
-#include "common/CardWindow.h"
+#include "archive_windows/CardWindow.h"
 
 class QPushButton;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the warehouse's list windows share: the product file and the ten criteria of the product
 // search (the search window and the import dialog).
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 #include <QString>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/data/Messages.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "warehouse/ProductWindows.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 // The inventory: every product, or the products of the category typed in the inventory menu,
 // one line each, with the total stock value and the count, built when the window is shown. A
 // list window without picking: find-next, the printed inventory with its total, the guide.
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "warehouse/data/Inventory.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The low-stock list: every product whose stock is at or below its threshold, listed as soon as
 // the window is shown; a double-click hands the product to the product card that opened it.
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 class TfrmSottoscorta : public TListWindow
 {

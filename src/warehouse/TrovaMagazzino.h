@@ -2,7 +2,7 @@
 // The product search: the ten criteria over "Magazzino.pro", the sorted product lines, and the
 // picked product handed to the product card that opened it (caller key "magazzino"; any other
 // key picks nothing and the double-click only closes the window).
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 class TfrmTrovaMagazzino : public TSearchWindow
 {

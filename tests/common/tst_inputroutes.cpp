@@ -4,8 +4,8 @@
 // province box, a digits-only box, a decimal box and a cell of an export grid. Line breaks go
 // first, then the limit, then Windows-1252 for what is typed, then the box's characters; a paste
 // or a commit the box refuses is refused whole. A paste is one undo step of its own.
-#include "common/ExportWindow.h"
-#include "quote_editor/DocumentEditor.h"
+#include "archive_windows/ExportWindow.h"
+#include "documents/DocumentEditor.h"
 #include "registries/ExpClienti.h"
 #include "support/EditorFixture.h"
 #include "support/TextRoutes.h"

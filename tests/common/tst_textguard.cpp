@@ -3,7 +3,7 @@
 // brings in), and a company name pasted with line breaks cannot add sections or keys to the
 // settings file when the editor writes it on closing.
 #include "common/data/Ini.h"
-#include "quote_editor/DocumentEditor.h"
+#include "documents/DocumentEditor.h"
 #include "shell/data/NumberingSettings.h"
 #include "support/EditorFixture.h"
 #include "support/TextRoutes.h"

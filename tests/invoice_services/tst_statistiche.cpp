@@ -5,7 +5,7 @@
 #include "invoice_services/RevenueChart.h"
 #include "invoice_services/Statistiche.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "support/DocumentTestTools.h"
 #include "support/InvoiceFixture.h"
 #include "support/WindowSetFixture.h"

@@ -11,7 +11,7 @@
 #include "invoice_services/RiepTrimestrale.h"
 #include "invoice_services/Statistiche.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/MenuFatture.h"
 #include "support/DocumentTestTools.h"
 #include "support/InvoiceFixture.h"

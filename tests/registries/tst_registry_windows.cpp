@@ -2,9 +2,9 @@
 // from their cards, and the editors' customer link. Cases that hold for both registries run
 // once for each (the kind column), since both are one implementation.
 #include "common/data/CardRecords.h"
-#include "common/ExportWindow.h"
+#include "archive_windows/ExportWindow.h"
 #include "common/data/ListLines.h"
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
 #include "common/data/SpreadsheetExport.h"
 #include "registries/ExpClienti.h"

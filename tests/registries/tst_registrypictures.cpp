@@ -3,8 +3,8 @@
 // saved in the folder named by VELMORA_SCREENSHOT_DIR when it is set
 // (tools/screenshot-registry.sh), otherwise in a temporary folder; either way each must show
 // its lines or cells.
-#include "common/ExportWindow.h"
-#include "common/ListWindow.h"
+#include "archive_windows/ExportWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "support/CardFixture.h"
 #include "support/DocumentRecords.h"
 #include "support/ListWindowTools.h"

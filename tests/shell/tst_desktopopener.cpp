@@ -2,9 +2,9 @@
 // records what it is given and ends well or with a failure. The window goes on while the opener
 // runs; a failure is told with the warning that names the target, a success shows nothing.
 #include "common/Dialogs.h"
-#include "common/ExportWindow.h"
+#include "archive_windows/ExportWindow.h"
 #include "common/data/Messages.h"
-#include "shell/AllegaCartella.h"
+#include "shared_dialogs/AllegaCartella.h"
 #include "support/CardFixture.h"
 #include "support/ListWindowTools.h"
 

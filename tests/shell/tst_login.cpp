@@ -1,5 +1,5 @@
 // The login and the password change, with their messages and their Enter rules.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "common/data/Ini.h"
 #include "shell/Avvio.h"

@@ -1,5 +1,5 @@
 // The main menu, the two year menus and the inventory menu.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
@@ -9,11 +9,11 @@
 #include "registries/Clienti.h"
 #include "registries/Fornitori.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/MenuFatture.h"
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "support/WindowSetFixture.h"

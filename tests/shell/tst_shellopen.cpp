@@ -1,10 +1,10 @@
 // The shell-open routine, the guide window and the links of the about and splash boxes.
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "common/Dialogs.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/Info.h"
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 #include "shell/Splash.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -3,7 +3,7 @@
 // shown (never modal), and the rows of a list found and double-clicked.
 #include "common/Controls.h"
 #include "common/Forms.h"
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 #include <QDialog>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a list window shows its lines whole: every line, its trailing blanks aside, as wide
 // as the list's visible room or narrower, in the list's own font.
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // leaving rules and the Enter ring, the web search address, the PDF, and the search, low-stock
 // list and export opened from the card.
 #include "common/data/Cp1252.h"
-#include "common/ExportWindow.h"
+#include "archive_windows/ExportWindow.h"
 #include "common/FieldTable.h"
 #include "common/data/Messages.h"
 #include "support/CardFixture.h"

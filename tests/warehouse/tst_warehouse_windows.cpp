@@ -1,7 +1,7 @@
 // The warehouse's list windows: the import of a product into a row of either editor (with and
 // without lowering its stock, the refusals and a file failure), the product search, the
 // low-stock list, the inventory opened from the inventory menu and the product export.
-#include "common/CardWindow.h"
+#include "archive_windows/CardWindow.h"
 #include "common/data/ListLines.h"
 #include "common/data/Messages.h"
 #include "common/data/SpreadsheetExport.h"

@@ -1,4 +1,4 @@
-#include "shell/Numerazione.h"
+#include "shared_dialogs/Numerazione.h"
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"

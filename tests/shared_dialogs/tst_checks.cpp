@@ -2,10 +2,10 @@
 // cards and editors open them and driven through the modal hook (the check rules themselves are
 // tested in tst_check_rules).
 #include "support/CheckTexts.h"
-#include "shell/Carta.h"
-#include "shell/CodFisc.h"
-#include "shell/Iban.h"
-#include "shell/PartitaIVA.h"
+#include "shared_dialogs/Carta.h"
+#include "shared_dialogs/CodFisc.h"
+#include "shared_dialogs/Iban.h"
+#include "shared_dialogs/PartitaIVA.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

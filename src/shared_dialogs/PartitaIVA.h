@@ -1,6 +1,6 @@
 #pragma once
 // VAT-number check window: the VAT number typed or handed by the caller, checked on "Controlla".
-#include "shell/CheckWindow.h"
+#include "shared_dialogs/CheckWindow.h"
 #include "shell/data/Checks.h"
 
 class TfrmPartitaIva : public TCheckWindow

@@ -1,7 +1,7 @@
 // The logo dialog and "Logo.bmp".
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
-#include "shell/Logo.h"
+#include "shared_dialogs/Logo.h"
 #include "shell/data/Pictures.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Payment-card check window: the card number typed or handed by the caller, checked on "Controlla".
-#include "shell/CheckWindow.h"
+#include "shared_dialogs/CheckWindow.h"
 #include "shell/data/Checks.h"
 
 class TfrmCarta : public TCheckWindow

@@ -1,4 +1,4 @@
-#include "quote_services/DocumentArchiveWindows.h"
+#include "documents/DocumentArchiveWindows.h"
 
 #include "common/data/Text.h"
 

@@ -2,7 +2,7 @@
 // "Sfoglia..." flows (cancel, a new file, the overwrite question answered Yes or No, a copy that
 // fails, a name the record cannot keep), "Apri", emptying a slot, "Applica e chiudi" and
 // "Annulla", and a caller key that names no card.
-#include "shell/AllegaCartella.h"
+#include "shared_dialogs/AllegaCartella.h"
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Carta.h"
+#include "shared_dialogs/Carta.h"
 
 TfrmCarta::TfrmCarta(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo carta di credito"),

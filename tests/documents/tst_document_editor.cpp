@@ -7,7 +7,7 @@
 #include "common/data/Ini.h"
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
-#include "quote_editor/TransportDialog.h"
+#include "documents/TransportDialog.h"
 #include "shell/Avvio.h"
 #include "shell/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"

@@ -1,4 +1,4 @@
-#include "shell/Iban.h"
+#include "shared_dialogs/Iban.h"
 
 TfrmIban::TfrmIban(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo IBAN"),

@@ -6,9 +6,9 @@
 // shows it with its record number. A kind's window gives only its kind, texts and list or
 // export design.
 #include "common/data/CallerKey.h"
-#include "common/ExportWindow.h"
-#include "common/ListWindow.h"
-#include "quote_editor/DocumentEditor.h"
+#include "archive_windows/ExportWindow.h"
+#include "archive_windows/ListWindow.h"
+#include "documents/DocumentEditor.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "common/CardWindow.h"
+#include "archive_windows/CardWindow.h"
 
 #include "common/CardNotices.h"
 #include "common/Dialogs.h"
@@ -7,8 +7,8 @@
 #include "common/data/Text.h"
 #include "report/data/PdfWriter.h"
 #include "report/ReportOutput.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/AllegaCartella.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/data/Links.h"
 
 #include <QResizeEvent>

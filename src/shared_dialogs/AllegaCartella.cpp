@@ -1,8 +1,8 @@
-#include "shell/AllegaCartella.h"
+#include "shared_dialogs/AllegaCartella.h"
 
 #include "common/Dialogs.h"
 #include "common/data/Text.h"
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 #include "shell/data/Pictures.h"
 
 namespace {

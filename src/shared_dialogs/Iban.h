@@ -1,6 +1,6 @@
 #pragma once
 // IBAN check window: the IBAN typed or handed by the caller, checked on "Controlla".
-#include "shell/CheckWindow.h"
+#include "shared_dialogs/CheckWindow.h"
 #include "shell/data/Checks.h"
 
 class TfrmIban : public TCheckWindow

@@ -1,4 +1,4 @@
-#include "shell/PartitaIVA.h"
+#include "shared_dialogs/PartitaIVA.h"
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo partita IVA"),

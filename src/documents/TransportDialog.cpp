@@ -1,4 +1,4 @@
-#include "quote_editor/TransportDialog.h"
+#include "documents/TransportDialog.h"
 
 #include "common/FormKit.h"
 

@@ -1,7 +1,7 @@
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 
 #include "common/Controls.h"
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 #include "shell/data/Pictures.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Fiscal-code check window: the fiscal code typed or handed by the caller, checked on "Controlla".
-#include "shell/CheckWindow.h"
+#include "shared_dialogs/CheckWindow.h"
 #include "shell/data/Checks.h"
 
 class TfrmCodFisc : public TCheckWindow

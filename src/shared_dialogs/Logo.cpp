@@ -1,4 +1,4 @@
-#include "shell/Logo.h"
+#include "shared_dialogs/Logo.h"
 
 #include "common/Controls.h"
 #include "common/Dialogs.h"

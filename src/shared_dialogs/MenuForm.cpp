@@ -1,4 +1,4 @@
-#include "shell/MenuForm.h"
+#include "shared_dialogs/MenuForm.h"
 
 #include <QLinearGradient>
 #include <QPainter>

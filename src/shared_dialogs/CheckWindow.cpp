@@ -1,4 +1,4 @@
-#include "shell/CheckWindow.h"
+#include "shared_dialogs/CheckWindow.h"
 
 #include "common/FormKit.h"
 #include "common/data/Text.h"

@@ -1,4 +1,4 @@
-#include "quote_services/DocumentOutputForm.h"
+#include "documents/DocumentOutputForm.h"
 
 #include "common/FieldTable.h"
 #include "common/Controls.h"

@@ -1,4 +1,4 @@
-#include "common/ListWindow.h"
+#include "archive_windows/ListWindow.h"
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"

@@ -1,11 +1,11 @@
-#include "common/ExportWindow.h"
+#include "archive_windows/ExportWindow.h"
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/data/ListScan.h"
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
-#include "shell/Guida.h"
+#include "shared_dialogs/Guida.h"
 #include "shell/data/Links.h"
 
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 // The numbering dialogs and the numbering keys of "Numerazione.ini".
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "common/data/Ini.h"
 #include "common/data/Messages.h"
 #include "shell/data/NumberingSettings.h"
-#include "shell/Numerazione.h"
+#include "shared_dialogs/Numerazione.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -1,7 +1,7 @@
-#include "shell/CodFisc.h"
+#include "shared_dialogs/CodFisc.h"
 
 #include "common/data/Text.h"
-#include "shell/PartitaIVA.h"
+#include "shared_dialogs/PartitaIVA.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget *owner)
     : TCheckWindow(owner, QStringLiteral(" Controllo codice fiscale"),

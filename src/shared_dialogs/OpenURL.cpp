@@ -1,4 +1,4 @@
-#include "shell/OpenURL.h"
+#include "shared_dialogs/OpenURL.h"
 
 #include "common/Dialogs.h"
 

@@ -1,8 +1,8 @@
 // The archive windows of both kinds, opened from their editor's buttons: the search, the pending
 // quotes and unpaid invoices, and the spreadsheet export. Each case runs for quotes and for
 // invoices (the kind column), since both kinds are one implementation.
-#include "common/ExportWindow.h"
-#include "common/ListWindow.h"
+#include "archive_windows/ExportWindow.h"
+#include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/SpreadsheetExport.h"
