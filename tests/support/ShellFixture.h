@@ -1,5 +1,6 @@
 #pragma once
-// Helpers of the shell window tests: the file helpers, and a record of the dialogs shown modally.
+// Helpers of the start-up and shared dialog window tests: the file helpers, and a record of the
+// dialogs shown modally.
 #include "support/ShellFiles.h"
 #include "common/Forms.h"
 
