@@ -185,7 +185,7 @@ void TCardWindow::wireInputs()
     for (const CardEdit &e : m_design.edits) {
         QWidget *field = fieldControl(QString::fromLatin1(e.field));
         ring.push_back({field, layout().field(QString::fromLatin1(e.field)).capacity, e.filter, e.whileTyping, e.onKeyRelease,
-                        e.onLeave, e.leaveRule});
+                        e.onLeave, e.leaveRule, e.readsNumber});
         tabOrder << field;
         for (const CardCheck &c : m_design.checks)
             if (qstrcmp(c.afterField, e.field) == 0)

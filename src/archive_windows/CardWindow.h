@@ -50,6 +50,7 @@ struct CardEdit
     TextSteps onLeave = TextSteps::None;
     CardEditKind kind = CardEditKind::Text;
     std::function<QString(const QString &)> leaveRule = {}; // after onLeave (number boxes)
+    NumberReader readsNumber = nullptr;                      // the reader leaveRule reads a number with
 };
 
 // A check box showing a "Sì"/"No" field; in the tab order after the edit of afterField.

@@ -66,11 +66,9 @@ void AdjustWhileTyping(QLineEdit *edit, TextSteps steps)
 
 void TrimAndUpperCaseWhileTyping(QLineEdit *edit) { AdjustWhileTyping(edit, TextSteps::TrimUpperCase); }
 
-int TEdit::roomLeft(int replaced) const
+InsertionSite TEdit::siteAt(const QString &current, int at, int replaced) const
 {
-    if (m_maxLength <= 0)
-        return -1;
-    return std::max(0, m_maxLength - (int(text().size()) - replaced));
+    return {m_filter, m_readsNumber, m_maxLength, current, at, replaced};
 }
 
 void TEdit::closeUndoStep()
@@ -85,11 +83,12 @@ void TEdit::closeUndoStep()
     setCursorPosition(at);
 }
 
-void TEdit::insertFromUser(const QString &text, TextRoute route)
+void TEdit::insertFromUser(const QString &brought, TextRoute route)
 {
     if (isReadOnly())
         return;
-    const std::optional<QString> t = GuardedInsertion(m_filter, text, roomLeft(int(selectedText().size())), route);
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const std::optional<QString> t = GuardedInsertion(siteAt(text(), at, selectionLength()), brought, route);
     if (!t) {
         if (route == TextRoute::Brought)
             QApplication::beep();
@@ -123,14 +122,23 @@ void TEdit::keyPressEvent(QKeyEvent *e)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *e)
 {
-    // Dead keys and compose sequences arrive here as a commit: typed text, under the same rule.
+    // Dead keys and compose sequences arrive here as a commit, under the same rule.
     const QString commit = e->commitString();
     if (isReadOnly() || commit.isEmpty()) {
         QLineEdit::inputMethodEvent(e);
         return;
     }
-    const std::optional<QString> t =
-        GuardedInsertion(m_filter, commit, roomLeft(int(selectedText().size()) + e->replacementLength()), TextRoute::Typed);
+    // The edit first takes out its selection, then replaces the characters the commit names
+    // around the cursor with it.
+    QString current = text();
+    int cursor = cursorPosition();
+    if (hasSelectedText()) {
+        cursor = selectionStart();
+        current.remove(cursor, selectionLength());
+    }
+    const int at = std::clamp(cursor + e->replacementStart(), 0, int(current.size()));
+    const int replaced = std::clamp(e->replacementLength(), 0, int(current.size()) - at);
+    const std::optional<QString> t = GuardedInsertion(siteAt(current, at, replaced), commit, TextRoute::Committed);
     if (t && *t == commit) {
         QLineEdit::inputMethodEvent(e);
         return;
@@ -188,8 +196,9 @@ void TEdit::dropEvent(QDropEvent *e)
         QLineEdit::dropEvent(e);
         return;
     }
-    // A drop replaces no selection.
-    const std::optional<QString> t = GuardedInsertion(m_filter, e->mimeData()->text(), roomLeft(0), TextRoute::Brought);
+    // A drop replaces no selection: it goes in where it falls.
+    const int at = cursorPositionAt(e->position().toPoint());
+    const std::optional<QString> t = GuardedInsertion(siteAt(text(), at, 0), e->mimeData()->text(), TextRoute::Brought);
     if (!t || t->isEmpty()) {
         if (!t)
             QApplication::beep();

@@ -26,14 +26,15 @@ QString NormalMenuFontStyle();
 // A single-line edit whose length limit binds only what the user types or pastes: text the
 // program sets stays whole. Every way the user brings text in (typing, a key held with Ctrl+Alt,
 // an input method's commit, Ctrl+V, "Incolla" of the context menu, the middle button, a drop)
-// goes through one guard, GuardedInsertion with the edit's character filter: line breaks are
-// dropped, the text is cut to the room the limit leaves, a typed text Windows-1252 cannot hold is
-// refused (pasted text is checked when the record is stored), and a number field refuses a paste
-// or a commit holding a character it would refuse from a key, whole, with a beep. A paste is one
-// undo step of its own. Line breaks never stay in the text, whoever sets it. Handlers: OnEnter
-// (focus in), OnExit (the focus moving elsewhere in the window, FocusLeavesWithinWindow),
-// OnKeyDown (a key press; return true to swallow it, like a key whose code and character were
-// cleared).
+// goes through one guard, GuardedInsertion with the edit's character filter, number reader, limit
+// and text: control characters are dropped (a Tab becomes a blank); a number box takes a brought
+// or committed text only whole, when the box's whole text then reads as a number and fits, and a
+// digits-only box only whole digits that fit; into a text box it is cut to the room the limit
+// leaves; a typed text Windows-1252 cannot hold is refused (pasted text is checked when the
+// record is stored). A brought text refused beeps. A paste is one undo step of its own. Line
+// breaks never stay in the text, whoever sets it. Handlers: OnEnter (focus in), OnExit (the focus
+// moving elsewhere in the window, FocusLeavesWithinWindow), OnKeyDown (a key press; return true
+// to swallow it, like a key whose code and character were cleared).
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -44,6 +45,10 @@ public:
     // The characters the edit takes (the key filter its Enter chain judges keys by).
     void setCharacterFilter(KeyFilter filter) { m_filter = filter; }
     KeyFilter characterFilter() const { return m_filter; }
+    // A number box: how its leaving rule reads the number (nullptr: not a number box). What the
+    // user brings in is taken only when the box's text then reads as a number.
+    void setNumberReader(NumberReader reader) { m_readsNumber = reader; }
+    NumberReader numberReader() const { return m_readsNumber; }
     // The edit's context menu, whose paste ("edit-paste") goes through the guard; the caller owns it.
     QMenu *makeContextMenu();
 
@@ -62,8 +67,8 @@ protected:
     // Text the user brings in, at the cursor in place of the selection, through the guard; a
     // brought text refused beeps.
     void insertFromUser(const QString &text, TextRoute route);
-    // The characters the typing limit leaves room for once `replaced` characters go (-1: no limit).
-    int roomLeft(int replaced) const;
+    // Where a text goes in, for the guard: the edit's text, `replaced` characters from `at` replaced.
+    InsertionSite siteAt(const QString &text, int at, int replaced) const;
 
 private:
     // Ends the undo step the edit is in, so that what comes next is undone on its own.
@@ -71,6 +76,7 @@ private:
 
     int m_maxLength = 0; // 0: no limit
     KeyFilter m_filter = KeyFilter::Any;
+    NumberReader m_readsNumber = nullptr;
 };
 
 // A push button that Enter and the keypad's Enter press as the space bar does, and that draws a

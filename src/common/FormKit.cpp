@@ -311,8 +311,11 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const FieldInput &input = ring[i];
         links.push_back({input.field, ring[(i + 1) % ring.size()].field, input.filter});
-        if (auto *t = qobject_cast<TEdit *>(input.field); t && input.maxLength > 0)
-            t->setUserMaxLength(input.maxLength);
+        if (auto *t = qobject_cast<TEdit *>(input.field)) {
+            if (input.maxLength > 0)
+                t->setUserMaxLength(input.maxLength);
+            t->setNumberReader(input.readsNumber);
+        }
         QLineEdit *edit = TextEditOf(input.field);
         if (!edit)
             continue;
@@ -321,6 +324,12 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
             input.field->installEventFilter(new FieldStepsFilter(input.field, edit, input));
     }
     WireEnterKeyChain(links, reason);
+}
+
+void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader)
+{
+    box->OnExit = [box, leaveRule] { box->setText(leaveRule(box->text())); };
+    box->setNumberReader(reader);
 }
 
 void CutOnKeyRelease(QLineEdit *edit, int length, std::function<void()> onCut)

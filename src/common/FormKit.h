@@ -5,6 +5,7 @@
 // fields, the cut on key release, and the status hints wired from tables.
 #include "common/Controls.h"
 #include "common/data/KeyFilter.h"
+#include "common/data/Numbers.h"
 #include "common/data/Text.h"
 
 #include <QComboBox>
@@ -105,12 +106,21 @@ struct FieldInput
     TextSteps onLeave = TextSteps::None;      // when the focus leaves the field
     // Then, on leaving, the text becomes leaveRule(text) (a number's normalisation).
     std::function<QString(const QString &)> leaveRule = {};
+    // A number box: how its leaving rule reads the text (ReadsAsNumberOrBlank), by which the box
+    // also judges what the user brings in whole (TEdit::setNumberReader).
+    NumberReader readsNumber = nullptr;
 };
 // The field input controller: the fields form one Enter ring in the table's order (Enter in the
 // last goes back to the first), and each gets its typing limit, key filter and text steps. The
 // steps of typing and of key releases run on what the user does only; the leaving steps run
 // whenever the focus leaves, on whatever text the field holds.
 void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason = Qt::TabFocusReason);
+
+// A number box outside an input table: on leaving (OnExit) its text becomes leaveRule(text), and
+// what the user brings in is taken only when reader, which tells what leaveRule reads from what
+// it would turn into its default (ReadsAsNumberOrBlank for every number rule of the program),
+// takes the box's text as it would then be.
+void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader = ReadsAsNumberOrBlank);
 
 // ---- Status hints
 

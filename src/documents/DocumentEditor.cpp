@@ -420,8 +420,7 @@ void TDocumentEditor::wireHeaderFields()
     connect(txtPercIva, &QLineEdit::textEdited, this, [this] { clearTotalLabels(); });
     for (TEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban})
         TrimAndUpperCaseWhileTyping(e);
-    TEdit *percIva = txtPercIva;
-    percIva->OnExit = [percIva] { percIva->setText(NormalizeNumberText(percIva->text())); };
+    SetNumberLeavingRule(txtPercIva, NormalizeNumberText);
 }
 
 void TDocumentEditor::wireRowFields(int row)
@@ -439,13 +438,12 @@ void TDocumentEditor::wireRowFields(int row)
     // a key that changes no text (Tab, the arrows, Enter, Ctrl+C) leaves them as they are.
     for (TEdit *edit : {txtQuant[k], txtPrezzo[k], txtPercSconto[k]})
         connect(edit, &QLineEdit::textEdited, this, [this, row] { clearRowAmount(row); });
-    // Exit rules of the number fields.
+    // Exit rules of the number fields, which also judge what is pasted into them.
     for (TEdit *edit : {txtQuant[k], txtPercSconto[k]})
-        edit->OnExit = [edit] { edit->setText(NormalizeNumberText(edit->text())); };
-    TEdit *price = txtPrezzo[k];
-    price->OnExit = [price] { price->setText(PriceExitText(price->text())); };
+        SetNumberLeavingRule(edit, NormalizeNumberText);
+    SetNumberLeavingRule(txtPrezzo[k], PriceExitText);
     if (row == 2)
-        cutRowBoxOnKeyRelease(row, price, 10); // txtPrezzo02 alone cuts a text longer than its field
+        cutRowBoxOnKeyRelease(row, txtPrezzo[k], 10); // txtPrezzo02 alone cuts a text longer than its field
 }
 
 void TDocumentEditor::installHints()

@@ -33,8 +33,7 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, DocumentKind kind, const QStr
     btnApplica = MakeButton(this, "btnApplica", 290, y, 130, 36, QStringLiteral("Applica e chiudi"));
 
     // Exit rule: the start number as the numbering dialogs leave it.
-    TEdit *inizio = txtInizio;
-    txtInizio->OnExit = [inizio] { inizio->setText(NormalizeStartText(inizio->text())); };
+    SetNumberLeavingRule(txtInizio, NormalizeStartText);
     // Enter moves to the button without pressing it.
     WireEnterKeyChain({{txtInizio, btnApplica, KeyFilter::Digits}}, Qt::OtherFocusReason);
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });

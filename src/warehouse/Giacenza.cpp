@@ -58,7 +58,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TDialogForm(owner, QStringLiteral("
     auto *bound = new StockBoxBound(this);
     for (TEdit *box : {txtGiacenza, txtAggiunta}) {
         box->installEventFilter(bound);
-        box->OnExit = [box] { box->setText(NormalizeIntegerText(box->text())); };
+        SetNumberLeavingRule(box, NormalizeIntegerText);
     }
 
     connect(btnTotale, &QPushButton::clicked, this, [this] { btnTotaleClick(); });

@@ -62,8 +62,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     btnStampa->move(731, 630);
 
     WireEnterKeyChain({{txtQuant, btnAggiorna, KeyFilter::DecimalComma}});
-    TEdit *quantity = txtQuant;
-    quantity->OnExit = [quantity] { quantity->setText(ImportQuantityExitText(quantity->text())); };
+    SetNumberLeavingRule(txtQuant, ImportQuantityExitText);
 
     setTabOrder(lstRecords, txtQuant);
     setTabOrder(txtQuant, btnAggiorna);

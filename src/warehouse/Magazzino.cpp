@@ -52,11 +52,11 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
     };
     const auto Whole = [](const char *field, const char *caption, int section, int row, int x, int width) {
         return CardEdit{field, QString::fromUtf8(caption), section, row, x, width, Digits, None, None, None,
-                        CardEditKind::Text, NormalizeIntegerText};
+                        CardEditKind::Text, NormalizeIntegerText, ReadsAsNumberOrBlank};
     };
     const auto Amount = [](const char *field, const char *caption, int section, int row, int x, int width) {
         return CardEdit{field, QString::fromUtf8(caption), section, row, x, width, Comma, None, None, None,
-                        CardEditKind::Text, AmountOnLeave};
+                        CardEditKind::Text, AmountOnLeave, ReadsAsNumberOrBlank};
     };
     // In the order of the Enter ring: field, caption, section, row, x, width (and the number
     // boxes' key filters and leaving rules).

@@ -1,9 +1,11 @@
 // One rule for every way text comes into an edit: typed keys, keys held with Ctrl+Alt (AltGr on
 // some systems), Ctrl+V, the context menu's "Incolla", a drop and an input method's commit (dead
 // keys and compose sequences), into every kind of edit: a text edit with a typing limit, a
-// province box, a digits-only box, a decimal box and a cell of an export grid. Line breaks go
-// first, then the limit, then Windows-1252 for what is typed, then the box's characters; a paste
-// or a commit the box refuses is refused whole. A paste is one undo step of its own.
+// province box, a digits-only box, a number box and a cell of an export grid. Control characters
+// go first (a Tab becomes a blank); a text box then cuts to its limit and refuses a typed text
+// outside Windows-1252; a number box judges a paste or a commit on its whole text after it,
+// taken whole when it fits and reads as a number, never cut; a digits-only box takes whole digits
+// that fit. Keys stay judged one by one. A paste is one undo step of its own.
 #include "archive_windows/ExportWindow.h"
 #include "documents/DocumentEditor.h"
 #include "registries/ExpClienti.h"
@@ -81,31 +83,14 @@ void TypeKeys(QWidget *target, const QString &text, Qt::KeyboardModifiers modifi
     }
 }
 
-// An input method's commit, as a dead key followed by a letter ends.
-void Commit(QWidget *target, const QString &text)
-{
-    QInputMethodEvent commit(QString(), {});
-    commit.setCommitString(text);
-    QCoreApplication::sendEvent(target, &commit);
-}
-
 void Bring(const QString &route, const Box &box, const QString &text)
 {
-    if (route == QLatin1String("typing")) {
+    if (route == QLatin1String("typing"))
         TypeKeys(box.focus, text, Qt::NoModifier);
-    } else if (route == QLatin1String("Ctrl+Alt keys")) {
+    else if (route == QLatin1String("Ctrl+Alt keys"))
         TypeKeys(box.focus, text, Qt::ControlModifier | Qt::AltModifier);
-    } else if (route == QLatin1String("commit")) {
-        Commit(box.focus, text);
-    } else if (route == QLatin1String("drop")) {
-        DropText(box.edit, text);
-    } else {
-        QApplication::clipboard()->setText(text);
-        if (route == QLatin1String("Ctrl+V"))
-            QTest::keyClick(box.focus, Qt::Key_V, Qt::ControlModifier);
-        else
-            PasteFromMenu(box.edit);
-    }
+    else
+        BringText(route, box.focus, box.edit, text);
 }
 
 const char *const Routes[] = {"typing", "Ctrl+Alt keys", "Ctrl+V", "menu", "drop", "commit"};
@@ -152,20 +137,36 @@ private slots:
              "<unchanged>"},
             {"digits: a dead-key letter", "txtIvaCliente", "9", "1\u00E8\u0105", "91", "<unchanged>", "<unchanged>"},
             {"digits: line breaks around", "txtIvaCliente", "", "\r\n0012\r\n", "0012", "0012", "0012"},
-            // txtPrezzo01: digits and the decimal comma.
+            // txtPrezzo01: digits and the decimal comma typed; ten characters; a number on leaving.
             {"decimal: a price", "txtPrezzo01", "", "12,50", "12,50", "12,50", "12,50"},
             {"decimal: the point", "txtPrezzo01", "", "12.50", "1250", "<unchanged>", "<unchanged>"},
             {"decimal: thousands", "txtPrezzo01", "", "1.234,50", "1234,50", "<unchanged>", "<unchanged>"},
             {"decimal: a currency", "txtPrezzo01", "", "12,50 EUR", "12,50", "<unchanged>", "<unchanged>"},
+            {"price: eleven digits", "txtPrezzo01", "", "12345678901", "1234567890", "<unchanged>", "<unchanged>"},
+            {"price: a currency with room for the number only", "txtPrezzo01", "12345", "12,50 EUR", "1234512,50",
+             "<unchanged>", "<unchanged>"},
+            {"price: blanks and an exponent", "txtPrezzo01", "", " 1e3 ", "13", " 1e3 ", " 1e3 "},
+            // txtQuant01: the same, six characters.
+            {"quantity: a point with one place left", "txtQuant01", "12345", "9.5", "123459", "<unchanged>",
+             "<unchanged>"},
+            {"quantity: decimals longer than the box", "txtQuant01", "", "1250,75", "1250,7", "<unchanged>", "<unchanged>"},
+            {"quantity: a million", "txtQuant01", "", "1000000", "100000", "<unchanged>", "<unchanged>"},
+            {"quantity: leading zeros", "txtQuant01", "", "0012", "0012", "0012", "0012"},
+            {"quantity: a sign", "txtQuant01", "", "-0,4", "0,4", "-0,4", "-0,4"},
             // A cell of the customer export grid: any character, one line.
             {"grid cell: a copied address", "grid cell", "", "MILANO\r\nFINE", "MILANOFINE", "MILANOFINE", "MILANOFINE"},
+            // Control characters (\u2400 stands for a NUL): a Tab brought in becomes a blank, the others go.
+            {"text edit: a Tab, a NUL, a vertical tab, a form feed", "txtCapCliente", "", "A\tB\u2400C\vD\fE", "ABCDE",
+             "A BCDE", "A BCDE"},
+            {"grid cell: a Tab and a NUL", "grid cell", "", "X\tY\u2400Z", "XYZ", "X YZ", "X YZ"},
+            {"digits: a Tab inside", "txtIvaCliente", "", "12\t34", "1234", "<unchanged>", "<unchanged>"},
         };
+        const auto text = [](const char *s) { return QString::fromUtf8(s).replace(QChar(0x2400), QChar(0)); };
         for (const Case &c : cases)
             for (const char *route : Routes)
                 QTest::addRow("%s, %s", c.name, route)
-                    << QString::fromLatin1(route) << QString::fromLatin1(c.box) << QString::fromUtf8(c.before)
-                    << QString::fromUtf8(c.brought) << QString::fromUtf8(c.byKeys) << QString::fromUtf8(c.pasted)
-                    << QString::fromUtf8(c.committed);
+                    << QString::fromLatin1(route) << QString::fromLatin1(c.box) << text(c.before) << text(c.brought)
+                    << text(c.byKeys) << text(c.pasted) << text(c.committed);
     }
     void routes()
     {

@@ -1,7 +1,9 @@
 // Every digits-only and decimal box of every window: Tab and Shift+Tab follow the tab order, the
 // editing shortcuts work, a pasted number goes in, a letter typed is still refused, and a paste
-// or an input method's commit holding a character the box refuses is refused whole. Each
-// window is made once for the whole program; the rows only name a window and a box.
+// or an input method's commit holding a character the box refuses is refused whole. A number
+// box judges what is brought in on its whole text: taken whole when it fits and its leaving rule
+// reads it as a number, then normalised on leaving; refused otherwise, never cut. Each window
+// is made once for the whole program; the rows only name a window and a box.
 #include "common/Forms.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/ImportaPrev.h"
@@ -18,6 +20,7 @@
 #include "warehouse/Giacenza.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Magazzino.h"
+#include "support/TextRoutes.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -228,6 +231,86 @@ private slots:
         QCoreApplication::sendEvent(box, &commit);
         QCOMPARE(box->text(), QStringLiteral("45"));
         box->clearFocus();
+    }
+
+    // A text brought into a box by each route at once, the box holding "before" with the cursor
+    // at its end: the box then shows "shown" ("<unchanged>": refused, the box as it was), and
+    // "left" once Tab has taken the focus on and the leaving rule has run.
+    void broughtText_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("left");
+        const struct
+        {
+            const char *window, *box, *before, *brought, *shown, *left;
+        } cases[] = {
+            // The product card: what its leaving rule reads goes in as it is and is normalised on leaving.
+            {"product card", "txtCosto", "", " 7,1 ", " 7,1 ", "7,10"},
+            {"product card", "txtCosto", "", "1e3", "1e3", "1000,00"},
+            {"product card", "txtGiacenza", "", "1e2", "1e2", "100"},
+            {"product card", "txtGiacenza", "", "-0,4", "-0,4", "0"},
+            {"product card", "txtCosto", "5", "12.50", "<unchanged>", "5,00"},
+            {"product card", "txtCosto", "5", "1.234,50", "<unchanged>", "5,00"},
+            {"product card", "txtPrezzo", "5", "12,50 EUR", "<unchanged>", "5,00"},
+            {"product card", "txtPercIva", "", "22", "22", "22"},
+            // The rows of the document editors: a number too long for its box is never cut.
+            {"quote editor", "txtQuant01", "12345", "9.5", "<unchanged>", "12345"},
+            {"quote editor", "txtQuant01", "", "1250,75", "<unchanged>", ""},
+            {"quote editor", "txtQuant01", "", "1000000", "<unchanged>", ""},
+            {"quote editor", "txtQuant01", "", "0012", "0012", "12"},
+            {"quote editor", "txtPrezzo01", "", "12345678901", "<unchanged>", ""},
+            {"quote editor", "txtPrezzo01", "", "12,50", "12,50", "12,50"},
+            {"quote editor", "txtPrezzo01", "12345", "12,50 EUR", "<unchanged>", "12345,00"},
+            {"quote editor", "txtPercSconto01", "", " 10 ", " 10 ", "10"},
+            {"invoice editor", "txtPercIva", "", "2,2e1", "2,2e1", "22"},
+            {"invoice editor", "txtQuant05", "1", ",5", "1,5", "1,5"},
+            // The dialogs' number boxes.
+            {"stock dialog", "txtGiacenza", "", "-0,4", "-0,4", "0"},
+            {"stock dialog", "txtAggiunta", "", " 7 ", " 7 ", "7"},
+            {"quote numbering", "txtInizio", "", "1e3", "1e3", "1000"},
+            {"quote numbering", "txtInizio", "", "123456", "<unchanged>", "1"},
+            {"import dialog", "txtQuant", "", "2,50", "2,50", "2,5"},
+            // Codes of digits: whole digits that fit, or nothing.
+            {"customer card", "txtCapRes", "", "ab12", "<unchanged>", ""},
+            {"customer card", "txtCapRes", "", "20100", "20100", "20100"},
+            {"customer card", "txtPartitaIva", "", "123456789012", "<unchanged>", ""},
+        };
+        for (const auto &c : cases)
+            for (const char *route : BroughtRoutes)
+                QTest::addRow("%s %s: \"%s\" into \"%s\", %s", c.window, c.box, c.brought, c.before, route)
+                    << QString::fromLatin1(route) << QString::fromLatin1(c.window) << QString::fromLatin1(c.box)
+                    << QString::fromLatin1(c.before) << QString::fromLatin1(c.brought) << QString::fromLatin1(c.shown)
+                    << QString::fromLatin1(c.left);
+    }
+    void broughtText()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, windowName);
+        QFETCH(QString, boxName);
+        QFETCH(QString, before);
+        QFETCH(QString, brought);
+        QFETCH(QString, shown);
+        QFETCH(QString, left);
+        QWidget *w = window(windowName);
+        QVERIFY2(w, "the window does not become active");
+        auto *box = w->findChild<TEdit *>(boxName);
+        QVERIFY(box);
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        box->setText(before);
+        box->end(false);
+
+        BringText(route, box, box, brought);
+        QCOMPARE(box->text(), shown == QLatin1String("<unchanged>") ? before : shown);
+
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->text(), left);
     }
 };
 

@@ -43,8 +43,9 @@ class TestTextGuard : public QObject
 {
     Q_OBJECT
 private slots:
-    // Each way in, a text with line breaks and one longer than the room left: the breaks go, and
-    // the text is cut to the typing limit (txtDitta holds 50).
+    // Each way in, a text with line breaks or control characters and one longer than the room
+    // left: the breaks go, a Tab becomes a blank, the other control characters go, and the text
+    // is cut to the typing limit (txtDitta holds 50).
     void waysIn_data()
     {
         QTest::addColumn<QString>("way");
@@ -60,6 +61,9 @@ private slots:
             QTest::addRow("%s: breaks counted out of the limit", way)
                 << way << QString(40, QLatin1Char('a')) << QStringLiteral("\r\n0123456789\r\nXYZ")
                 << QString(40, QLatin1Char('a')) + QStringLiteral("0123456789");
+            QTest::addRow("%s: a Tab, a NUL, a vertical tab, a form feed", way)
+                << way << QStringLiteral("ACME") << QStringLiteral("\tS") + QChar(0) + QStringLiteral("r\vl\f")
+                << QStringLiteral("ACME Srl");
         }
     }
     void waysIn()
@@ -143,6 +147,32 @@ private slots:
         QCOMPARE(ReadProfileString(f.settings, QuoteNumberingSection, StartKey), QStringLiteral("5"));
         QCOMPARE(ReadProfileString(f.settings, CompanySection, CompanyKeys().first()), InjectionOnOneLine);
         QCOMPARE(f.dialogs.calls.size(), 0);
+    }
+
+    // Control characters pasted into a company field never reach the settings file: the text
+    // written on closing holds a blank for the Tab and nothing for the others.
+    void controlCharactersNotWritten()
+    {
+        EditorFixture f(DocumentKind::Quote);
+        QVERIFY(f.ok);
+        f.editor->FormShow();
+        const QString pasted = QStringLiteral("ACME") + QChar(0) + QStringLiteral("\tSrl\v\f") + QChar(0x7F);
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        f.editor->txtLibero02->setFocus();
+        f.editor->txtLibero02->selectAll();
+        PasteFromMenu(f.editor->txtLibero02);
+        QCOMPARE(f.editor->txtLibero02->text(), QStringLiteral("ACME Srl"));
+        f.editor->FormClose();
+        QVERIFY(!f.editor->isVisible());
+        QFile file(f.settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("=ACME Srl\r\n"));
+        QVERIFY(std::none_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return (u < 0x20 && u != '\r' && u != '\n') || u == 0x7F;
+        }));
     }
 
     // A company text the settings file cannot hold: closing is refused with the message naming

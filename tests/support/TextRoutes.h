@@ -1,9 +1,12 @@
 #pragma once
-// Ways the user brings text into an edit other than by typing, as the tests drive them: the
-// context menu's paste and a drop from another program.
+// Ways the user brings text into an edit other than by typing, as the tests drive them: Ctrl+V,
+// the context menu's paste, a drop from another program and an input method's commit.
 #include "common/Controls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
@@ -37,4 +40,32 @@ inline bool DropText(QLineEdit *edit, const QString &text)
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &drop);
     return drop.isAccepted();
+}
+
+// An input method's commit, as a dead key followed by a letter ends.
+inline void CommitText(QWidget *target, const QString &text)
+{
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(target, &commit);
+}
+
+// The routes a text is brought in by at once, as BringText names them.
+inline const char *const BroughtRoutes[] = {"Ctrl+V", "menu", "drop", "commit"};
+
+// Brings text in by a route of BroughtRoutes: focus is the control that has the focus (a combo
+// box or the edit), edit the edit its text is in.
+inline void BringText(const QString &route, QWidget *focus, TEdit *edit, const QString &text)
+{
+    if (route == QLatin1String("commit")) {
+        CommitText(focus, text);
+    } else if (route == QLatin1String("drop")) {
+        DropText(edit, text);
+    } else {
+        QApplication::clipboard()->setText(text);
+        if (route == QLatin1String("Ctrl+V"))
+            QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        else
+            PasteFromMenu(edit);
+    }
 }

@@ -87,9 +87,23 @@ bool TextPassesFilter(KeyFilter filter, const QString &text)
     return true;
 }
 
-std::optional<QString> GuardedInsertion(KeyFilter filter, const QString &text, int room, TextRoute route)
+std::optional<QString> GuardedInsertion(const InsertionSite &site, const QString &text, TextRoute route)
 {
-    QString t = WithoutLineBreaks(text);
+    QString t = WithoutControlCharacters(text);
+    const int room = site.maxLength > 0 ? std::max(0, site.maxLength - (int(site.text.size()) - site.replaced)) : -1;
+    const bool digitsBox = site.filter == KeyFilter::Digits || site.filter == KeyFilter::DecimalComma;
+    if (route != TextRoute::Typed && (site.readsNumber || digitsBox)) {
+        // A number or a code goes in whole or not at all: a part of it would be another one.
+        if (t.isEmpty())
+            return t;
+        if (room >= 0 && t.size() > room)
+            return std::nullopt;
+        if (site.readsNumber) {
+            const QString whole = site.text.left(site.at) + t + site.text.mid(site.at + site.replaced);
+            return site.readsNumber(whole) ? std::optional<QString>(t) : std::nullopt;
+        }
+        return TextPassesFilter(site.filter, t) ? std::optional<QString>(t) : std::nullopt;
+    }
     if (room >= 0 && t.size() > room) {
         t.truncate(room);
         if (!t.isEmpty() && t.back().isHighSurrogate())
@@ -97,12 +111,9 @@ std::optional<QString> GuardedInsertion(KeyFilter filter, const QString &text, i
     }
     if (t.isEmpty())
         return t;
-    if (route == TextRoute::Typed && !IsCp1252(t))
-        return std::nullopt;
-    // A brought text is held to the rule of the number fields only: the character sets bind
-    // what is typed.
-    const bool judged = route == TextRoute::Typed || filter == KeyFilter::Digits || filter == KeyFilter::DecimalComma;
-    if (judged && !TextPassesFilter(filter, t))
+    // The code page and the character sets bind what is typed; a brought text is held to them
+    // when it is stored.
+    if (route != TextRoute::Brought && (!IsCp1252(t) || !TextPassesFilter(site.filter, t)))
         return std::nullopt;
     return t;
 }

@@ -38,16 +38,43 @@ bool IsShortcutModifiers(Qt::KeyboardModifiers modifiers);
 // DecimalComma digits and the comma, SetA and SetB none of their set, Any every character.
 bool TextPassesFilter(KeyFilter filter, const QString &text);
 
-// How a text comes into a field: typed (a key, an input method's commit: dead keys and compose
-// sequences arrive so) or brought in whole (Ctrl+V, the context menu's paste, the middle button,
-// a drop).
-enum class TextRoute { Typed, Brought };
+// How a text comes into a field: typed (a key), committed by an input method (dead keys and
+// compose sequences arrive so) or brought in whole (Ctrl+V, the context menu's paste, the middle
+// button, a drop).
+enum class TextRoute { Typed, Committed, Brought };
 
-// The one rule for text the user puts into a field, in this order: line breaks are dropped; the
-// text is cut to the room the typing limit leaves (room < 0: no limit); a typed text that
-// Windows-1252 cannot hold is refused (a brought one goes in and is refused when the record is
-// stored); then a typed text with a character the field's filter refuses is refused whole, and so
-// is a brought one in a digits-only or decimal field ("12,50" and "0012" go in, "12.50" and
-// "12,50 EUR" do not). The result is the text that goes in (empty: nothing to put in, no room
-// left), or nullopt when the field refuses it.
-std::optional<QString> GuardedInsertion(KeyFilter filter, const QString &text, int room, TextRoute route);
+// How a number box reads its text: true when its leaving rule reads the text as a number (or as
+// the empty box), false when the rule would turn it into its default. Every number rule of the
+// program reads so: ReadsAsNumberOrBlank in common/data/Numbers.
+using NumberReader = bool (*)(const QString &text);
+
+// The field a text goes into and where: its key filter, its number reader (number boxes only),
+// its typing limit (0: none), its text, and the place of the insertion in it: at `at`, in place
+// of the `replaced` characters that follow (the selection).
+struct InsertionSite
+{
+    KeyFilter filter = KeyFilter::Any;
+    NumberReader readsNumber = nullptr;
+    int maxLength = 0;
+    QString text;
+    int at = 0;
+    int replaced = 0;
+};
+
+// The one rule for text the user puts into a field. First the text loses its control characters
+// (line breaks removed, a Tab made a blank, every other one removed). Then:
+// - a committed or brought text in a number box (one with a number reader) is judged whole, on
+//   the field's text as it would be after the insertion: taken when it fits the typing limit
+//   whole and the box's reader reads that text (" 7,1 ", "1e3", "-0,4", "0012", blanks only),
+//   refused otherwise ("12.50", "1.234,50", "12,50 EUR", a number too long for the room): a
+//   number is never cut to fit;
+// - a committed or brought text in a digits-only or decimal field with no number reader (a
+//   postal code, a VAT number) is taken whole when every character is one its keys may type and
+//   it fits, refused otherwise;
+// - any other text is cut to the room the typing limit leaves; a typed or committed text that
+//   Windows-1252 cannot hold, or with a character the field's filter refuses, is refused (a
+//   brought one goes in: the character sets bind what is typed, and a text Windows-1252 cannot
+//   hold is refused when the record is stored).
+// The result is the text that goes in (empty: nothing to put in, no room left), or nullopt when
+// the field refuses it.
+std::optional<QString> GuardedInsertion(const InsertionSite &site, const QString &text, TextRoute route);

@@ -166,6 +166,12 @@ bool TryStrToExtended(QLatin1String bytes, long double &out) { return ParseExten
 bool TryStrToFloat(QStringView s, double &out) { return ParseDouble(s.utf16(), s.size(), out); }
 bool TryStrToFloat(QLatin1String bytes, double &out) { return ParseDouble(Bytes(bytes), bytes.size(), out); }
 
+bool ReadsAsNumberOrBlank(const QString &text)
+{
+    double v = 0;
+    return Trim(text).isEmpty() || TryStrToFloat(text, v);
+}
+
 namespace {
 
 // Significant digits (no leading zero) and the decimal exponent of the first one, as

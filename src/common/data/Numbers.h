@@ -24,6 +24,11 @@ bool TryStrToFloat(QStringView s, double &out);
 // The same over the bytes of a stored field (only ASCII characters can belong to a number).
 bool TryStrToFloat(QLatin1String bytes, double &out);
 inline bool TryStrToFloat(const QString &s, double &out) { return TryStrToFloat(QStringView(s), out); }
+// How the leaving rule of every number box (quantities, prices, discounts, rates, stock, cost,
+// the numbering start) reads its text: true for a number as TryStrToFloat reads it, and for a
+// text of blanks only (the empty box, which each rule keeps or gives its default); false for
+// anything else, which a rule would silently turn into its default.
+bool ReadsAsNumberOrBlank(const QString &text);
 // Text to number as TryStrToFloat reads it, kept at 80-bit extended precision (prices,
 // quantities and rates stay extended until they are multiplied): it fails only beyond the
 // extended range.

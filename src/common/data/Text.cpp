@@ -182,3 +182,17 @@ QString WithoutLineBreaks(const QString &s)
 }
 
 bool HasLineBreak(const QString &s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }
+
+QString WithoutControlCharacters(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == u'\t')
+            out += QLatin1Char(' ');
+        else if (u >= 0x20 && u != 0x7F)
+            out += c;
+    }
+    return out;
+}

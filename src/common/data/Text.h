@@ -20,6 +20,9 @@ QString Trim(const QString &s);
 QString WithoutLineBreaks(const QString &s);
 // True when the text holds a carriage return or a line feed.
 bool HasLineBreak(const QString &s);
+// What an edit takes of a text the user brings in: line breaks removed, a Tab made a blank, and
+// every other control character (U+0000 to U+001F, U+007F) removed.
+QString WithoutControlCharacters(const QString &s);
 // ASCII-only case changes: accented letters keep their case.
 QString UpperCase(const QString &s);
 QString LowerCase(const QString &s);

@@ -2,6 +2,7 @@
 // character sets, digits, the decimal comma), the one rule for text brought in at once, and the
 // text steps.
 #include "common/data/KeyFilter.h"
+#include "common/data/Numbers.h"
 #include "common/data/Text.h"
 
 #include <QTest>
@@ -79,64 +80,128 @@ private slots:
         QCOMPARE(KeyPassesFilter(filter, key, text), passes);
     }
 
-    // A text put into a field at once, typed (an input method's commit) or brought (a paste, a
-    // drop): line breaks first, then the room, then Windows-1252 for typed text, then the field's
-    // characters, the whole text refused. Expected "<refused>" where the field stays as it was.
+    // A text put into a field: typed (a key), committed by an input method or brought (a paste,
+    // a drop). Control characters go first (a Tab becomes a blank). A number box (one with a
+    // number reader) judges a committed or brought text on its whole text after the insertion:
+    // taken whole when it fits and reads as a number, refused otherwise, never cut. A digits-only
+    // box without one takes whole digits that fit. Other fields cut to the room, then refuse a
+    // typed or committed text outside Windows-1252 or with a character their filter refuses.
+    // Expected "<refused>" where the field stays as it was. "before" is the field's text, the
+    // insertion at `at` (-1: the end) in place of `replaced` characters.
     void insertion_data()
     {
         QTest::addColumn<KeyFilter>("filter");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("replaced");
         QTest::addColumn<TextRoute>("route");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("room");
         QTest::addColumn<QString>("expected");
-        const auto typed = TextRoute::Typed, brought = TextRoute::Brought;
+        const auto key = TextRoute::Typed, commit = TextRoute::Committed, brought = TextRoute::Brought;
         const QString refused = QStringLiteral("<refused>");
-        const int noLimit = -1;
-        // Line breaks and the room.
-        QTest::newRow("line breaks go before the room is counted")
-            << KeyFilter::Any << brought << "MI\r\n" << 2 << "MI";
-        QTest::newRow("a cell copied from a spreadsheet") << KeyFilter::Any << brought << "MILANO\r\nFINE" << noLimit << "MILANOFINE";
-        QTest::newRow("cut to the room") << KeyFilter::Any << brought << "MILANO" << 2 << "MI";
-        QTest::newRow("no room: nothing, not refused") << KeyFilter::Any << brought << "X" << 0 << "";
-        QTest::newRow("a commit cut to the room before its code page is judged")
-            << KeyFilter::Any << typed << "x\u00E0\u0105" << 1 << "x";
-        QTest::newRow("half a character is not kept") << KeyFilter::Any << brought << "a\U0001F600" << 2 << "a";
+        const int noLimit = 0, end = -1;
+        const auto row = [](const char *name, KeyFilter filter, bool number, int maxLength, const QString &before, int at,
+                            int replaced, TextRoute route, const QString &text, const QString &expected) {
+            QTest::newRow(name) << filter << number << maxLength << before << at << replaced << route << text << expected;
+        };
+        const auto any = KeyFilter::Any, digits = KeyFilter::Digits, decimal = KeyFilter::DecimalComma;
+        // Line breaks, control characters and the room of a text field.
+        row("line breaks go before the room is counted", any, false, 2, "", end, 0, brought, "MI\r\n", "MI");
+        row("a cell copied from a spreadsheet", any, false, noLimit, "", end, 0, brought, "MILANO\r\nFINE", "MILANOFINE");
+        row("cut to the room", any, false, 2, "", end, 0, brought, "MILANO", "MI");
+        row("no room: nothing, not refused", any, false, 2, "XY", end, 0, brought, "X", "");
+        row("the selection makes room", any, false, 4, "ABCD", 1, 2, brought, "XYZ", "XY");
+        row("a commit cut to the room before its code page is judged", any, false, 1, "", end, 0, commit, "x\u00E0\u0105", "x");
+        row("half a character is not kept", any, false, 2, "", end, 0, brought, "a\U0001F600", "a");
+        row("control characters: a Tab becomes a blank, the others go", any, false, noLimit, "", end, 0, brought,
+            QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c\u000Bd\u000Ce\u001Bf\u007Fg"), "a bcdefg");
+        row("control characters: a committed NUL and Tab", any, false, noLimit, "", end, 0, commit,
+            QChar(0) + QStringLiteral("x\ty"), "x y");
+        row("control characters: a Tab takes the room of a blank", any, false, 3, "", end, 0, brought, "ab\tcd", "ab ");
+        row("control characters only: the blank of the Tab", any, false, noLimit, "", end, 0, brought, QStringLiteral("\t") + QChar(0),
+            " ");
         // Windows-1252.
-        QTest::newRow("a commit outside the code page") << KeyFilter::Any << typed << "x\u00E0\u0105" << 3 << refused;
-        QTest::newRow("a commit in the code page") << KeyFilter::Any << typed << "\u00E8\u20AC" << noLimit << "\u00E8\u20AC";
-        QTest::newRow("a paste outside the code page goes in") << KeyFilter::Any << brought << "\u0141\u00F3d\u017A" << noLimit
-                                                                << "\u0141\u00F3d\u017A";
-        // Digits only.
-        QTest::newRow("digits: leading zeros pasted") << KeyFilter::Digits << brought << "0012" << 11 << "0012";
-        QTest::newRow("digits: letters, blank, point and comma pasted")
-            << KeyFilter::Digits << brought << "ab 12.3,x" << 11 << refused;
-        QTest::newRow("digits: a commit with a dead-key letter") << KeyFilter::Digits << typed << "1\u00E8\u0105" << 11 << refused;
-        QTest::newRow("digits: a commit of digits") << KeyFilter::Digits << typed << "42" << 11 << "42";
-        QTest::newRow("digits: the comma") << KeyFilter::Digits << brought << "12,5" << 11 << refused;
-        QTest::newRow("digits: a line break around digits") << KeyFilter::Digits << brought << "\r\n0012\r\n" << 11 << "0012";
-        QTest::newRow("digits: a blank after the digits") << KeyFilter::Digits << brought << "0012 " << 11 << refused;
-        QTest::newRow("digits: the refused part cut away first") << KeyFilter::Digits << brought << "12abc" << 2 << "12";
-        // Decimal comma.
-        QTest::newRow("decimal: a price with the comma") << KeyFilter::DecimalComma << brought << "12,50" << 10 << "12,50";
-        QTest::newRow("decimal: the point") << KeyFilter::DecimalComma << brought << "12.50" << 10 << refused;
-        QTest::newRow("decimal: thousands separator") << KeyFilter::DecimalComma << brought << "1.234,50" << 10 << refused;
-        QTest::newRow("decimal: a currency after it") << KeyFilter::DecimalComma << brought << "12,50 EUR" << 10 << refused;
-        QTest::newRow("decimal: a minus sign") << KeyFilter::DecimalComma << brought << "-5" << 10 << refused;
-        QTest::newRow("decimal: a commit with the comma") << KeyFilter::DecimalComma << typed << "2,5" << 10 << "2,5";
+        row("a commit outside the code page", any, false, 3, "", end, 0, commit, "x\u00E0\u0105", refused);
+        row("a key outside the code page", any, false, noLimit, "", end, 0, key, "\u0105", refused);
+        row("a commit in the code page", any, false, noLimit, "", end, 0, commit, "\u00E8\u20AC", "\u00E8\u20AC");
+        row("a paste outside the code page goes in", any, false, noLimit, "", end, 0, brought, "\u0141\u00F3d\u017A",
+            "\u0141\u00F3d\u017A");
+        // A digits-only code (a postal code, a VAT number): whole digits that fit, or nothing.
+        row("digits: leading zeros pasted", digits, false, 11, "", end, 0, brought, "0012", "0012");
+        row("digits: letters, blank, point and comma pasted", digits, false, 11, "", end, 0, brought, "ab 12.3,x", refused);
+        row("digits: a postal code with letters", digits, false, 5, "", end, 0, brought, "ab12", refused);
+        row("digits: a commit with a dead-key letter", digits, false, 11, "", end, 0, commit, "1\u00E8\u0105", refused);
+        row("digits: a commit of digits", digits, false, 11, "", end, 0, commit, "42", "42");
+        row("digits: the comma", digits, false, 11, "", end, 0, brought, "12,5", refused);
+        row("digits: a line break around digits", digits, false, 11, "", end, 0, brought, "\r\n0012\r\n", "0012");
+        row("digits: a blank after the digits", digits, false, 11, "", end, 0, brought, "0012 ", refused);
+        row("digits: the refused part is not cut away", digits, false, 2, "", end, 0, brought, "12abc", refused);
+        row("digits: digits longer than the room", digits, false, 5, "12", end, 0, brought, "3456", refused);
+        row("digits: a key into a full box", digits, false, 2, "12", end, 0, key, "3", "");
+        // Decimal comma, no number reader.
+        row("decimal: a price with the comma", decimal, false, 10, "", end, 0, brought, "12,50", "12,50");
+        row("decimal: the point", decimal, false, 10, "", end, 0, brought, "12.50", refused);
+        row("decimal: thousands separator", decimal, false, 10, "", end, 0, brought, "1.234,50", refused);
+        row("decimal: a currency after it", decimal, false, 10, "", end, 0, brought, "12,50 EUR", refused);
+        row("decimal: a minus sign", decimal, false, 10, "", end, 0, brought, "-5", refused);
+        row("decimal: a commit with the comma", decimal, false, 10, "", end, 0, commit, "2,5", "2,5");
+        // A number box: the whole text after the insertion must fit and read as a number.
+        row("number: a point into a quantity with one place left", decimal, true, 6, "12345", end, 0, brought, "9.5",
+            refused);
+        row("number: a digit into a quantity with one place left", decimal, true, 6, "12345", end, 0, brought, "9",
+            "9");
+        row("number: decimals longer than a quantity", decimal, true, 6, "", end, 0, brought, "1250,75", refused);
+        row("number: a million into a quantity", decimal, true, 6, "", end, 0, brought, "1000000", refused);
+        row("number: eleven digits into a price", decimal, true, 10, "", end, 0, brought, "12345678901", refused);
+        row("number: a currency after it, with room", decimal, true, 10, "", end, 0, brought, "12,50 EUR", refused);
+        row("number: a currency with room for the number only", decimal, true, 10, "12345", end, 0, brought,
+            "12,50 EUR", refused);
+        row("number: the point", decimal, true, 10, "", end, 0, brought, "12.50", refused);
+        row("number: thousands separator", decimal, true, 10, "", end, 0, brought, "1.234,50", refused);
+        row("number: blanks around", decimal, true, 15, "", end, 0, brought, " 7,1 ", " 7,1 ");
+        row("number: an exponent", decimal, true, 15, "", end, 0, brought, "1e3", "1e3");
+        row("number: a sign into a digits box", digits, true, 10, "", end, 0, brought, "-0,4", "-0,4");
+        row("number: a price", decimal, true, 10, "", end, 0, brought, "12,50", "12,50");
+        row("number: leading zeros", digits, true, 10, "", end, 0, brought, "0012", "0012");
+        row("number: line breaks around", decimal, true, 10, "", end, 0, brought, "\r\n12,50\r\n", "12,50");
+        row("number: a Tab inside", decimal, true, 10, "", end, 0, brought, "1\t2", refused);
+        row("number: blanks only, the empty box", decimal, true, 10, "", end, 0, brought, "   ", "   ");
+        row("number: a blank between digits", decimal, true, 10, "12", 1, 0, brought, " ", refused);
+        row("number: a text the leaving rule cannot read", digits, true, 10, "", end, 0, brought, "1,2,3", refused);
+        row("number: the decimals after the typed whole part", decimal, true, 10, "12", end, 0, brought, ",5", ",5");
+        row("number: a second comma", decimal, true, 10, "1,2", end, 0, brought, ",5", refused);
+        row("number: a sign in front", decimal, true, 10, "1250", 0, 0, brought, "-", "-");
+        row("number: a sign after the digits", decimal, true, 10, "1250", end, 0, brought, "-", refused);
+        row("number: over the selection", decimal, true, 6, "12345", 0, 5, brought, "9,5", "9,5");
+        row("number: over part of the selection", decimal, true, 6, "12,345", 3, 3, brought, "a", refused);
+        row("number: a commit judged whole", decimal, true, 15, "", end, 0, commit, " 7,1 ", " 7,1 ");
+        row("number: a commit too long", decimal, true, 6, "12345", end, 0, commit, "67", refused);
+        row("number: nothing brought", decimal, true, 6, "12", end, 0, brought, "\r\n", "");
+        row("number: keys keep their filter", decimal, true, 10, "", end, 0, key, "e", refused);
+        row("number: a key into a full box", decimal, true, 2, "12", end, 0, key, "3", "");
         // The character sets bind what is typed only.
-        QTest::newRow("set A: a commit of an accented letter") << KeyFilter::SetA << typed << "\u00E8" << 50 << refused;
-        QTest::newRow("set A: a commit of a letter it lets through") << KeyFilter::SetA << typed << "\u00E3" << 50 << "\u00E3";
-        QTest::newRow("set A: a pasted accented name") << KeyFilter::SetA << brought << "Nicol\u00F2" << 50 << "Nicol\u00F2";
-        QTest::newRow("set B: a commit of &") << KeyFilter::SetB << typed << "&" << 50 << "&";
+        row("set A: a commit of an accented letter", KeyFilter::SetA, false, 50, "", end, 0, commit, "\u00E8", refused);
+        row("set A: a commit of a letter it lets through", KeyFilter::SetA, false, 50, "", end, 0, commit, "\u00E3",
+            "\u00E3");
+        row("set A: a pasted accented name", KeyFilter::SetA, false, 50, "", end, 0, brought, "Nicol\u00F2", "Nicol\u00F2");
+        row("set B: a commit of &", KeyFilter::SetB, false, 50, "", end, 0, commit, "&", "&");
     }
     void insertion()
     {
         QFETCH(KeyFilter, filter);
+        QFETCH(bool, number);
+        QFETCH(int, maxLength);
+        QFETCH(QString, before);
+        QFETCH(int, at);
+        QFETCH(int, replaced);
         QFETCH(TextRoute, route);
         QFETCH(QString, text);
-        QFETCH(int, room);
         QFETCH(QString, expected);
-        const std::optional<QString> got = GuardedInsertion(filter, text, room, route);
+        const InsertionSite site{filter, number ? ReadsAsNumberOrBlank : nullptr, maxLength, before,
+                                 at < 0 ? int(before.size()) : at, replaced};
+        const std::optional<QString> got = GuardedInsertion(site, text, route);
         QCOMPARE(got.value_or(QStringLiteral("<refused>")), expected);
     }
 
