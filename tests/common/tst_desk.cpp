@@ -581,6 +581,7 @@ private slots:
         for (const char *box : {"txtGiacenza", "txtAggiunta", "txtTotale"})
             QTest::addRow("frmGiacenza %s", box) << QStringLiteral("frmGiacenza") << QString::fromLatin1(box) << int(StockBoxLength) << false;
         QTest::addRow("frmNumerazione txtInizio") << QStringLiteral("frmNumerazione") << QStringLiteral("txtInizio") << 5 << false;
+        QTest::addRow("frmImportaMagazzino txtQuant") << QStringLiteral("frmImportaMagazzino") << QStringLiteral("txtQuant") << 6 << true;
     }
     void numberBoxesShowTheirLongestText()
     {
@@ -604,6 +605,8 @@ private slots:
         } else {
             if (window == QLatin1String("frmGiacenza"))
                 dialog = std::make_unique<TfrmGiacenza>(frmMagazzino);
+            else if (window == QLatin1String("frmImportaMagazzino"))
+                dialog = std::make_unique<TfrmImportaMagazzino>(frmPreventivi);
             else
                 dialog = std::make_unique<TNumberingDialog>(frmPreventivi, DocumentKind::Quote, QuoteNumberingSection, true);
             dialog->show();
