@@ -378,11 +378,14 @@ public:
 };
 
 // A list window from open to painted over the whole archive, beside its archive scan alone (the
-// same list read, nothing shown): a fresh window (untimed), then shown, its list read and put in
-// (open: what its own show or "Cerca" does), and the whole window painted. "scan_ms" is the
-// scan's time, "over_scan" the window's time over it, "lines" the lines listed.
+// same list read, nothing shown): a fresh window (untimed, made with owner as the program makes
+// it), then shown, its list read and put in (open: what its own show or "Cerca" does), and the
+// whole window painted. "scan_ms" is the scan's time, "over_scan" the window's time over it,
+// "lines" the lines listed. A window that must list the archive's records (mustList) and lists
+// none measured nothing: the benchmark stops with an error at its first run.
 template <class Window, class Open, class Scan>
-void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan)
+void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan, QWidget *owner = nullptr,
+                       bool mustList = false)
 {
     SetProgramFolder(Dir().path());
     QuietAnswers quiet; // a document window without its editor tells that it has no archive
@@ -394,7 +397,7 @@ void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open
     for (auto _ : state) {
         state.PauseTiming();
         window.reset();
-        window = std::make_unique<Window>(nullptr);
+        window = std::make_unique<Window>(owner);
         if (cold) {
             ReleaseScanBlock();
             malloc_trim(0);
@@ -416,6 +419,10 @@ void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open
         state.PauseTiming();
         window->hide();
         state.ResumeTiming();
+        if (mustList && lines == 0) {
+            state.SkipWithError("the window listed nothing: it did not read its archive");
+            break;
+        }
     }
     window.reset();
     SetDialogBackend(nullptr);
@@ -476,14 +483,15 @@ void BM_ListWindow_PendingQuotes(benchmark::State &state)
 }
 void BM_ListWindow_YearlySummary(benchmark::State &state)
 {
-    // The yearly summary is opened from the invoice editor and reads its archive and year there.
+    // The yearly summary is opened from the invoice editor, its owner, and reads the editor's
+    // archive and year when it is shown (RunSummaryWindow).
     CreateWindowSet();
     frmFatture->lblFile->setText(Invoices());
     frmFatture->lblAnno->setText(QStringLiteral("2026"));
     const auto summary = [](const QString &path) { return SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026")); };
     MeasureListWindow<TfrmRiepAnnuale>(
-        state, Invoices(), [&](TfrmRiepAnnuale &w) { w.setEntries(summary(Invoices()).entries); },
-        [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); });
+        state, Invoices(), ShownOnly, [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); },
+        frmFatture, true);
 }
 
 } // namespace

@@ -235,8 +235,8 @@ void TDocumentEditor::buildRowPages()
             imgForward->setCursor(Qt::PointingHandCursor);
             OnClick(imgForward, [this, page] { showRowPage(page + 1); });
         }
-        const struct { int x; const char *text; } captions[] = {{44, "Quant."}, {108, "Codice articolo:"}, {260, "Descrizione:"},
-                                                               {570, "Prezzo:"}, {688, "% Sc."}, {752, "Importo tot."}, {871, "Es."}};
+        const struct { int x; const char *text; } captions[] = {{42, "Quant."}, {126, "Codice articolo:"}, {274, "Descrizione:"},
+                                                               {534, "Prezzo:"}, {662, "% Sc."}, {752, "Importo tot."}, {871, "Es."}};
         for (const auto &c : captions)
             MakeCaption(p, c.x, 48, 120, QString::fromUtf8(c.text));
 
@@ -254,11 +254,13 @@ void TDocumentEditor::buildRowPages()
                 e->setAlignment(align);
                 return e;
             };
-            txtQuant[k] = rowEdit("txtQuant", 44, 54, 6, Qt::AlignCenter);
-            txtCodice[k] = rowEdit("txtCodice", 108, 142, 20, Qt::AlignLeft | Qt::AlignVCenter);
-            txtDesc[k] = rowEdit("txtDesc", 260, 300, 55, Qt::AlignLeft | Qt::AlignVCenter);
-            txtPrezzo[k] = rowEdit("txtPrezzo", 570, 108, 10, Qt::AlignRight | Qt::AlignVCenter);
-            txtPercSconto[k] = rowEdit("txtPercSconto", 688, 54, 6, Qt::AlignCenter);
+            // The number boxes show their longest text whole in the field font (six characters of
+            // quantity and discount, ten of price); the description gives them the room.
+            txtQuant[k] = rowEdit("txtQuant", 42, 76, 6, Qt::AlignCenter);
+            txtCodice[k] = rowEdit("txtCodice", 126, 140, 20, Qt::AlignLeft | Qt::AlignVCenter);
+            txtDesc[k] = rowEdit("txtDesc", 274, 252, 55, Qt::AlignLeft | Qt::AlignVCenter);
+            txtPrezzo[k] = rowEdit("txtPrezzo", 534, 120, 10, Qt::AlignRight | Qt::AlignVCenter);
+            txtPercSconto[k] = rowEdit("txtPercSconto", 662, 76, 6, Qt::AlignCenter);
             QFrame *amountFrame = MakePanel(p, RowName("shpImporto", row).constData(), 752, y, 108, 22, BoxStyle);
             m_backgrounds << amountFrame;
             txtImporto[k] = MakeLabel(amountFrame, RowName("txtImporto", row).constData(), 2, 0, 102, 22, QStringLiteral("0,00"));
@@ -285,23 +287,25 @@ void TDocumentEditor::buildTotalsAndBottom()
         SetCaptionName(l, caption);
         return l;
     };
+    // The VAT rate box shows its ten characters whole in the field font; the grand total's
+    // caption stands above its box, as the other totals' do, to give the row that room.
     txtTotImponibile = totalBox("shpTotImponibile", "txtTotImponibile", 24, 120, QStringLiteral("Tot. imponibile:"));
-    MakeCaption(panContainer, 154, 584, 40, QStringLiteral("IVA:"), BoldCaptionStyle);
-    txtPercIva = MakeCaptionedEdit(panContainer, "txtPercIva", 154, 602, 47, 10, QString());
+    MakeCaption(panContainer, 152, 584, 40, QStringLiteral("IVA:"), BoldCaptionStyle);
+    txtPercIva = MakeCaptionedEdit(panContainer, "txtPercIva", 152, 602, 120, 10, QString());
     txtPercIva->setAlignment(Qt::AlignCenter);
     SetCaptionName(txtPercIva, QStringLiteral("IVA"));
-    MakeCaption(panContainer, 205, 604, 16, QStringLiteral("%"));
-    txtTotImposta = totalBox("shpTotImposta", "txtTotImposta", 226, 110, QStringLiteral("Tot. imposta:"));
-    txtTotIva = totalBox("shpTotIva", "txtTotIva", 344, 120, QStringLiteral("Tot. IVA inclusa:"));
-    txtTotEsente = totalBox("shpTotEsente", "txtTotEsente", 472, 110, QStringLiteral("Tot. esente:"));
-    cmdCalcola = MakeButton(panContainer, "cmdCalcola", 590, 598, 90, 28, QStringLiteral("Calcola"));
+    MakeCaption(panContainer, 276, 604, 16, QStringLiteral("%"));
+    txtTotImposta = totalBox("shpTotImposta", "txtTotImposta", 298, 110, QStringLiteral("Tot. imposta:"));
+    txtTotIva = totalBox("shpTotIva", "txtTotIva", 416, 120, QStringLiteral("Tot. IVA inclusa:"));
+    txtTotEsente = totalBox("shpTotEsente", "txtTotEsente", 544, 110, QStringLiteral("Tot. esente:"));
+    cmdCalcola = MakeButton(panContainer, "cmdCalcola", 662, 598, 90, 28, QStringLiteral("Calcola"));
     connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
-    lblTotFattura = MakeCaption(panContainer, 688, 604, 160, m_texts.grandTotalCaption,
+    lblTotFattura = MakeCaption(panContainer, 768, 582, 201, m_texts.grandTotalCaption,
                             QStringLiteral("color: #DC143C; font-family: Verdana; font-weight: bold;"));
     lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFrame *grand = MakePanel(panContainer, "shpTotFattura", 852, 600, 117, 26, BoxStyle);
+    QFrame *grand = MakePanel(panContainer, "shpTotFattura", 768, 600, 201, 26, BoxStyle);
     m_backgrounds << grand;
-    txtTotFattura = MakeLabel(grand, "txtTotFattura", 2, 0, 111, 26, QStringLiteral("0,00"));
+    txtTotFattura = MakeLabel(grand, "txtTotFattura", 2, 0, 195, 26, QStringLiteral("0,00"));
     txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTotFattura->setStyleSheet(QStringLiteral("color: #800000; font-family: Verdana; font-weight: bold; border: none;"));
     SetCaptionName(txtTotFattura, m_texts.grandTotalCaption);

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Forms.h"
 #include "common/data/WholeFile.h"
+#include "report/data/GreyscaleDevice.h"
 #include "report/data/PainterRenderer.h"
 
 #include <QDir>
@@ -37,14 +38,17 @@ void SetUpPrinter(QPrinter &printer, const PreparedReport &report)
 // to a PDF file, a PDF writer whose bytes go to that file whole (WriteWholeFile): a temporary
 // file beside it, put in place only once the whole PDF is written and synced. A failure (the
 // disk full, a folder that cannot be written) leaves an earlier file of that name as it was and
-// is thrown with its cause. paint draws on the device at dpi dots per inch; area is the page's
-// printable rectangle in device units.
-using PaintPages = std::function<void(QPagedPaintDevice &device, int dpi, const QRectF &area)>;
+// is thrown with its cause. paint draws on surface at dpi dots per inch and turns the pages of
+// pages; area is the page's printable rectangle in device units. The PDF writer is handed what
+// the print dialog chose that a PDF carries: the page layout, the resolution, the PDF version,
+// the document's title and creator, and the colour mode (a greyscale print draws through a
+// device that turns every colour grey, as a printer in greyscale does).
+using PaintPages = std::function<void(QPaintDevice &surface, QPagedPaintDevice &pages, int dpi, const QRectF &area)>;
 
 void PaintOnPrinterOrFile(QPrinter &printer, const PaintPages &paint)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
-        paint(printer, printer.resolution(), QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+        paint(printer, printer, printer.resolution(), QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
         return;
     }
     QString drawingFailure;
@@ -53,10 +57,13 @@ void PaintOnPrinterOrFile(QPrinter &printer, const PaintPages &paint)
         QPdfWriter writer(&device);
         writer.setResolution(printer.resolution());
         writer.setPageLayout(printer.pageLayout());
+        writer.setPdfVersion(printer.pdfVersion());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
+        GreyscaleDevice grey(writer);
+        QPaintDevice &surface = printer.colorMode() == QPrinter::GrayScale ? static_cast<QPaintDevice &>(grey) : writer;
         try {
-            paint(writer, writer.resolution(),
+            paint(surface, writer, writer.resolution(),
                   QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()));
         } catch (const ReportError &e) {
             drawingFailure = e.message();
@@ -86,10 +93,10 @@ void PaintReportOnPrinter(const PreparedReport &report, QPrinter &printer)
     }
     if (from > to)
         return;
-    PaintOnPrinterOrFile(printer, [&](QPagedPaintDevice &device, int dpi, const QRectF &) {
+    PaintOnPrinterOrFile(printer, [&](QPaintDevice &surface, QPagedPaintDevice &device, int dpi, const QRectF &) {
         device.setPageOrientation(ToQt(report.pages.at(from - 1).orientation));
         QPainter painter;
-        if (!painter.begin(&device))
+        if (!painter.begin(&surface))
             throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
         for (int i = from; i <= to; ++i) {
             const PreparedPage &page = report.pages.at(i - 1);
@@ -137,9 +144,9 @@ void PaintCopiesOnPrinter(QPrinter &printer, int copies, const std::function<voi
 {
     if (copies <= 0)
         return;
-    PaintOnPrinterOrFile(printer, [&](QPagedPaintDevice &device, int, const QRectF &area) {
+    PaintOnPrinterOrFile(printer, [&](QPaintDevice &surface, QPagedPaintDevice &device, int, const QRectF &area) {
         QPainter painter;
-        if (!painter.begin(&device))
+        if (!painter.begin(&surface))
             throw ReportError(QStringLiteral("Impossibile avviare la stampa: la stampante non è disponibile."));
         for (int i = 0; i < copies; ++i) {
             if (i > 0 && !device.newPage()) {

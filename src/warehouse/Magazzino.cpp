@@ -59,7 +59,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
                         CardEditKind::Text, AmountOnLeave, ReadsAsNumberOrBlank};
     };
     // In the order of the Enter ring: field, caption, section, row, x, width (and the number
-    // boxes' key filters and leaving rules).
+    // boxes' key filters and leaving rules). A number box shows its fifteen characters (two of
+    // the VAT rate) whole in the field font.
     d.edits = {
         {"Codice", QStringLiteral("Codice articolo:"), 0, 0, 12, 220},
         {"Tipologia", QStringLiteral("Tipologia:"), 0, 0, 244, 524},
@@ -72,13 +73,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
         {"Data", QStringLiteral("Data di acquisto:"), 1, 1, 12, 200},
         {"Documento", QStringLiteral("Estremi documento di acquisto:"), 1, 1, 224, 544},
         {"Ordine", QStringLiteral("Modalità di ordine merce:"), 1, 2, 12, 756},
-        Whole("Giacenza", "Giacenza:", 2, 0, 12, 120),
-        Whole("Sottoscorta", "Avviso sottoscorta n.", 2, 0, 250, 110),
-        Amount("Costo", "Costo:", 2, 1, 12, 150),
-        Amount("Valore", "Valore (costo x giacenza):", 2, 1, 180, 170),
-        Amount("Prezzo", "Prezzo:", 2, 2, 12, 150),
-        Whole("PercIva", "Perc. IVA:", 2, 2, 180, 50),
-        Amount("Prezzo_con_Iva", "Prezzo con IVA:", 2, 2, 270, 150),
+        Whole("Giacenza", "Giacenza:", 2, 0, 12, 184),
+        Whole("Sottoscorta", "Avviso sottoscorta n.", 2, 0, 274, 184),
+        Amount("Costo", "Costo:", 2, 1, 12, 184),
+        Amount("Valore", "Valore (costo x giacenza):", 2, 1, 214, 184),
+        Amount("Prezzo", "Prezzo:", 2, 2, 12, 184),
+        Whole("PercIva", "Perc. IVA:", 2, 2, 214, 50),
+        Amount("Prezzo_con_Iva", "Prezzo con IVA:", 2, 2, 296, 184),
         {"Collocazione", QStringLiteral("Collocazione in magazzino:"), 3, 0, 12, 756},
         {"Note", QStringLiteral("Note:"), 3, 1, 12, 756},
     };

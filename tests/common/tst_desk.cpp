@@ -11,6 +11,7 @@
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Startup.h"
+#include "shell/data/NumberingSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_services/ExpFatture.h"
@@ -37,6 +38,8 @@
 #include "support/PictureFolder.h"
 #include "support/TempProgramFolder.h"
 #include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
 #include "warehouse/Sottoscorta.h"
@@ -62,6 +65,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSet>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +118,39 @@ bool EditShowsWhole(QLineEdit *edit, const QString &text)
     edit->repaint();
     return end - start >= QFontMetrics(edit->font()).horizontalAdvance(text) - 1
            && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() == start; // back at the start: nothing scrolled away
+}
+
+// The room a line edit gives its text, as QLineEdit lays it out: its contents less the style's
+// frame, its text margins and the two pixels it keeps on either side.
+int TextRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+    return contents.width() - 2 * 2;
+}
+
+// The controls beside box (in its parent) that its rectangle overlaps, the focus frames that
+// surround a box aside; and whether the parent cuts it.
+QStringList Overlaps(const QWidget *box)
+{
+    QStringList overlaps;
+    const QWidget *parent = box->parentWidget();
+    if (!parent->rect().contains(box->geometry()))
+        overlaps << QStringLiteral("cut by %1").arg(parent->objectName());
+    for (const QObject *o : parent->children()) {
+        const auto *w = qobject_cast<const QWidget *>(o);
+        if (!w || w == box || w->isHidden() || w->objectName().startsWith(QLatin1String("eff")) || w->geometry().contains(box->geometry()))
+            continue;
+        if (w->geometry().intersects(box->geometry()))
+            overlaps << QStringLiteral("%1 \"%2\"").arg(w->objectName(), qobject_cast<const QLabel *>(w) ? qobject_cast<const QLabel *>(w)->text() : QString());
+    }
+    return overlaps;
 }
 
 // Every text a window shows of its own (labels, buttons, lists, headers, combo items), for
@@ -510,6 +547,101 @@ private slots:
         const QStringList cut = CutTexts(editor);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         editor->hide();
+        DestroyWindowSet();
+    }
+
+    // Every number box shows its longest text whole in its own font: its character limit of the
+    // widest digits (with the decimal comma where the box takes one), in every row of the
+    // editors, and no box overlaps a control beside it.
+    void numberBoxesShowTheirLongestText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box"); // a row box stands for its 30 rows
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("comma");
+        for (const char *editor : {"frmPreventivi", "frmFatture"}) {
+            const auto row = [editor](const char *box, int length, bool comma) {
+                QTest::addRow("%s %s", editor, box) << QString::fromLatin1(editor) << QString::fromLatin1(box) << length << comma;
+            };
+            row("txtQuant", 6, true);
+            row("txtPrezzo", 10, true);
+            row("txtPercSconto", 6, true);
+            row("txtPercIva", 10, true);
+        }
+        const auto card = [](const char *box, int length, bool comma) {
+            QTest::addRow("frmMagazzino %s", box) << QStringLiteral("frmMagazzino") << QString::fromLatin1(box) << length << comma;
+        };
+        card("txtGiacenza", 15, false);
+        card("txtSottoscorta", 15, false);
+        card("txtCosto", 15, true);
+        card("txtValore", 15, true);
+        card("txtPrezzo", 15, true);
+        card("txtPercIva", 2, false);
+        card("txtPrezzo_con_Iva", 15, true);
+        for (const char *box : {"txtGiacenza", "txtAggiunta", "txtTotale"})
+            QTest::addRow("frmGiacenza %s", box) << QStringLiteral("frmGiacenza") << QString::fromLatin1(box) << int(StockBoxLength) << false;
+        QTest::addRow("frmNumerazione txtInizio") << QStringLiteral("frmNumerazione") << QStringLiteral("txtInizio") << 5 << false;
+        QTest::addRow("frmImportaMagazzino txtQuant") << QStringLiteral("frmImportaMagazzino") << QStringLiteral("txtQuant") << 6 << true;
+    }
+    void numberBoxesShowTheirLongestText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, length);
+        QFETCH(bool, comma);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        CreateWindowSet();
+        std::unique_ptr<QWidget> dialog;
+        QWidget *shown = nullptr;
+        if (window == QLatin1String("frmPreventivi"))
+            shown = frmPreventivi;
+        else if (window == QLatin1String("frmFatture"))
+            shown = frmFatture;
+        else if (window == QLatin1String("frmMagazzino"))
+            shown = frmMagazzino;
+        if (shown) {
+            ShowForm(shown);
+        } else {
+            if (window == QLatin1String("frmGiacenza"))
+                dialog = std::make_unique<TfrmGiacenza>(frmMagazzino);
+            else if (window == QLatin1String("frmImportaMagazzino"))
+                dialog = std::make_unique<TfrmImportaMagazzino>(frmPreventivi);
+            else
+                dialog = std::make_unique<TNumberingDialog>(frmPreventivi, DocumentKind::Quote, QuoteNumberingSection, true);
+            dialog->show();
+            shown = dialog.get();
+        }
+        QList<TEdit *> boxes;
+        const QRegularExpression name(QStringLiteral("^%1(\\d\\d)?$").arg(box));
+        for (TEdit *e : shown->findChildren<TEdit *>(name))
+            boxes << e;
+        const bool rowBox = (shown == frmPreventivi || shown == frmFatture) && box != QLatin1String("txtPercIva");
+        QCOMPARE(boxes.size(), rowBox ? DocumentRowCount : 1);
+        QStringList texts;
+        for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
+            texts << QString(length, digit);
+            if (comma)
+                texts << QString(length - 3, digit) + QLatin1Char(',') + QString(2, digit);
+        }
+        for (TEdit *e : boxes) {
+            if (e->userMaxLength() > 0)
+                QCOMPARE(e->userMaxLength(), length);
+            e->ensurePolished();
+            const QFontMetrics metrics(e->font());
+            const int room = TextRoom(e);
+            for (const QString &text : texts)
+                QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4").arg(e->objectName(), text).arg(metrics.horizontalAdvance(text)).arg(room)));
+            if (e->isVisible())
+                QVERIFY2(EditShowsWhole(e, texts.last()), qPrintable(e->objectName()));
+            const QStringList overlaps = Overlaps(e);
+            QVERIFY2(overlaps.isEmpty(), qPrintable(e->objectName() + QStringLiteral(" overlaps ") + overlaps.join(QStringLiteral(", "))));
+        }
+        if (dialog)
+            dialog.reset();
+        else
+            shown->hide();
         DestroyWindowSet();
     }
 

@@ -11,6 +11,7 @@
 #include "common/Forms.h"
 
 #include <QDir>
+#include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -19,8 +20,10 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -79,6 +82,103 @@ QRect InkBox(const QImage &img)
             if (qGray(img.pixel(x, y)) < 128)
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The streams of a PDF, each with its dictionary, the Flate-compressed ones inflated.
+struct PdfStream
+{
+    QByteArray dictionary;
+    QByteArray data;
+};
+QList<PdfStream> PdfStreams(const QByteArray &pdf)
+{
+    QList<PdfStream> streams;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype start = pdf.indexOf("stream", at);
+        if (start < 0)
+            break;
+        if (start >= 3 && pdf.mid(start - 3, 3) == "end") { // "endstream"
+            at = start + 6;
+            continue;
+        }
+        qsizetype data = start + 6;
+        if (pdf.at(data) == '\r')
+            ++data;
+        if (pdf.at(data) == '\n')
+            ++data;
+        const qsizetype end = pdf.indexOf("endstream", data);
+        if (end < 0)
+            break;
+        const qsizetype open = pdf.lastIndexOf("<<", start);
+        PdfStream s{pdf.mid(open, start - open), pdf.mid(data, end - data)};
+        if (s.dictionary.contains("/FlateDecode")) {
+            QByteArray sized(4, '\0'); // qUncompress wants the inflated size first; it grows when it is wrong
+            qToBigEndian<quint32>(quint32(s.data.size() * 4), sized.data());
+            s.data = qUncompress(sized + s.data);
+        }
+        streams << s;
+        at = end + 9;
+    }
+    return streams;
+}
+
+// The colours a page's content sets (the operands of rg, RG, sc, SC, scn, SCN, g, G, k, K), as
+// their numbers; a grey one has one number or three equal ones. A pattern set by its name alone
+// (a gradient) is left out: its colours are in its shading.
+QList<QList<double>> ContentColours(const QByteArray &content)
+{
+    static const QSet<QByteArray> colourOperators{"rg", "RG", "sc", "SC", "scn", "SCN", "g", "G", "k", "K"};
+    QList<QList<double>> colours;
+    QList<double> operands;
+    for (const QByteArray &token : content.simplified().split(' ')) {
+        bool number = false;
+        const double value = token.toDouble(&number);
+        if (number) {
+            operands << value;
+        } else if (token.startsWith('/')) {
+            // a pattern or colour space name keeps the numbers before it
+        } else {
+            if (colourOperators.contains(token) && !operands.isEmpty())
+                colours << operands;
+            operands.clear();
+        }
+    }
+    return colours;
+}
+
+bool IsGrey(const QList<double> &colour)
+{
+    return colour.size() == 1 || (colour.size() == 3 && qFuzzyCompare(colour[0], colour[1]) && qFuzzyCompare(colour[1], colour[2]))
+           || (colour.size() == 4 && colour[0] == 0 && colour[1] == 0 && colour[2] == 0);
+}
+
+// Whether every pixel of an image XObject is grey: grey samples, or RGB samples (raw or JPEG,
+// whose grey comes back within a step) with red, green and blue alike.
+bool ImageIsGrey(const PdfStream &image)
+{
+    if (image.dictionary.contains("/DeviceGray"))
+        return true;
+    if (!image.dictionary.contains("/DeviceRGB"))
+        return false;
+    if (image.dictionary.contains("/DCTDecode")) {
+        const QImage decoded = QImage::fromData(image.data, "JPEG").convertToFormat(QImage::Format_RGB32);
+        if (decoded.isNull())
+            return false;
+        for (int y = 0; y < decoded.height(); ++y)
+            for (int x = 0; x < decoded.width(); ++x) {
+                const QRgb p = decoded.pixel(x, y);
+                if (qAbs(qRed(p) - qGreen(p)) > 2 || qAbs(qGreen(p) - qBlue(p)) > 2)
+                    return false;
+            }
+        return true;
+    }
+    if (!image.dictionary.contains("/BitsPerComponent 8"))
+        return false;
+    for (qsizetype i = 0; i + 2 < image.data.size(); i += 3)
+        if (image.data[i] != image.data[i + 1] || image.data[i + 1] != image.data[i + 2])
+            return false;
+    return true;
 }
 
 // A printer whose next page or whose end fails, as a printer that goes away part way does.
@@ -357,6 +457,89 @@ private slots:
             const QString text = Run(QStringLiteral("pdftotext"), {dialogs.printToFile, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("Stampato su carta")), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("[DATE] <b>non grassetto</b>")));
+        }
+    }
+
+    // A print sent to a file keeps the print dialog's colour mode: in greyscale every colour the
+    // page sets, every picture and every gradient is grey, as on a printer in greyscale; in
+    // colour the page keeps its colours. Both ways a report is printed (its pages, a painted
+    // page per copy) go through the PDF writer.
+    void printToFileKeepsColourMode_data()
+    {
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("report pages, greyscale") << false << int(QPrinter::GrayScale);
+        QTest::newRow("report pages, colour") << false << int(QPrinter::Color);
+        QTest::newRow("copies, greyscale") << true << int(QPrinter::GrayScale);
+        QTest::newRow("copies, colour") << true << int(QPrinter::Color);
+    }
+    void printToFileKeepsColourMode()
+    {
+        QFETCH(bool, copies);
+        QFETCH(int, mode);
+        const bool grey = mode == QPrinter::GrayScale;
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        dialogs.printToFile = dir.filePath(QStringLiteral("stampa.pdf"));
+        dialogs.printChoices = [mode](QPrinter &printer) { printer.setColorMode(QPrinter::ColorMode(mode)); };
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(QColor(200, 40, 10));
+        if (!copies) {
+            Report r(QStringLiteral("Prova colori"));
+            ReportPage *page = r.addPage(QStringLiteral("Page1"));
+            ReportFont red;
+            red.color = QColor(220, 20, 60);
+            page->addMemo(QStringLiteral("txtRosso"), 10, 10, 100, 6, QStringLiteral("Testo rosso"), red);
+            page->addShape(QStringLiteral("shpLavanda"), 10, 20, 80, 10, QColor(0xE6, 0xE6, 0xFA))->outline = QColor(0, 128, 0);
+            page->addHLine(QStringLiteral("linBlu"), 10, 40, 100)->color = QColor(0, 0, 255);
+            page->addPicture(QStringLiteral("imgLogo"), 10, 50, 40, 20)->setPicture(picture);
+            QVERIFY(PrintReport(r));
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            QVERIFY(PrintDialog(&printer));
+            PaintCopiesOnPrinter(printer, 2, [&](QPainter &p, const QRectF &area) {
+                p.setPen(QPen(QColor(0, 150, 0), 8));
+                p.setBrush(QColor(30, 60, 200));
+                p.drawRect(QRectF(area.topLeft() + QPointF(100, 100), QSizeF(800, 400)));
+                QLinearGradient gradient(0, 0, 800, 0);
+                gradient.setColorAt(0, Qt::red);
+                gradient.setColorAt(1, Qt::yellow);
+                p.fillRect(QRectF(100, 600, 800, 400), gradient);
+                p.drawText(QPointF(100, 1200), QStringLiteral("Incassi"));
+                p.drawImage(QRectF(100, 1400, 400, 200), picture);
+            });
+        }
+        const QList<PdfStream> streams = PdfStreams(ReadAll(dialogs.printToFile));
+        QVERIFY(!streams.isEmpty());
+        int contents = 0, greyImages = 0, colourImages = 0;
+        QList<QList<double>> colours;
+        for (const PdfStream &s : streams) {
+            if (s.dictionary.contains("/Subtype /Image")) {
+                ++(ImageIsGrey(s) ? greyImages : colourImages);
+            } else if (!s.dictionary.contains("/Length1") && !s.dictionary.contains("/Subtype") && !s.dictionary.contains("/Type")) {
+                ++contents; // a page's content
+                colours << ContentColours(s.data);
+            }
+        }
+        QVERIFY(contents >= (copies ? 2 : 1));
+        QCOMPARE(colourImages > 0, !grey);
+        QVERIFY(greyImages + colourImages >= 1);
+        QVERIFY(colours.size() >= 3);
+        const auto notGrey = std::count_if(colours.cbegin(), colours.cend(), [](const QList<double> &c) { return !IsGrey(c); });
+        if (grey)
+QCOMPARE(notGrey, 0);
+        else
+            QVERIFY(notGrey > 0);
+        // The gradient's colours are in its shading's function.
+        if (copies) {
+            const QRegularExpression stop(QStringLiteral("/C[01] \\[([-.\\d]+) ([-.\\d]+) ([-.\\d]+) ?\\]"));
+            int stops = 0, colourStops = 0;
+            for (const QRegularExpressionMatch &m : stop.globalMatch(QString::fromLatin1(ReadAll(dialogs.printToFile)))) {
+                ++stops;
+                colourStops += m.captured(1) != m.captured(2) || m.captured(2) != m.captured(3);
+            }
+            QVERIFY2(stops >= 2, "no gradient in the page");
+            QCOMPARE(colourStops > 0, !grey);
         }
     }
 

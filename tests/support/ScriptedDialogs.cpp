@@ -72,6 +72,8 @@ bool ScriptedDialogs::printDialog(QPrinter *printer)
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printToFile);
     }
+    if (ok && printer && printChoices)
+        printChoices(*printer);
     return ok;
 }
 

@@ -38,6 +38,9 @@ public:
     QList<bool> shellOutcomes;
     // When set, a confirmed print dialog sends the job to this PDF file instead of a printer.
     QString printToFile;
+    // What the user chooses in a confirmed print dialog (the colour mode, a page range),
+    // applied to its printer.
+    std::function<void(QPrinter &)> printChoices;
 
     QList<DialogCall> calls;
     // Runs while a notice is up (after it is recorded): a test makes the box take the focus, as
