@@ -64,9 +64,6 @@ public:
     void LoadDocumentForm(const Record &record);
     // The field table over the whole layout: each record field and the control that shows it.
     const FieldControls &fieldTable() const override { return m_fields; }
-    // The quote import has put its texts into the block (payment, bank, IBAN, VAT rate): like a
-    // record loaded, the block on screen is no longer one the user typed into.
-    void companyBlockLoaded() { m_companyEdited = false; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
     // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
@@ -247,9 +244,12 @@ private:
     FieldControls m_fields;         // the whole record
     FieldControls m_documentFields; // the record but the company block: what a new document empties
     FieldControls m_companyFields;  // the company block by its keys in the settings file
-    // The user typed into the company block (or emptied it) since the program last put a block
-    // there (the show, a record loaded, the quote import): only then does closing write it back.
-    // A block shown with a stored document is not written.
+    // The user typed into the company block (or emptied it) since a whole block last replaced
+    // the one on screen (the show reading the settings file, a stored record shown by
+    // navigation or a pick): only then does closing write it back, as it stands on screen. A
+    // block shown with a stored document is not written. What the quote import puts into the
+    // block (payment, bank, IBAN, VAT rate) leaves the mark as it is: typing from before the
+    // import is still written, with the imported texts.
     bool m_companyEdited = false;
     QList<QWidget *> m_backgrounds;
 };
