@@ -70,11 +70,12 @@ public:
     std::function<void(const Record &, int)> showPickedDocument();
 
     // What the dialogs write into the editor, one routine per block: each puts the texts it is
-    // given into the block's controls, whole, and touches nothing else (no exit rule runs, the
-    // row's amount and the totals stay as they are).
+    // given into the block's controls, whole, and runs no exit rule.
     // The customer block (the customer search).
     void FillCustomerBlock(const DocumentCustomer &customer);
-    // Code, description and price of item row 1..30 (the warehouse import).
+    // Code, description and price of item row 1..30 (the warehouse import); the quantity stays.
+    // A new price makes the row's amount and the totals stale: they are emptied, as a typed
+    // change in the row empties them, so that neither the screen nor a page shows them.
     void FillItemRow(int row, const QString &codice, const QString &desc, const QString &prezzo);
     // The six transport labels (the transport dialog), and their texts as they stand.
     void FillTransportData(const DocumentTransport &transport);
