@@ -35,6 +35,24 @@ QString QtFilter(const QString &filter)
     return out.join(QStringLiteral(";;"));
 }
 
+// The desktop's opener of one shell-open, a child of the application object: deleted when it
+// has answered, and by the application when the program ends first. Going with the program it
+// gives no answer (its signals are let go before it is stopped: nothing is told while the
+// program ends) and leaves no opener of its own running.
+class DesktopOpenerProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    ~DesktopOpenerProcess() override
+    {
+        disconnect();
+        if (state() != QProcess::NotRunning) {
+            kill();
+            waitForFinished(5000);
+        }
+    }
+};
+
 class RealDialogs : public DialogBackend
 {
 public:
@@ -152,7 +170,7 @@ void StartDesktopOpener(const QString &command, const std::function<void(bool)> 
         opened(false);
         return;
     }
-    auto *process = new QProcess;
+    auto *process = new DesktopOpenerProcess(QCoreApplication::instance());
     process->setProgram(opener);
     process->setArguments({QString::fromLatin1(target.toEncoded())});
     process->setStandardInputFile(QProcess::nullDevice());

@@ -37,7 +37,9 @@ bool PrintDialog(QPrinter *printer);
 void ShellOpen(const QString &command);
 // The desktop's opener ("xdg-open", looked up on the PATH) started on the command's target as a
 // process of its own, not waited for: opened(true) once it ends well, opened(false) when there is
-// none, it cannot start or it ends with a failure. What the real dialogs do for ShellOpen.
+// none, it cannot start or it ends with a failure. What the real dialogs do for ShellOpen. The
+// process is a child of the application object, deleted once it has answered; one still running
+// when the application object goes is stopped then, and opened is not called.
 void StartDesktopOpener(const QString &command, const std::function<void(bool)> &opened);
 // What the shell is handed: the one pair of double quotes around a path is dropped; a web
 // address or "mailto:" link stays a link, anything else is a local file.

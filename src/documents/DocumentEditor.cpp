@@ -620,6 +620,7 @@ void TDocumentEditor::FillItemRow(int row, const QString &codice, const QString 
     txtCodice[k]->setText(codice);
     txtDesc[k]->setText(desc);
     txtPrezzo[k]->setText(prezzo);
+    clearRowAmount(row);
 }
 
 void TDocumentEditor::FillTransportData(const DocumentTransport &t)

@@ -64,20 +64,18 @@ public:
     void LoadDocumentForm(const Record &record);
     // The field table over the whole layout: each record field and the control that shows it.
     const FieldControls &fieldTable() const override { return m_fields; }
-    // The quote import has put its texts into the block (payment, bank, IBAN, VAT rate): like a
-    // record loaded, the block on screen is no longer one the user typed into.
-    void companyBlockLoaded() { m_companyEdited = false; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
     // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
     std::function<void(const Record &, int)> showPickedDocument();
 
     // What the dialogs write into the editor, one routine per block: each puts the texts it is
-    // given into the block's controls, whole, and touches nothing else (no exit rule runs, the
-    // row's amount and the totals stay as they are).
+    // given into the block's controls, whole, and runs no exit rule.
     // The customer block (the customer search).
     void FillCustomerBlock(const DocumentCustomer &customer);
-    // Code, description and price of item row 1..30 (the warehouse import).
+    // Code, description and price of item row 1..30 (the warehouse import); the quantity stays.
+    // A new price makes the row's amount and the totals stale: they are emptied, as a typed
+    // change in the row empties them, so that neither the screen nor a page shows them.
     void FillItemRow(int row, const QString &codice, const QString &desc, const QString &prezzo);
     // The six transport labels (the transport dialog), and their texts as they stand.
     void FillTransportData(const DocumentTransport &transport);
@@ -247,9 +245,12 @@ private:
     FieldControls m_fields;         // the whole record
     FieldControls m_documentFields; // the record but the company block: what a new document empties
     FieldControls m_companyFields;  // the company block by its keys in the settings file
-    // The user typed into the company block (or emptied it) since the program last put a block
-    // there (the show, a record loaded, the quote import): only then does closing write it back.
-    // A block shown with a stored document is not written.
+    // The user typed into the company block (or emptied it) since a whole block last replaced
+    // the one on screen (the show reading the settings file, a stored record shown by
+    // navigation or a pick): only then does closing write it back, as it stands on screen. A
+    // block shown with a stored document is not written. What the quote import puts into the
+    // block (payment, bank, IBAN, VAT rate) leaves the mark as it is: typing from before the
+    // import is still written, with the imported texts.
     bool m_companyEdited = false;
     QList<QWidget *> m_backgrounds;
 };

@@ -3,7 +3,7 @@
 #include "common/FormKit.h"
 #include "shell/data/Pictures.h"
 
-TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, DocumentKind::Invoice)
+TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner)
 {
     setObjectName(QStringLiteral("frmDatiFattura"));
     setStyleSheet(QStringLiteral("TfrmDatiFattura { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "

@@ -20,7 +20,6 @@ void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote)
         if (imported.contains(entry.first))
             controls.push_back(entry);
     LoadControls(invoice, controls);
-    invoiceEditor->companyBlockLoaded();
 }
 
 TfrmImportaPrev::TfrmImportaPrev(QWidget *owner)

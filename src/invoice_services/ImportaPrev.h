@@ -34,5 +34,7 @@ protected:
 };
 
 // Copies a quote record into the invoice editor's controls: exactly the fields of
-// QuoteImportFields, as the editor loads a record; nothing else of the editor changes.
+// QuoteImportFields, each set as a loaded record sets it; nothing else of the editor changes,
+// the company block's edited mark included (a block typed into before the import is written on
+// closing, with the imported payment, bank, IBAN and VAT rate).
 void ImportQuoteIntoEditor(TDocumentEditor *invoiceEditor, const Record &quote);

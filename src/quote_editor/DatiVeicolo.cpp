@@ -3,7 +3,7 @@
 #include "common/FormKit.h"
 #include "shell/data/Pictures.h"
 
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner, DocumentKind::Quote)
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
     lblMemory = MakeHiddenLabel(this, "lblMemory");

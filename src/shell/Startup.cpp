@@ -75,8 +75,11 @@ public:
 template <typename T>
 void Destroy(T *&w)
 {
+    // Hidden first: the focus leaves the window while all its controls are still whole, so none
+    // hears its focus go while the window is taken apart. No exit rule runs on it: the focus
+    // leaves the window rather than moving within it (FocusLeavesWithinWindow).
     if (w)
-        w->hide(); // the focused edit's exit rule runs while the window is still whole
+        w->hide();
     delete w;
     w = nullptr;
 }

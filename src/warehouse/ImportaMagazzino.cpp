@@ -120,18 +120,21 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
         NoticeDialog(NoticeKind::Warning, ImportNoSelectionWarning);
         return;
     }
+    // Without a row to fill nothing is imported: the stock is taken only for a row that will
+    // be filled.
+    if (m_row < 1 || m_row > DocumentRowCount || !m_onRow) {
+        closeForm();
+        return;
+    }
     const ImportResult result = ImportProduct(archivePath(), number, lstRecords->lineText(row), takeFromStock, txtQuant->text());
     switch (result.outcome) {
     case ImportOutcome::AboveStock:
         NoticeDialog(NoticeKind::Warning, ImportAboveStockWarning);
         return; // the dialog stays with its list, selection and quantity
-    case ImportOutcome::Imported: {
+    case ImportOutcome::Imported:
         showDetails(result.details);
-        const CallerKey key = CallerKey::Parse(lblMemory->text());
-        if (key.row > 0 && key.window == m_opener && m_onRow)
-            m_onRow(key.row, result.row);
+        m_onRow(m_row, result.row);
         break;
-    }
     case ImportOutcome::ArchiveFailure:
         PlainMessage(ArchiveFailureText(result.damaged));
         break;
@@ -144,7 +147,7 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
 
 void TfrmImportaMagazzino::handRowTo(const CallerKey &key, RowHandler handler)
 {
-    m_opener = key.window;
+    m_row = key.row;
     m_onRow = std::move(handler);
     lblMemory->setText(key.text());
 }

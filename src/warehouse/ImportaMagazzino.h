@@ -3,8 +3,8 @@
 // over "Magazzino.pro", the import lines, a click that shows the product's code, description and
 // stock, and the two imports, with and without taking the quantity from the product's stock.
 // The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; the imported row is
-// handed to the editor that opened the dialog. A key that names no row of that editor fills no
-// row, though the import with the stock update still lowers the stock.
+// handed to the editor that opened the dialog. A dialog given no row imports nothing: the stock
+// is lowered only for a row that is then filled.
 #include "archive_windows/ListWindow.h"
 #include "warehouse/data/ProductImport.h"
 
@@ -17,8 +17,8 @@ public:
     explicit TfrmImportaMagazzino(QWidget *owner);
     QString archivePath() const override;
 
-    // Given by the opening editor: its caller key for the row (shown in lblMemory) and where an
-    // imported row goes, with the row number the key names.
+    // Given by the opening editor in one call: its caller key for the row (shown in lblMemory)
+    // and where an imported row goes, with the row number the key names.
     using RowHandler = std::function<void(int row, const ImportedRow &imported)>;
     void handRowTo(const CallerKey &key, RowHandler handler);
 
@@ -47,6 +47,6 @@ private:
     void importProduct(bool takeFromStock);
     void showDetails(const ProductDetails &details);
 
-    CallerWindow m_opener = CallerWindow::None;
+    int m_row = 0; // the row the opener's key names, 0 for none
     RowHandler m_onRow;
 };

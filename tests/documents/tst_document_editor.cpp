@@ -33,12 +33,8 @@ class TestDocumentEditor : public QObject
 
     TDocumentEditor *E() const { return m_f->editor; }
     const EditorKindCase &K() const { return m_f->k; }
-    // The caller key of the editor's own kind, and of the other kind.
+    // The caller key of the editor's own kind.
     QString KindKey() const { return CallerKey::Editor(K().kind).text(); }
-    QString OtherKindKey() const
-    {
-        return CallerKey::Editor(K().kind == DocumentKind::Quote ? DocumentKind::Invoice : DocumentKind::Quote).text();
-    }
     // Closing by the exit picture or by the title bar.
     static void closeTriggers()
     {
@@ -928,7 +924,7 @@ void TestDocumentEditor::transportDialog()
 
     QStringList seen;
     QString key;
-    enum { Cancel, Apply, ApplyOtherKey } action = Cancel;
+    enum { Cancel, Apply } action = Cancel;
     SetModalHook([&](QDialog *d) {
         auto *dlg = qobject_cast<TTransportDialog *>(d);
         QVERIFY(dlg);
@@ -944,8 +940,6 @@ void TestDocumentEditor::transportDialog()
         dlg->txtMarca->setText(QStringLiteral(" Corriere Espresso "));
         dlg->txtTarga->clear();
         QCOMPARE(dlg->txtImmatricolazione->userMaxLength(), 30);
-        if (action == ApplyOtherKey)
-            dlg->lblMemory->setText(OtherKindKey());
         QTest::mouseClick(action == Cancel ? dlg->btnAnnulla : dlg->btnApplica, Qt::LeftButton);
     });
 
@@ -953,10 +947,6 @@ void TestDocumentEditor::transportDialog()
     QCOMPARE(key, KindKey());
     QCOMPARE(seen, (QStringList{"v0", "v1", "v2", "v3", "v4", "v5"}));
     QCOMPARE(E()->memMarca->text(), QStringLiteral("  v1 ")); // "Annulla" writes nothing
-
-    action = ApplyOtherKey;
-    E()->cmdDatiComputerClick();
-    QCOMPARE(E()->memMarca->text(), QStringLiteral("  v1 "));
 
     action = Apply;
     QTest::mouseClick(E()->cmdDatiComputer, Qt::LeftButton);
@@ -967,8 +957,10 @@ void TestDocumentEditor::transportDialog()
 
 void TestDocumentEditor::dialogsFillTheirBlocks()
 {
-    // What a dialog writes goes in whole, past the typing limits, and nothing else changes: no
-    // exit rule runs, the row's amount and the totals stay.
+    // What a dialog writes goes in whole, past the typing limits, and no exit rule runs. The
+    // customer and transport blocks change nothing else; a filled item row empties its own
+    // amount and the totals, which no longer match it, and leaves its quantity and the other rows.
+    E()->txtImporto[0]->setText(QStringLiteral("4,00"));
     E()->txtImporto[6]->setText(QStringLiteral("9,00"));
     E()->txtTotFattura->setText(QStringLiteral("9,00"));
     E()->txtQuant[6]->setText(QStringLiteral("2"));
@@ -984,14 +976,17 @@ void TestDocumentEditor::dialogsFillTheirBlocks()
     QCOMPARE(E()->txtCodFiscCliente->text(), QStringLiteral("rssmra80a01h501u"));
     QCOMPARE(E()->txtIvaCliente->text(), QStringLiteral("01234567890"));
     QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("4"));
+    QCOMPARE(E()->txtImporto[6]->text(), QStringLiteral("9,00"));
+    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("9,00"));
 
     E()->FillItemRow(7, QStringLiteral("PN-205"), QStringLiteral("Pneumatico"), QStringLiteral("78,5"));
     QCOMPARE(E()->txtCodice[6]->text(), QStringLiteral("PN-205"));
     QCOMPARE(E()->txtDesc[6]->text(), QStringLiteral("Pneumatico"));
     QCOMPARE(E()->txtPrezzo[6]->text(), QStringLiteral("78,5")); // no exit rule: not 78,50
     QCOMPARE(E()->txtQuant[6]->text(), QStringLiteral("2"));
-    QCOMPARE(E()->txtImporto[6]->text(), QStringLiteral("9,00"));
-    QCOMPARE(E()->txtTotFattura->text(), QStringLiteral("9,00"));
+    QCOMPARE(E()->txtImporto[6]->text(), QString());
+    QCOMPARE(ShownTotals(E()), QStringList(5, QString()));
+    QCOMPARE(E()->txtImporto[0]->text(), QStringLiteral("4,00"));
     E()->FillItemRow(31, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")); // no such row
     E()->FillItemRow(0, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"));
     QCOMPARE(E()->txtCodice[0]->text(), QString());

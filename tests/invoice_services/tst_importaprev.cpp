@@ -172,37 +172,70 @@ private slots:
         QCOMPARE(FileBytes(quotes), quoteBytes);
     }
 
-    // The import puts the quote's payment, bank, IBAN and VAT rate into the company block: what
-    // was typed into the block before no longer marks it, so closing leaves the settings file
-    // byte for byte; typing after the import and closing writes the block on screen.
-    void importClearsTheCompanyBlockMark()
+    // The import puts the quote's payment, bank, IBAN and VAT rate into the company block and
+    // leaves its edited mark as it is: a block typed into before or after the import is written
+    // on closing as it stands on screen, the typed text and the imported payment data; a block
+    // nobody typed into, or one a stored record replaced after the typing, leaves the settings
+    // file byte for byte.
+    void importKeepsTheCompanyBlockMark_data()
     {
+        QTest::addColumn<QString>("steps"); // t: " XYZ" typed at the end of "Campo libero 2", i: the import, f: "|<"
+        QTest::addColumn<bool>("written");
+        QTest::newRow("typed, import") << "ti" << true;
+        QTest::newRow("import, typed") << "it" << true;
+        QTest::newRow("import alone") << "i" << false;
+        QTest::newRow("typed, import, a record shown") << "tif" << false;
+        QTest::newRow("typed, a record shown, import") << "tfi" << false;
+    }
+    void importKeepsTheCompanyBlockMark()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, written);
         EditorFixture f(DocumentKind::Invoice);
         WriteArchive(f.folder.path("2026.pre"), {SampleQuote()});
-        const QByteArray settings = "[Ditta Emittente]\r\nNome=Mia Ditta\r\nPagamento=Contanti\r\n";
+        WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Ditta=Ditta della fattura|Libero02=sua nota")});
+        const QByteArray settings = "[Ditta Emittente]\r\nNome=Mia Ditta\r\nCampo Libero 2=nota\r\nPagamento=Contanti\r\n"
+                                    "Aliquota Iva=21\r\n";
         QVERIFY(WriteFile(f.settings, settings));
-        for (bool typeAfter : {false, true}) {
-            f.editor->hide();
-            ShowForm(f.editor);
-            f.editor->txtLibero01->setFocus(Qt::MouseFocusReason);
-            QTest::keyClicks(f.editor->txtLibero01, "prima");
-            RunImport(f.editor, [&](TfrmImportaPrev *w) {
-                OpenYearAndSearch(w, "2026", "rossi");
-                DoubleClickRow(w->lstRecords, 0);
-            });
-            QCOMPARE(f.editor->txtPagamento->text(), QString("Bonifico"));
-            if (typeAfter)
-                QTest::keyClicks(f.editor->txtLibero02, "dopo");
-            f.editor->cmdEsciClick();
-            QVERIFY(!f.editor->isVisible());
-            if (!typeAfter) {
-                QCOMPARE(FileBytes(f.settings), settings);
-            } else {
-                QCOMPARE(ReadProfileString(f.settings, "Ditta Emittente", "Campo Libero 2"), QString("dopo"));
-                QCOMPARE(ReadProfileString(f.settings, "Ditta Emittente", "Pagamento"), QString("Bonifico"));
+        f.editor->hide();
+        ShowForm(f.editor);
+        QCOMPARE(f.editor->txtLibero02->text(), QString("nota"));
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 't':
+                f.editor->txtLibero02->setFocus(Qt::MouseFocusReason);
+                f.editor->txtLibero02->end(false);
+                QTest::keyClicks(f.editor->txtLibero02, " XYZ");
+                break;
+            case 'i':
+                RunImport(f.editor, [&](TfrmImportaPrev *w) {
+                    OpenYearAndSearch(w, "2026", "rossi");
+                    DoubleClickRow(w->lstRecords, 0);
+                });
+                QCOMPARE(f.editor->txtPagamento->text(), QString("Bonifico"));
+                QApplication::setActiveWindow(f.editor);
+                break;
+            case 'f':
+                QTest::mouseClick(f.editor->cmdPrimo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QCOMPARE(f.editor->txtDitta->text(), QString("Ditta della fattura"));
+                break;
             }
         }
+        const QString shown = f.editor->txtLibero02->text();
+        QTest::mouseClick(f.editor->cmdEsci, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!f.editor->isVisible());
         QCOMPARE(f.dialogs.calls.size(), 0);
+        if (!written) {
+            QCOMPARE(FileBytes(f.settings), settings);
+            return;
+        }
+        QCOMPARE(shown, QString("nota XYZ"));
+        const QList<std::pair<QString, QString>> expected{
+            {"Nome", "Mia Ditta"},           {"Campo Libero 1", ""},     {"Campo Libero 2", "nota XYZ"},
+            {"Pagamento", "Bonifico"},       {"Banca Appoggio", "Banca Uno"},
+            {"Iban", "IT60X0542811101000000123456"}, {"Aliquota Iva", "22"}};
+        for (const auto &[key, value] : expected)
+            QCOMPARE(ReadProfileString(f.settings, "Ditta Emittente", key), value);
     }
 
     // Quotes with identical lines: the picked one is imported, not the later twin.

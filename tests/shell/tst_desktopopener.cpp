@@ -1,6 +1,7 @@
 // Handing a target to the desktop with a real opener: a stand-in "xdg-open" first on the PATH
 // records what it is given and ends well or with a failure. The window goes on while the opener
-// runs; a failure is told with the warning that names the target, a success shows nothing.
+// runs; a failure is told with the warning that names the target, a success shows nothing. The
+// opener is the application object's until it answers, and goes with the program unheard.
 #include "common/Dialogs.h"
 #include "archive_windows/ExportWindow.h"
 #include "common/data/Messages.h"
@@ -10,10 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <signal.h>
 
 namespace {
 
@@ -70,6 +73,12 @@ private:
     QTemporaryDir m_bin;
     QByteArray m_path;
 };
+
+// The desktop openers started and not yet answered: the application object's processes.
+QList<QProcess *> OpenerProcesses()
+{
+    return QCoreApplication::instance()->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 struct Route
 {
@@ -179,9 +188,11 @@ private slots:
         QCOMPARE(f.dialogs.count(DialogCall::Shell), 1);
         QCOMPARE(f.dialogs.count(DialogCall::Notice), 0);
         QVERIFY(f.dialogs.shellOutcomes.isEmpty());
+        QCOMPARE(OpenerProcesses().size(), 1); // the application's while it runs
 
         opener.release();
         QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.shellOutcomes.size(), 1, 20000);
+        QTRY_VERIFY(OpenerProcesses().isEmpty()); // and gone once it has answered
         QCOMPARE(f.dialogs.shellOutcomes.first(), exitCode == 0);
         if (exitCode == 0) {
             QCOMPARE(f.dialogs.count(DialogCall::Notice), 0);
@@ -190,6 +201,28 @@ private slots:
             QCOMPARE(f.dialogs.lastNotice().kind, NoticeKind::Warning);
             QCOMPARE(f.dialogs.lastNotice().text, r.warning);
         }
+    }
+
+    // The program ending while the opener runs: the application object takes the opener with it
+    // when it goes. Nothing is told then, and no opener is left running.
+    void openerGoesWithTheProgram()
+    {
+        FakeOpener opener(3);
+        QVERIFY(opener.ready);
+        CardFixture f(CardOf(QStringLiteral("e-mail")));
+        QVERIFY(f.ok);
+        f.dialogs.desktopOpener = true;
+        RouteOf(QStringLiteral("e-mail"), f.folder).act(f);
+        QTRY_VERIFY_WITH_TIMEOUT(!opener.received().isEmpty(), 20000);
+        const QList<QProcess *> running = OpenerProcesses();
+        QCOMPARE(running.size(), 1);
+        const qint64 pid = running.first()->processId();
+        QVERIFY(pid > 0 && ::kill(pid_t(pid), 0) == 0);
+        delete running.first(); // what the application object does with its children as it goes
+        QCOMPARE(::kill(pid_t(pid), 0), -1); // stopped and reaped
+        QTest::qWait(200);
+        QVERIFY(f.dialogs.shellOutcomes.isEmpty());
+        QCOMPARE(f.dialogs.count(DialogCall::Notice), 0);
     }
 
     // No opener on the PATH at all: the warning at once.

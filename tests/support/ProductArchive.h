@@ -3,6 +3,7 @@
 // given, read back one record at a time, and compared byte for byte.
 #include "common/data/CardRecords.h"
 #include "common/data/RecordFile.h"
+#include "support/DocumentTestTools.h" // FileBytes, shared with the document tests
 #include "support/RecordFixtures.h"
 
 #include <QFile>
@@ -33,10 +34,4 @@ inline Record ReadProduct(const QString &path, int k)
     RecordFile f = RecordFile::OpenForReading(path, ProductLayout().size());
     f.read(k, r);
     return r;
-}
-
-inline QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

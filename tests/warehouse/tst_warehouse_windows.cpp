@@ -8,6 +8,7 @@
 #include "registries/Clienti.h"
 #include "shell/MenuRiepilogo.h"
 #include "support/DocumentRecords.h"
+#include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/ListWindowTools.h"
@@ -80,7 +81,8 @@ private slots:
     // From each editor's product link: the row's key and quantity handed over, the click's
     // details, and the import of exactly the picked product of two with the same line; with the
     // stock update only that product's stock and value change, without it the file stays as it
-    // was; either way only code, description and price of the row are written.
+    // was; either way code, description and price of the row are written, the row's quantity and
+    // discount stay, and its amount and the totals, which no longer hold, are emptied.
     void importFromEditors_data()
     {
         QTest::addColumn<DocumentKind>("kind");
@@ -133,8 +135,8 @@ private slots:
         QCOMPARE(details, QString("G-205|Gomma 205/55 R16|10|%1|%2").arg(picked == 1 ? "3,2" : "4").arg(picked));
         QCOMPARE(f.dialogs.calls.size(), 0);
 
-        QCOMPARE(RowTexts(e, 5), (QStringList{" 2 ", "G-205", "Gomma 205/55 R16", "80,5", "5", "1,00"}));
-        QCOMPARE(e->txtTotFattura->text(), QString("9,99"));
+        QCOMPARE(RowTexts(e, 5), (QStringList{" 2 ", "G-205", "Gomma 205/55 R16", "80,5", "5", ""}));
+        QCOMPARE(ShownTotals(e), QStringList(5, QString()));
         QCOMPARE(RowTexts(e, 4), row4);
         QCOMPARE(RowTexts(e, 6), row6);
 
@@ -149,6 +151,73 @@ private slots:
         const Record product = ReadProduct(path, picked);
         QCOMPARE(product.text("Giacenza"), QString("8"));
         QCOMPARE(product.text("Valore"), QString(picked == 1 ? "25,60" : "32,00"));
+    }
+
+    // "Calcola", then a product imported into row 2: the row's amount and the five totals are
+    // emptied, row 1 keeps its own; the PDF made then lists the new row and none of the totals
+    // computed before the import.
+    void importedRowLeavesNoStaleTotals_data()
+    {
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::newRow("quote") << DocumentKind::Quote;
+        QTest::newRow("invoice") << DocumentKind::Invoice;
+    }
+    void importedRowLeavesNoStaleTotals()
+    {
+        QFETCH(DocumentKind, kind);
+        EditorFixture f(kind);
+        QVERIFY(f.ok);
+        WriteProducts(f.folder.path("Magazzino.pro"),
+                      Products({"Codice=PN-99|Descrizione=Pneumatico estivo|Prezzo=99,90|Giacenza=5|Costo=40"}));
+        TDocumentEditor *e = f.editor;
+        e->cmdNuovoClick();
+        e->txtCliente->setText("Rossi Mario");
+        e->txtQuant[0]->setText("1");
+        e->txtPrezzo[0]->setText("10");
+        e->txtPercIva->setText("22");
+        QTest::mouseClick(e->cmdCalcola, Qt::LeftButton);
+        QCOMPARE(e->txtTotFattura->text(), QString("12,20"));
+
+        Open<TfrmImportaMagazzino>(e->impMag[1], [&](TfrmImportaMagazzino *w) {
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(w->lstRecords->count(), 1);
+            ClickRow(w->lstRecords, 0);
+            QTest::mouseClick(w->btnAggiorna, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(RowTexts(e, 2), (QStringList{"", "PN-99", "Pneumatico estivo", "99,90", "", ""}));
+        QCOMPARE(ShownTotals(e), QStringList(5, QString()));
+        QCOMPARE(e->txtImporto[0]->text(), QString("10,00"));
+
+        f.dialogs.questionAnswers = {false};
+        SetModalHook([](QDialog *d) {
+            d->show();
+            d->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+        });
+        QTest::mouseClick(e->cmdPDF, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        SetModalHook({});
+        const QString text = PdfText(f.folder.path(kind == DocumentKind::Quote ? "Preventivo.pdf" : "Fattura.pdf"));
+        QVERIFY2(text.contains("Pneumatico estivo") && text.contains("99,90"), qPrintable(text));
+        for (const char *stale : {"12,20", "2,20"})
+            QVERIFY2(!text.contains(stale), qPrintable(text));
+    }
+
+    // A dialog that was given no row to fill imports nothing: the stock is not taken.
+    void importWithoutARowTakesNoStock()
+    {
+        WindowSetFixture f(QDate(2026, 3, 5));
+        const QString path = f.folder.path("Magazzino.pro");
+        WriteProducts(path, ImportFixture());
+        const QByteArray before = FileBytes(path);
+        TfrmImportaMagazzino w(nullptr);
+        ShowDialog(w);
+        QTest::mouseClick(w.btnCerca, Qt::LeftButton);
+        ClickRow(w.lstRecords, RowOfRecord(w.lstRecords, 2));
+        w.txtQuant->setText("1");
+        w.btnAggiorna->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(f.dialogs.calls.size(), 0);
     }
 
     // A double-click on a line does what a click does: the line's details show and the dialog
