@@ -31,6 +31,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The files of the program folder the writes go to, each with a file there before (outside the
+// anonymous namespace: a lambda of the test class captures it).
+struct LimitFolder
+{
+    QString customers, quotes, suppliers, exportFile, pdfFile, printFile;
+};
+
 namespace {
 
 constexpr rlim_t Limit = 8192;
@@ -101,15 +108,9 @@ std::unique_ptr<Report> LargePage()
     return r;
 }
 
-// The files of the program folder the writes go to, each with a file there before.
-struct Folder
-{
-    QString customers, quotes, suppliers, exportFile, pdfFile, printFile;
-};
-
 // The writes, as the windows make them, each with what it says: a card save and a document save
 // (the archive notice), the supplier export, the card's PDF and a print sent to a file (the cause).
-QStringList WritePastTheLimit(const Folder &f)
+QStringList WritePastTheLimit(const LimitFolder &f)
 {
     ScriptedDialogs dialogs;
     QStringList said;
@@ -214,7 +215,7 @@ private slots:
         QFETCH(bool, startedAsTheProgram);
         QTemporaryDir dir;
         const auto in = [&](const char *name) { return dir.filePath(QLatin1String(name)); };
-        const Folder f{in("Clienti.pro"), in("2026.pre"), in("Fornitori.pro"), in("Fornitori.xls"), in("Scheda.pdf"), in("stampa.pdf")};
+        const LimitFolder f{in("Clienti.pro"), in("2026.pre"), in("Fornitori.pro"), in("Fornitori.xls"), in("Scheda.pdf"), in("stampa.pdf")};
         WriteCards(f.customers, CustomerLayout(), RecordsBelowTheLimit(CustomerLayout()));
         WriteCards(f.quotes, DocumentLayout(), RecordsBelowTheLimit(DocumentLayout()));
         WriteCards(f.suppliers, SupplierLayout(), 40); // only read: its export is far past the limit
