@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "common/data/FileSizeSignal.h"
 #include "common/data/ProgramFolder.h"
 #include "common/Controls.h"
 #include "common/QtTranslations.h"
@@ -138,6 +139,7 @@ void DestroyWindowSet()
 
 int RunProgram(int argc, char **argv)
 {
+    IgnoreFileSizeSignal(); // a write past the file-size limit fails instead of ending the program
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends only where it says so

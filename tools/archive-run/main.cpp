@@ -14,6 +14,7 @@
 // Exit status 0 when the task went through.
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
+#include "common/data/FileSizeSignal.h"
 #include "common/data/ListScan.h"
 #include "common/data/RecordFile.h"
 #include "common/data/RecordScan.h"
@@ -78,6 +79,7 @@ const Export Exports[] = {{"Clienti.xls", CustomerExport, "Clienti.pro"},
 
 int main()
 {
+    IgnoreFileSizeSignal();
     const QString folder = qEnvironmentVariable("VELMORA_PROGRAM_DIR");
     const QString task = qEnvironmentVariable("VELMORA_RUN");
     if (folder.isEmpty() || !QDir(folder).exists()) {

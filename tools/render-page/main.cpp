@@ -1,11 +1,14 @@
 // Renders a filled sample quote or pro-forma invoice: <out>/<kind>-painter.png and the PDF
 // the program exports (<out>/Preventivo.pdf or <out>/Fattura.pdf).
+#include "common/data/FileSizeSignal.h"
+#include "common/data/WholeFile.h"
 #include "invoice_services/data/InvoicePage.h"
 #include "quote_services/data/QuotePage.h"
 #include "report/data/PainterRenderer.h"
 #include "report/data/PdfWriter.h"
 #include "shell/data/Pictures.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QDir>
 #include <cstdio>
@@ -81,6 +84,7 @@ static DocumentPageData InvoiceSample()
 
 int main(int argc, char **argv)
 {
+    IgnoreFileSizeSignal();
     QGuiApplication app(argc, argv);
     const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (kind != QLatin1String("quote") && kind != QLatin1String("invoice")) {
@@ -101,13 +105,17 @@ int main(int argc, char **argv)
         FillQuotePage(*page, Sample(), logo);
     page->prepare();
     const QImage png = RenderPageImage(page->prepared().pages.first(), 150);
-    if (!png.save(out + QLatin1Char('/') + kind + QStringLiteral("-painter.png"))) {
-        std::fprintf(stderr, "cannot write the PNG\n");
+    // Written whole or not at all, as the PDF is.
+    QByteArray pngBytes;
+    QBuffer pngBuffer(&pngBytes);
+    QString error;
+    if (!pngBuffer.open(QIODevice::WriteOnly) || !png.save(&pngBuffer, "PNG")
+        || !WriteWholeFile(out + QLatin1Char('/') + kind + QStringLiteral("-painter.png"), pngBytes, &error)) {
+        std::fprintf(stderr, "cannot write the PNG: %s\n", qPrintable(error));
         return 1;
     }
     PdfExportSettings s;
     s.title = s.subject = invoice ? QStringLiteral("Fattura") : QStringLiteral("Preventivo");
-    QString error;
     if (!ExportPdf(page->prepared(), out + QLatin1Char('/') + s.title + QStringLiteral(".pdf"), s, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

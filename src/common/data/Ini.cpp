@@ -18,10 +18,11 @@ IniReadError::IniReadError(const QString &p)
 
 IniFile::IniFile(const QString &path) : m_path(path)
 {
-    QFile f(path);
-    if (!f.exists())
+    if (!QFile::exists(path))
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Never waited on: a named pipe, a device or a folder in the file's place cannot be read.
+    QFile f;
+    if (OpenRegularFile(path, f, QIODevice::ReadOnly) != RegularFileOpen::Opened) {
         m_readFailed = true;
         return;
     }

@@ -2,7 +2,8 @@
 // INI files as the program's settings and password files use them: Windows-1252 text, CRLF
 // lines, section and key names matched without regard to case, keys with blanks written as
 // they are. A missing file, section or key reads as the default; a file that exists but cannot
-// be read is never taken as empty, and nothing is written over it.
+// be read is never taken as empty, and nothing is written over it. A named pipe, a device or a
+// folder in the file's place is a file that cannot be read, found at once, never waited on.
 #include <QString>
 #include <QStringList>
 #include <stdexcept>

@@ -1,5 +1,10 @@
 #include "common/data/RecordFile.h"
 
+#include "common/data/WholeFile.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
 namespace {
 
 RecordWriteFunction &WriteFunction()
@@ -33,34 +38,53 @@ RecordWriteFunction SetRecordWriteFunction(RecordWriteFunction write)
     return old;
 }
 
+namespace {
+
+// Opens an archive without waiting and only when it is a regular file (OpenRegularFile): a named
+// pipe, a device or a folder in its place is an archive failure at once.
+std::unique_ptr<QFile> OpenRecordFileDescriptor(const QString &path, QIODevice::OpenMode mode, const char *purpose)
+{
+    auto file = std::make_unique<QFile>();
+    int err = 0;
+    const RegularFileOpen opened = OpenRegularFile(path, *file, mode | QIODevice::Unbuffered, &err);
+    if (opened == RegularFileOpen::NotRegular)
+        throw ArchiveError(QStringLiteral("cannot open %1%2: not a regular file").arg(path, QLatin1String(purpose)));
+    if (opened != RegularFileOpen::Opened)
+        throw ArchiveError(QStringLiteral("cannot open %1%2: %3").arg(path, QLatin1String(purpose), QString::fromLocal8Bit(std::strerror(err))));
+    return file;
+}
+
+bool RecordPathExists(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+} // namespace
+
 RecordFile RecordFile::OpenOrCreate(const QString &path, int recordSize)
 {
-    auto file = std::make_unique<QFile>(path);
-    const bool existed = file->exists();
-    // ReadWrite never truncates an existing file; a file that exists but cannot be opened
-    // for writing is an archive failure, not a reason to create it again.
+    // Reading and writing never truncates an existing file; a file that exists but cannot be
+    // opened for writing is an archive failure, not a reason to create it again.
     // Unbuffered: a byte that could not be written is never kept to be written later.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered | (existed ? QIODevice::ExistingOnly : QIODevice::NewOnly)))
-        throw ArchiveError(QStringLiteral("cannot open %1: %2").arg(path, file->errorString()));
-    return RecordFile(std::move(file), recordSize);
+    const bool existed = RecordPathExists(path);
+    return RecordFile(OpenRecordFileDescriptor(path, QIODevice::ReadWrite | (existed ? QIODevice::OpenMode() : QIODevice::NewOnly), ""),
+                      recordSize);
 }
 
 RecordFile RecordFile::OpenForReading(const QString &path, int recordSize)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->exists()) {
+    if (!RecordPathExists(path)) {
         // Looking at a missing archive creates it empty, as for the work that writes; one made
         // by someone else meanwhile is read as it is.
         try {
             OpenOrCreate(path, recordSize).close();
         } catch (const ArchiveError &) {
-            if (!file->exists())
+            if (!RecordPathExists(path))
                 throw;
         }
     }
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly))
-        throw ArchiveError(QStringLiteral("cannot open %1 for reading: %2").arg(path, file->errorString()));
-    return RecordFile(std::move(file), recordSize);
+    return RecordFile(OpenRecordFileDescriptor(path, QIODevice::ReadOnly, " for reading"), recordSize);
 }
 
 int RecordFile::count() const

@@ -36,6 +36,8 @@ RecordWriteFunction SetRecordWriteFunction(RecordWriteFunction write);
 class RecordFile
 {
 public:
+    // Both opens never wait and take regular files only: a named pipe, a device or a folder in
+    // the archive's place throws ArchiveError at once.
     // Opens the file for reading and writing; creates it empty only when it does not exist.
     // Any other failure throws ArchiveError and leaves the file as it was. Only the work that
     // writes records opens an archive this way.

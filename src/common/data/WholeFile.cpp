@@ -109,8 +109,11 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
             *error = WholeFileWriteError(path, why);
         return false;
     };
+    // Never replaced, never waited on: a folder, a named pipe or a device where the file goes.
     if (QFileInfo(path).isDir())
         return fail(Reason(EISDIR, QString()));
+    if (IsPresentButNotRegular(path))
+        return fail(Reason(ENXIO, QString()));
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     errno = 0;
@@ -159,41 +162,63 @@ QString FileReadError(const QString &path, const QString &why)
 }
 } // namespace
 
-PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error)
+RegularFileOpen OpenRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode, int *err)
 {
-    auto fail = [&](PickedFileOpen outcome, int err) {
-        if (error)
-            *error = FileReadError(path, Reason(err, QStringLiteral("lettura non riuscita")));
+    auto fail = [&](RegularFileOpen outcome, int e) {
+        if (err)
+            *err = e;
         return outcome;
     };
+    int flags = (mode & QIODevice::WriteOnly) ? O_RDWR : O_RDONLY;
+    if (mode & QIODevice::NewOnly)
+        flags |= O_CREAT | O_EXCL;
     // Non-blocking, so that opening a named pipe or a device returns at once; no controlling
     // terminal taken by accident.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
-        return fail(PickedFileOpen::Unreadable, errno);
+        return fail(errno == EISDIR ? RegularFileOpen::NotRegular : RegularFileOpen::Failed, errno == EISDIR ? ENXIO : errno);
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
-        const int err = errno;
+        const int e = errno;
         ::close(fd);
-        return fail(PickedFileOpen::Unreadable, err);
+        return fail(RegularFileOpen::Failed, e);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(PickedFileOpen::NotRegular, ENXIO);
+        return fail(RegularFileOpen::NotRegular, ENXIO);
     }
-    // A regular file: reads wait as usual from here on.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int err = errno;
+    // A regular file: reads and writes wait as usual from here on.
+    const int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags < 0 || ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK) != 0) {
+        const int e = errno;
         ::close(fd);
-        return fail(PickedFileOpen::Unreadable, err);
+        return fail(RegularFileOpen::Failed, e);
     }
     file.close();
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const QIODevice::OpenMode qtMode = (mode & QIODevice::WriteOnly ? QIODevice::ReadWrite : QIODevice::ReadOnly)
+                                       | (mode & QIODevice::Unbuffered);
+    if (!file.open(fd, qtMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(PickedFileOpen::Unreadable, EIO);
+        return fail(RegularFileOpen::Failed, EIO);
     }
-    return PickedFileOpen::Opened;
+    return RegularFileOpen::Opened;
+}
+
+bool IsPresentButNotRegular(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error)
+{
+    int err = 0;
+    const RegularFileOpen opened = OpenRegularFile(path, file, QIODevice::ReadOnly, &err);
+    if (opened == RegularFileOpen::Opened)
+        return PickedFileOpen::Opened;
+    if (error)
+        *error = FileReadError(path, Reason(err, QStringLiteral("lettura non riuscita")));
+    return opened == RegularFileOpen::NotRegular ? PickedFileOpen::NotRegular : PickedFileOpen::Unreadable;
 }
 
 bool CopyWholeFile(QIODevice &in, const QString &sourcePath, const QString &target, QString *error)

@@ -3,13 +3,16 @@
 // The bytes go to a temporary file in the target's folder without any buffering, every write is
 // checked to have gone through in full, the file is synced to disk and only then renamed over
 // the target. On any failure the temporary file is removed, the earlier file (or none) stays
-// exactly as it was, and the reason is given.
+// exactly as it was, and the reason is given. A folder, a named pipe or a device standing where
+// the file goes is refused before anything is written (never waited on, never replaced). A write
+// past the process's file-size limit fails with "file troppo grande" (once IgnoreFileSizeSignal
+// has run, as every program here does at start-up).
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <functional>
 
 class QFile;
-class QIODevice;
 
 // The reason given on failure: "Impossibile scrivere il file "<path>": <why>".
 QString WholeFileWriteError(const QString &path, const QString &why);
@@ -20,6 +23,22 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
 // when it could not make them. A write to the device that does not take every byte fails the
 // whole file even when write() does not notice it.
 bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
+
+// Opens the file at path into file without ever waiting, and only when it is a regular file.
+// The open is non-blocking (a named pipe without a writer or a device returns at once; no
+// controlling terminal is taken) and the type is checked on the descriptor that was opened, not
+// on the path, so a file swapped for a pipe in between is caught too: anything but a regular file
+// is closed again at once. Once checked, the descriptor waits again as usual and is handed to
+// file (its fileName() stays empty: the caller keeps the path).
+// mode: ReadOnly or ReadWrite, with Unbuffered as wanted; NewOnly creates the file, which must not
+// exist yet. On failure *err (when given) is the errno of the failure, ENXIO for a file that is
+// not a regular one (a pipe, a device, a folder).
+enum class RegularFileOpen { Opened, NotRegular, Failed };
+RegularFileOpen OpenRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode, int *err = nullptr);
+
+// Whether path names something other than a regular file (a folder, a named pipe, a device),
+// looked at without opening it (a link is followed): what WriteWholeFile refuses to replace.
+bool IsPresentButNotRegular(const QString &path);
 
 // A file the user picked (a logo, a file to attach), opened for reading. The open itself never
 // waits (a named pipe without a writer, a device), and the type is checked on the file that was

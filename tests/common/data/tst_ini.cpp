@@ -1,11 +1,14 @@
 // Settings files in the Windows layout.
 #include "common/data/Cp1252.h"
 #include "common/data/Ini.h"
+#include "support/NeverWaits.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -163,6 +166,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IniReadError, WriteProfileString(locked, "Accesso", "Valore", "C07E"));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(FileBytes(locked), kWindowsFile);
+    }
+
+    // A named pipe, a folder or a device in a settings file's place (the numbering settings, the
+    // password store) is a file that cannot be read, found at once: nothing waits for a writer,
+    // nothing is written, and the thing in its place stays.
+    void notRegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char *name : {"Numerazione.ini", "unins000.dll"})
+            for (const char *kind : {"named pipe", "folder", "device"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(kind))))
+                    << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    }
+    void notRegularFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        TempProgramFolder folder;
+        const QString path = folder.path(name);
+        if (kind == QLatin1String("named pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        bool waited = false;
+        qint64 elapsed = 0;
+        const QString got = RunWithoutWaiting(path, [&] {
+            QString seen = IniFile(path).readFailed() ? QStringLiteral("unreadable") : QStringLiteral("read");
+            for (const auto &attempt : std::initializer_list<std::function<void()>>{
+                     [&] { ReadProfileString(path, "Accesso", "Valore"); },
+                     [&] { WriteProfileString(path, "Accesso", "Valore", "C07E"); }}) {
+                try {
+                    attempt();
+                    seen += QStringLiteral(", done");
+                } catch (const IniReadError &) {
+                    seen += QStringLiteral(", unreadable");
+                } catch (const IniWriteError &) {
+                    seen += QStringLiteral(", unwritable");
+                }
+            }
+            return seen;
+        }, &waited, &elapsed);
+        QVERIFY(!waited);
+        QVERIFY(elapsed < 1000);
+        QCOMPARE(got, QStringLiteral("unreadable, unreadable, unreadable"));
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
+        QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+        QCOMPARE(after.isFile(), false);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks), QStringList()); // no file written
     }
 };
 

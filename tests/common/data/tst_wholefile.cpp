@@ -121,17 +121,23 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("missing folder") << "manca/Numerazione.ini" << "percorso inesistente";
         QTest::newRow("target is a folder") << "cartella" << "esiste una cartella con lo stesso nome";
+        QTest::newRow("target is a named pipe") << "tubo" << "non è un file ordinario";
     }
+    // Nothing is written, and a named pipe in the target's place is neither waited on nor
+    // replaced.
     void unwritablePlaces()
     {
         QFETCH(QString, target);
         QFETCH(QString, why);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("tubo"))).constData(), 0600), 0);
         QString error;
         QVERIFY(!WriteWholeFile(dir.filePath(target), QByteArray("x"), &error));
         QCOMPARE(error, WholeFileWriteError(dir.filePath(target), why));
-        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("cartella")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("cartella"), QStringLiteral("tubo")}));
+        QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("tubo"))).isFile());
     }
 
     // A picked file is opened without waiting and judged by what was opened: a regular file is
