@@ -1,6 +1,6 @@
 // The real progress dialog behind a long task: none for a task that ends at once; for a long
 // one, after the delay, a modal dialog in Italian whose bar follows the task while the windows
-// keep painting; "Annulla" asks the task to stop and the call returns once it has.
+// keep painting; "Annulla" (or Escape) asks the task to stop and the call returns once it has.
 #include "common/Dialogs.h"
 #include "common/QtTranslations.h"
 
@@ -74,8 +74,17 @@ private slots:
         QVERIFY(!VisibleProgressDialog());
     }
 
+    // Stopped by the button or by Escape: either way the task is asked to stop (a dialog that
+    // only went away would leave the task running and the windows open to clicks).
+    void longTaskShowsTheDialogAndStopsOnAnnulla_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Annulla clicked") << false;
+        QTest::newRow("Escape") << true;
+    }
     void longTaskShowsTheDialogAndStopsOnAnnulla()
     {
+        QFETCH(bool, escape);
         ShownDialogs dialogs;
         Painted window;
         window.resize(200, 100);
@@ -108,7 +117,10 @@ private slots:
             if (barValue < 500)
                 return;
             paintsWhileRunning = window.paints - paintsBefore;
-            QTest::mouseClick(d->findChild<QPushButton *>(), Qt::LeftButton);
+            if (escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                QTest::mouseClick(d->findChild<QPushButton *>(), Qt::LeftButton);
         });
         watch.start(20);
 
