@@ -239,6 +239,12 @@ void StartDesktopOpener(const QString &command, const std::function<void(bool)> 
     process->start();
 }
 
+void DialogBackend::runWithProgress(const QString &, const std::function<void(TaskProgress &)> &task)
+{
+    TaskProgress progress;
+    task(progress);
+}
+
 void SetDialogBackend(DialogBackend *backend) { g_backend = backend; }
 DialogBackend *CurrentDialogBackend() { return &Backend(); }
 

@@ -110,8 +110,9 @@ public:
     // Hands the command to the desktop; opened(false) when it could not be opened, at once or
     // later, opened(true) when it was.
     virtual void shellOpen(const QString &command, const std::function<void(bool)> &opened) = 0;
-    // Runs the task to its end, showing its progress; see RunWithProgress.
-    virtual void runWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task) = 0;
+    // Runs the task to its end, showing its progress; see RunWithProgress. Unless a backend says
+    // otherwise, the task runs on the spot with nothing shown and is never asked to stop.
+    virtual void runWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task);
 };
 
 // Replaces the backend (a test's script); nullptr restores the real dialogs.
