@@ -4,6 +4,7 @@
 #include "common/data/ProgramFolder.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLocale>
@@ -12,8 +13,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -86,6 +93,10 @@ public:
     {
         StartDesktopOpener(command, opened);
     }
+    void runWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task) override
+    {
+        RunWithProgressDialog(text, task);
+    }
 };
 
 RealDialogs g_real;
@@ -126,6 +137,61 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(const QString &title, const QStr
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     return dialog;
+}
+
+std::unique_ptr<QProgressDialog> MakeProgressDialog(const QString &text, QWidget *owner)
+{
+    auto dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Annulla"), 0, 1000, owner);
+    dialog->setWindowTitle(kTitle);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    // Shown and hidden by its caller alone: never on its own after a guess of the time left, and
+    // not reset at the end of the bar.
+    dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumWidth(TitleBarRoom(text));
+    return dialog;
+}
+
+void RunWithProgressDialog(const QString &text, const std::function<void(TaskProgress &)> &task)
+{
+    TaskProgress progress;
+    QEventLoop loop;
+    std::atomic<bool> ended{false};
+    std::thread worker([&] {
+        task(progress);
+        ended = true;
+        // Set before the loop is woken: a loop that finds it unset will still be woken.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // A moment without a dialog: the windows paint, but a click meant for them is not taken
+    // while the task may still change what they show.
+    QTimer::singleShot(ProgressDialogDelayMs, &loop, &QEventLoop::quit);
+    if (!ended)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!ended) {
+        std::unique_ptr<QProgressDialog> dialog = MakeProgressDialog(text, QApplication::activeWindow());
+        auto follow = [&progress, bar = dialog.get()] {
+            const qint64 total = progress.total();
+            if (total > 0)
+                bar->setValue(int(std::min<qint64>(1000, progress.done() * 1000 / total)));
+        };
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, dialog.get(), follow);
+        ticks.start(100);
+        QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, [&progress, &loop] {
+            progress.cancel();
+            loop.quit();
+        });
+        follow();
+        dialog->show();
+        loop.exec();
+        ticks.stop();
+        // Stopped: the dialog is gone, and the task ends where it can; until then nothing is taken.
+        while (!ended)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    worker.join();
 }
 
 int TitleBarRoom(const QString &caption)
@@ -191,6 +257,12 @@ void StartDesktopOpener(const QString &command, const std::function<void(bool)> 
     process->start();
 }
 
+void DialogBackend::runWithProgress(const QString &, const std::function<void(TaskProgress &)> &task)
+{
+    TaskProgress progress;
+    task(progress);
+}
+
 void SetDialogBackend(DialogBackend *backend) { g_backend = backend; }
 DialogBackend *CurrentDialogBackend() { return &Backend(); }
 
@@ -203,6 +275,10 @@ QString OpenFileDialog(const QString &title, const QString &filter, const QStrin
     return Backend().openFile(title, filter, folder.isEmpty() ? HomeStartFolder() : folder);
 }
 bool PrintDialog(QPrinter *printer) { return Backend().printDialog(printer); }
+void RunWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task)
+{
+    Backend().runWithProgress(text, task);
+}
 void ShellOpen(const QString &command)
 {
     const QUrl target = ShellTargetUrl(command);

@@ -71,7 +71,19 @@ void TfrmAllegaCartella::btnSfogliaClick(int n)
     const QString source = OpenFileDialog(QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*.*)|*.*"));
     if (source.isEmpty())
         return;
-    const AttachOutcome outcome = AttachFile(source, [] { return QuestionDialog(AttachmentOverwriteQuestion); });
+    // The copy runs beside the window, which keeps painting; a long one shows its progress and
+    // can be stopped with "Annulla", leaving the slot and the folder as they were.
+    const auto runCopy = [](const std::function<void(const CopyProgress &)> &copy) {
+        RunWithProgress(AttachmentCopyProgressText, [&copy](TaskProgress &task) {
+            copy([&task](qint64 copied, qint64 total) {
+                task.report(copied, total);
+                return !task.cancelled();
+            });
+        });
+    };
+    const AttachOutcome outcome = AttachFile(source, [] { return QuestionDialog(AttachmentOverwriteQuestion); }, runCopy);
+    if (outcome.cancelled)
+        return;
     if (!outcome.attached) {
         // The slot keeps what it named: never a file that is not in the folder.
         NoticeDialog(NoticeKind::Warning, outcome.warning);
@@ -95,15 +107,14 @@ void TfrmAllegaCartella::imgCancellaClick(int n) { txtFile[std::size_t(n - 1)]->
 
 void TfrmAllegaCartella::handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply)
 {
-    m_opener = key;
     m_apply = std::move(apply);
     lblMemory->setText(key.text());
 }
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    if (!m_apply || CallerKey::Parse(lblMemory->text()) != m_opener)
-        return; // a key that names no opener: nothing is written and the window stays
+    if (!m_apply)
+        return; // opened by no card: nothing to hand back to, the window stays
     m_apply(attachments());
     closeForm();
 }

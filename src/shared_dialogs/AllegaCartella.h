@@ -24,7 +24,7 @@ public:
     AttachmentSlots attachments() const;
 
     // Given by the opening card: its caller key (shown in lblMemory) and where "Applica e chiudi"
-    // hands the slots. While lblMemory names another key, nothing is handed and the window stays.
+    // hands the slots.
     void handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply);
 
     // Slot n is 1, 2 or 3.
@@ -44,6 +44,5 @@ public:
     QPushButton *btnAnnulla = nullptr;
 
 private:
-    CallerKey m_opener;
     std::function<void(const AttachmentSlots &)> m_apply;
 };

@@ -1,10 +1,12 @@
 // The attachments window opened from the customer and the supplier card: what it is handed, the
 // "Sfoglia..." flows (cancel, a new file, the overwrite question answered Yes or No, a copy that
-// fails, a name the record cannot keep), "Apri", emptying a slot, "Applica e chiudi" and
-// "Annulla", and a caller key that names no card.
+// fails, a name the record cannot keep, a file larger than the free space, a long copy with its
+// progress and "Annulla"), "Apri", emptying a slot, "Applica e chiudi" and "Annulla", and the
+// hand-back to the card that opened the window.
 #include "shared_dialogs/AllegaCartella.h"
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
+#include "support/SparseFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -311,6 +313,8 @@ private slots:
         QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{AttachmentNameNotPlainWarning});
     }
 
+    // "Applica e chiudi" hands the slots to the card that opened the window, whatever the key
+    // label says by then.
     void keyNamingNoCard()
     {
         QVERIFY(open(CardKind::Customer));
@@ -319,10 +323,87 @@ private slots:
             w->lblMemory->setText(QStringLiteral("preventivi"));
             w->txtFile[0]->setText(QStringLiteral("b.pdf"));
             w->btnApplica->click();
-            QVERIFY(w->isVisible()); // nothing written, the window stays
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(F().card->lblFile[0]->text(), QStringLiteral("b.pdf"));
+    }
+
+    // A file larger than the free space of the program folder's disk: the disk-full warning at
+    // once, no copy started (no progress), nothing in the folder, the slot as it was.
+    void largerThanTheFreeSpace()
+    {
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[0]->setText(QStringLiteral("vecchio.pdf"));
+        const QString source = m_elsewhere.filePath(QStringLiteral("disco.img"));
+        const QString why = MakeFileLargerThanFreeSpace(source, F().folder.path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        F().dialogs.openFileAnswers = {source};
+        F().dialogs.progressCancelAfter = 1; // should a copy start, it stops rather than fill the disk
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnSfoglia[0]->click();
+            QCOMPARE(w->txtFile[0]->text(), QStringLiteral("vecchio.pdf"));
             w->btnAnnulla->click();
         });
-        QCOMPARE(F().card->lblFile[0]->text(), QStringLiteral("a.pdf"));
+        QFile::remove(source);
+        const QString target = F().folder.path(QStringLiteral("Documenti_Allegati/disco.img"));
+        QCOMPARE(F().dialogs.count(DialogCall::Progress), 0);
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
+        QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(F().dialogs.lastNotice().text, AttachmentCopyFailedWarning(DiskFullWriteError(target)));
+        QVERIFY(F().dialogs.lastNotice().text.endsWith(QStringLiteral(": spazio esaurito sul disco")));
+        QCOMPARE(QDir(F().folder.path(QStringLiteral("Documenti_Allegati"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The copy runs with its progress shown ("Copia dell'allegato in corso…"); "Annulla" pressed
+    // at any block leaves no file, the old file of that name whole, the slot as it was, no
+    // warning. Run to its end, the progress reaches the whole size.
+    void copyWithProgress_data()
+    {
+        QTest::addColumn<bool>("present");   // a file of that name in the folder before
+        QTest::addColumn<int>("cancelAfter"); // "Annulla" after this many reports; -1 never
+        QTest::newRow("run to the end") << false << -1;
+        QTest::newRow("Annulla after the first block") << false << 1;
+        QTest::newRow("Annulla after the first block, old file") << true << 1;
+        QTest::newRow("Annulla before the first block, old file") << true << 0;
+        QTest::newRow("Annulla at the last block") << false << 3;
+    }
+    void copyWithProgress()
+    {
+        QFETCH(bool, present);
+        QFETCH(int, cancelAfter);
+        QVERIFY(open(CardKind::Customer));
+        F().card->lblFile[2]->setText(QStringLiteral("vecchio.pdf"));
+        const QString source = m_elsewhere.filePath(QStringLiteral("catalogo.pdf"));
+        const QByteArray bytes(int(2 * CopyBlockBytes + 100), 'c');
+        QVERIFY(WriteFile(source, bytes));
+        const QString folder = F().folder.path(QStringLiteral("Documenti_Allegati"));
+        const QString target = folder + QStringLiteral("/catalogo.pdf");
+        if (present) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(WriteFile(target, "catalogo vecchio"));
+        }
+        F().dialogs.openFileAnswers = {source};
+        F().dialogs.progressCancelAfter = cancelAfter;
+        withWindow([&](TfrmAllegaCartella *w) {
+            w->btnSfoglia[2]->click();
+            QCOMPARE(w->txtFile[2]->text(), cancelAfter < 0 ? QStringLiteral("catalogo.pdf") : QStringLiteral("vecchio.pdf"));
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(F().dialogs.texts(DialogCall::Progress), QStringList{QString::fromUtf8("Copia dell'allegato in corso…")});
+        QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
+        const QList<qint64> all{CopyBlockBytes, 2 * CopyBlockBytes, bytes.size()};
+        QCOMPARE(F().dialogs.progressReports, cancelAfter < 0 ? all : all.mid(0, qMax(cancelAfter, 1)));
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        if (cancelAfter < 0) {
+            QCOMPARE(left, QStringList{QStringLiteral("catalogo.pdf")});
+            QCOMPARE(FileBytes(target), bytes);
+        } else if (present) {
+            QCOMPARE(left, QStringList{QStringLiteral("catalogo.pdf")});
+            QCOMPARE(FileBytes(target), QByteArray("catalogo vecchio"));
+        } else {
+            QCOMPARE(left, QStringList());
+        }
     }
 };
 

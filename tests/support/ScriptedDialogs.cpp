@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include <thread>
+
 ScriptedDialogs::ScriptedDialogs() { SetDialogBackend(this); }
 ScriptedDialogs::~ScriptedDialogs() { SetDialogBackend(nullptr); }
 
@@ -91,4 +93,21 @@ void ScriptedDialogs::shellOpen(const QString &command, const std::function<void
         StartDesktopOpener(command, answer);
     else
         answer(shellAnswers.isEmpty() ? true : shellAnswers.takeFirst());
+}
+
+void ScriptedDialogs::runWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task)
+{
+    calls.append({DialogCall::Progress, NoticeKind::Information, text});
+    TaskProgress progress;
+    int reports = 0;
+    // Runs on the task's thread; the lists are read only after the join below.
+    progress.onReport = [this, &progress, &reports](qint64 done, qint64) {
+        progressReports << done;
+        if (++reports == progressCancelAfter)
+            progress.cancel();
+    };
+    if (progressCancelAfter == 0)
+        progress.cancel();
+    std::thread worker([&] { task(progress); });
+    worker.join();
 }

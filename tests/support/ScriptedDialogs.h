@@ -10,9 +10,9 @@
 
 struct DialogCall
 {
-    enum Type { Notice, Question, Plain, Input, OpenFile, Print, Shell } type;
+    enum Type { Notice, Question, Plain, Input, OpenFile, Print, Shell, Progress } type;
     NoticeKind kind = NoticeKind::Information; // notices only
-    QString text;                              // message, question, prompt, title or command
+    QString text;                              // message, question, prompt, title, command or progress text
 };
 
 class ScriptedDialogs : public DialogBackend
@@ -42,6 +42,13 @@ public:
     // applied to its printer.
     std::function<void(QPrinter &)> printChoices;
 
+    // Progress runs: the task runs to its end on a thread of its own before the call returns, with
+    // no dialog; "Annulla" is pressed once the task has made this many reports (0: before it
+    // starts), or never when negative.
+    int progressCancelAfter = -1;
+    // How far the tasks had come at each of their reports, in order.
+    QList<qint64> progressReports;
+
     QList<DialogCall> calls;
     // Runs while a notice is up (after it is recorded): a test makes the box take the focus, as
     // a real message box does.
@@ -61,6 +68,7 @@ public:
     QString openFile(const QString &title, const QString &filter, const QString &folder) override;
     bool printDialog(QPrinter *printer) override;
     void shellOpen(const QString &command, const std::function<void(bool)> &opened) override;
+    void runWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task) override;
 
 private:
     // An opener that ends after the script is gone answers nothing.

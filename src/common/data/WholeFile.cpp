@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -221,11 +222,43 @@ PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error)
     return opened == RegularFileOpen::NotRegular ? PickedFileOpen::NotRegular : PickedFileOpen::Unreadable;
 }
 
-bool CopyWholeFile(QIODevice &in, const QString &sourcePath, const QString &target, QString *error)
+qint64 FreeDiskSpace(const QString &path)
 {
+    struct statvfs disk{};
+    if (::statvfs(QFile::encodeName(path).constData(), &disk) != 0)
+        return -1;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+}
+
+QString DiskFullWriteError(const QString &path) { return WholeFileWriteError(path, Reason(ENOSPC, QString())); }
+
+bool RoomForCopy(const QIODevice &source, const QString &target, QString *error)
+{
+    if (source.isSequential())
+        return true;
+    const qint64 needed = source.size() - source.pos();
+    const qint64 room = FreeDiskSpace(QFileInfo(target).absolutePath());
+    if (room < 0 || needed <= room)
+        return true;
+    if (error)
+        *error = DiskFullWriteError(target);
+    return false;
+}
+
+WholeCopy CopyWholeFileInBlocks(QIODevice &in, const QString &sourcePath, const QString &target,
+                                const CopyProgress &progress, QString *error)
+{
+    // Refused before the temporary file is made: a copy that cannot fit would fill the disk
+    // first, for every other program too, and fail only at the end.
+    if (!RoomForCopy(in, target, error))
+        return WholeCopy::Failed;
+    const qint64 total = in.isSequential() ? -1 : in.size() - in.pos();
     QString readFailure;
+    bool stopped = false;
+    QString why;
     const bool written = WriteWholeFile(target, [&](QIODevice &out) {
-        QByteArray block(1 << 20, Qt::Uninitialized);
+        QByteArray block(CopyBlockBytes, Qt::Uninitialized);
+        qint64 copied = 0;
         for (;;) {
             const qint64 n = in.read(block.data(), block.size());
             if (n < 0) {
@@ -236,11 +269,25 @@ bool CopyWholeFile(QIODevice &in, const QString &sourcePath, const QString &targ
                 return true;
             if (out.write(block.constData(), n) != n)
                 return false;
+            copied += n;
+            if (progress && !progress(copied, total)) {
+                stopped = true;
+                return false;
+            }
         }
-    }, error);
-    if (!written && !readFailure.isEmpty() && error)
-        *error = FileReadError(sourcePath, readFailure);
-    return written;
+    }, &why);
+    if (written)
+        return WholeCopy::Copied;
+    if (stopped)
+        return WholeCopy::Cancelled;
+    if (error)
+        *error = readFailure.isEmpty() ? why : FileReadError(sourcePath, readFailure);
+    return WholeCopy::Failed;
+}
+
+bool CopyWholeFile(QIODevice &in, const QString &sourcePath, const QString &target, QString *error)
+{
+    return CopyWholeFileInBlocks(in, sourcePath, target, CopyProgress(), error) == WholeCopy::Copied;
 }
 
 bool CopyWholeFile(const QString &source, const QString &target, QString *error)

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class QFile;
@@ -59,3 +60,28 @@ PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error =
 bool CopyWholeFile(const QString &source, const QString &target, QString *error = nullptr);
 // The same from a file already open for reading, found at sourcePath (named in a read failure).
 bool CopyWholeFile(QIODevice &source, const QString &sourcePath, const QString &target, QString *error = nullptr);
+
+// How far a copy has come: told after every block the bytes copied so far and the source's whole
+// size. Answering false stops the copy there.
+using CopyProgress = std::function<bool(qint64 copied, qint64 total)>;
+// The bytes a copy reads and writes at a time.
+inline constexpr qint64 CopyBlockBytes = qint64(1) << 20;
+
+// The bytes free for files on the disk that holds path (a file or a folder): what a user without
+// the system's reserve may still write there; -1 when the system cannot tell.
+qint64 FreeDiskSpace(const QString &path);
+// The reason a write that does not fit on its disk fails with, as a full disk gives it:
+// "Impossibile scrivere il file "<path>": spazio esaurito sul disco".
+QString DiskFullWriteError(const QString &path);
+// Whether the rest of source (from where it stands to its end) fits in the free space of the disk
+// that will hold target; when not, *error (when given) is DiskFullWriteError(target). A source
+// whose size is not known (a sequential device) or a disk that cannot tell is taken as fitting.
+bool RoomForCopy(const QIODevice &source, const QString &target, QString *error = nullptr);
+
+enum class WholeCopy { Copied, Failed, Cancelled };
+// CopyWholeFile in blocks of CopyBlockBytes, telling progress (when given) after each block. A
+// source that does not fit on the target's disk (RoomForCopy) fails before anything is written.
+// When progress answers false the copy stops: Cancelled, *error untouched, and as after a failure
+// no temporary file is left and the earlier target (or none) is as it was.
+WholeCopy CopyWholeFileInBlocks(QIODevice &source, const QString &sourcePath, const QString &target,
+                                const CopyProgress &progress, QString *error = nullptr);

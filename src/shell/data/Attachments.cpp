@@ -44,7 +44,8 @@ QString AttachmentCopyFailedWarning(const QString &why)
            + why;
 }
 
-AttachOutcome AttachFile(const QString &source, const std::function<bool()> &confirmOverwrite)
+AttachOutcome AttachFile(const QString &source, const std::function<bool()> &confirmOverwrite,
+                         const AttachmentCopyRun &runCopy)
 {
     AttachOutcome out;
     const QString name = Trim(QFileInfo(source).fileName());
@@ -94,7 +95,23 @@ AttachOutcome AttachFile(const QString &source, const std::function<bool()> &con
         }
     }
     QString why;
-    if (!CopyWholeFile(in, source, target, &why)) {
+    // Looked at before the copy starts: the whole file must fit beside the old one, which stays
+    // until the new one is complete.
+    if (!RoomForCopy(in, target, &why)) {
+        out.warning = AttachmentCopyFailedWarning(why);
+        return out;
+    }
+    WholeCopy copied = WholeCopy::Cancelled; // a run that never starts the copy copies nothing
+    const auto copy = [&](const CopyProgress &progress) { copied = CopyWholeFileInBlocks(in, source, target, progress, &why); };
+    if (runCopy)
+        runCopy(copy);
+    else
+        copy(CopyProgress());
+    if (copied == WholeCopy::Cancelled) {
+        out.cancelled = true;
+        return out;
+    }
+    if (copied == WholeCopy::Failed) {
         out.warning = AttachmentCopyFailedWarning(why);
         return out;
     }

@@ -4,6 +4,7 @@
 // folder, and are known by their names alone: two slots naming one file name the same file.
 // Nothing here ever deletes a file of that folder.
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 
 #include <QString>
 #include <array>
@@ -55,19 +56,30 @@ inline const QString AttachmentNameRefusedWarning = QStringLiteral(
 QString AttachmentCopyFailedWarning(const QString &why);
 
 // What attaching a file came to: whether the slot now names it (under name), or the warning to
-// show, the slot keeping what it had.
+// show, the slot keeping what it had. A copy the user stopped names nothing and warns of nothing.
 struct AttachOutcome
 {
     bool attached = false;
+    bool cancelled = false;
     QString name;
     QString warning;
 };
+
+// The text of the progress dialog shown while a long copy runs.
+inline const QString AttachmentCopyProgressText = QStringLiteral("Copia dell'allegato in corso…");
+
+// Runs a copy to its end, where and with what view of its progress the caller chooses: copy(p)
+// makes the whole copy, telling p after every block and stopping when p answers false.
+using AttachmentCopyRun = std::function<void(const std::function<void(const CopyProgress &)> &copy)>;
 
 // Attaches the file at source (a full path): a name that does not fit, or that "Apri" would
 // refuse, is refused; the source is opened without waiting and one that is not a regular file
 // (a named pipe, a device, a folder), checked on the opened file, is refused; the folder is
 // made when missing; a file of the same name already there is replaced only when
 // confirmOverwrite() says so (otherwise the slot names the file that is there), and needs no
-// copy when it is the chosen file itself. The copy is written whole beside the old file and
-// renamed over it, so a copy that fails leaves the old file and refuses the name.
-AttachOutcome AttachFile(const QString &source, const std::function<bool()> &confirmOverwrite);
+// copy when it is the chosen file itself. A file larger than the free space of the folder's disk
+// is refused with the full disk's warning before anything is copied. The copy runs through
+// runCopy (on the spot when none is given); it is written whole beside the old file and renamed
+// over it, so a copy that fails or is stopped leaves the old file (or none) and names nothing.
+AttachOutcome AttachFile(const QString &source, const std::function<bool()> &confirmOverwrite,
+                         const AttachmentCopyRun &runCopy = {});

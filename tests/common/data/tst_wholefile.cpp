@@ -1,6 +1,7 @@
 // Files written whole or not at all, also when the disk fills up half-way.
 #include "common/data/WholeFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/SparseFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,89 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{QStringLiteral("cartella"), QStringLiteral("tubo")}));
         QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("tubo"))).isFile());
+    }
+
+    // A copy in blocks tells how far it came after each block, and when told to stop leaves no
+    // temporary file and the earlier target (or none) as it was.
+    void copyInBlocks_data()
+    {
+        const int b = int(CopyBlockBytes);
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<int>("stopAt"); // the report answered with "stop"; 0: none
+        QTest::addColumn<QList<qint64>>("reports");
+        QTest::newRow("empty file") << 0 << false << 0 << QList<qint64>{};
+        QTest::newRow("less than a block") << 1000 << true << 0 << QList<qint64>{1000};
+        QTest::newRow("two whole blocks") << 2 * b << false << 0 << QList<qint64>{b, 2 * b};
+        QTest::newRow("three blocks and a bit") << 3 * b + 17 << true << 0 << QList<qint64>{b, 2 * b, 3 * b, 3 * b + 17};
+        QTest::newRow("stopped after the first block") << 3 * b + 17 << true << 1 << QList<qint64>{b};
+        QTest::newRow("stopped at the last block, no earlier file") << 2 * b << false << 2 << QList<qint64>{b, 2 * b};
+    }
+    void copyInBlocks()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, earlier);
+        QFETCH(int, stopAt);
+        QFETCH(QList<qint64>, reports);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("sorgente"));
+        const QString target = dir.filePath(QStringLiteral("copia"));
+        QVERIFY(WriteWholeFile(source, Pattern(size)));
+        if (earlier)
+            QVERIFY(WriteWholeFile(target, QByteArray("prima")));
+        const QStringList entries = Entries(dir.path());
+        QFile in(source);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QList<qint64> told;
+        QString error = QStringLiteral("untouched");
+        const WholeCopy copied = CopyWholeFileInBlocks(in, source, target, [&](qint64 done, qint64 total) {
+            told << done;
+            return total == size && told.size() != stopAt;
+        }, &error);
+        QCOMPARE(told, reports);
+        QCOMPARE(error, QStringLiteral("untouched"));
+        if (stopAt) {
+            QCOMPARE(copied, WholeCopy::Cancelled);
+            QCOMPARE(Entries(dir.path()), entries);
+            if (earlier)
+                QCOMPARE(FileBytes(target), QByteArray("prima"));
+        } else {
+            QCOMPARE(copied, WholeCopy::Copied);
+            QCOMPARE(FileBytes(target), Pattern(size));
+            QCOMPARE(Entries(dir.path()), (QStringList{QStringLiteral("copia"), QStringLiteral("sorgente")}));
+        }
+    }
+
+    // A file larger than the free space of the target's disk is refused before the first block:
+    // the disk is never filled, the earlier file stays, and the reason is the full disk's.
+    void copyLargerThanTheFreeSpace()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("enorme"));
+        const QString why = MakeFileLargerThanFreeSpace(source, dir.path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString target = dir.filePath(QStringLiteral("copia"));
+        QVERIFY(WriteWholeFile(target, QByteArray("prima")));
+        const QStringList entries = Entries(dir.path());
+        const QString full = QStringLiteral("Impossibile scrivere il file \"%1\": spazio esaurito sul disco").arg(QDir::toNativeSeparators(target));
+        QCOMPARE(DiskFullWriteError(target), full);
+        QFile in(source);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        int told = 0;
+        QString error;
+        // Should a copy start, it stops after its first block rather than fill the disk.
+        QCOMPARE(CopyWholeFileInBlocks(in, source, target, [&](qint64, qint64) { return ++told == 0; }, &error), WholeCopy::Failed);
+        QCOMPARE(told, 0);
+        QCOMPARE(error, full);
+        QString plainError;
+        QVERIFY(!CopyWholeFile(source, target, &plainError));
+        QCOMPARE(plainError, full);
+        QCOMPARE(Entries(dir.path()), entries);
+        QCOMPARE(FileBytes(target), QByteArray("prima"));
+        // The free space looked at is the disk's own (give or take what others write meanwhile).
+        QVERIFY(FreeDiskSpace(dir.path()) > 0);
+        QVERIFY(qAbs(FreeDiskSpace(dir.path()) - FreeBytesOfDisk(dir.path())) < (qint64(1) << 30));
     }
 
     // A picked file is opened without waiting and judged by what was opened: a regular file is

@@ -1,9 +1,11 @@
 // Attaching a file to a card slot, without the window: the copy into the attachments folder,
-// the overwrite question, the folder's own file chosen again, names the record cannot keep, and
-// copies that fail (the slot then keeps what it had, and no file is lost).
+// the overwrite question, the folder's own file chosen again, names the record cannot keep,
+// copies that fail (the slot then keeps what it had, and no file is lost), a file larger than
+// the free space, and a copy watched block by block and stopped.
 #include "common/data/WholeFile.h"
 #include "shell/data/Attachments.h"
 #include "support/DocumentTestTools.h"
+#include "support/SparseFile.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -253,6 +255,95 @@ private slots:
         }
         QCOMPARE(attached + refused, 10000);
         QVERIFY(swaps > 0);
+    }
+
+    // A file larger than the free space of the program folder's disk is refused before the copy
+    // starts, with the warning a full disk gives; the old file of that name stays.
+    void largerThanTheFreeSpace_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("new name") << false;
+        QTest::newRow("same name, Yes") << true;
+    }
+    void largerThanTheFreeSpace()
+    {
+        QFETCH(bool, present);
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("archivio.zip"));
+        const QString why = MakeFileLargerThanFreeSpace(source, folder.path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString target = AttachmentPath(QStringLiteral("archivio.zip"));
+        if (present) {
+            QVERIFY(QDir().mkpath(AttachmentsFolder()));
+            QVERIFY(WriteFile(target, "vecchio"));
+        }
+        Asker ask;
+        int runs = 0;
+        const AttachOutcome out = AttachFile(source, ask.fn(), [&](const auto &) { ++runs; });
+        QVERIFY(!out.attached);
+        QVERIFY(!out.cancelled);
+        QCOMPARE(out.warning,
+                 QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n"
+                                "Impossibile scrivere il file \"%1\": spazio esaurito sul disco").arg(QDir::toNativeSeparators(target)));
+        QCOMPARE(runs, 0);
+        QCOMPARE(ask.asked, present ? 1 : 0);
+        QCOMPARE(QDir(AttachmentsFolder()).entryList(QDir::Files | QDir::Hidden),
+                 present ? QStringList{QStringLiteral("archivio.zip")} : QStringList());
+        if (present)
+            QCOMPARE(FileBytes(target), QByteArray("vecchio"));
+    }
+
+    // The copy runs through the caller's run, block by block; stopped at any block it names
+    // nothing, warns of nothing and leaves the folder as it was.
+    void copyRunAndStopped_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<int>("stopAt"); // the block after which the run says stop; 0: never
+        QTest::addColumn<int>("blocks"); // the blocks the run was told of
+        QTest::newRow("run to the end") << false << 0 << 3;
+        QTest::newRow("run to the end over the old file") << true << 0 << 3;
+        QTest::newRow("stopped after the first block") << false << 1 << 1;
+        QTest::newRow("stopped after the first block, old file") << true << 1 << 1;
+        QTest::newRow("stopped at the last block, old file") << true << 3 << 3;
+    }
+    void copyRunAndStopped()
+    {
+        QFETCH(bool, present);
+        QFETCH(int, stopAt);
+        QFETCH(int, blocks);
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString source = elsewhere.filePath(QStringLiteral("foto.tif"));
+        QByteArray bytes(int(2 * CopyBlockBytes + 5), '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 % 251);
+        QVERIFY(WriteFile(source, bytes));
+        const QString target = AttachmentPath(QStringLiteral("foto.tif"));
+        if (present) {
+            QVERIFY(QDir().mkpath(AttachmentsFolder()));
+            QVERIFY(WriteFile(target, "vecchio"));
+        }
+        QList<qint64> told;
+        const AttachOutcome out = AttachFile(source, [] { return true; }, [&](const std::function<void(const CopyProgress &)> &copy) {
+            copy([&](qint64 done, qint64 total) {
+                told << done;
+                return total == bytes.size() && told.size() != stopAt;
+            });
+        });
+        QCOMPARE(told.size(), blocks);
+        QCOMPARE(told.last(), qMin(qint64(blocks) * CopyBlockBytes, qint64(bytes.size())));
+        QVERIFY(out.warning.isEmpty());
+        QCOMPARE(out.attached, stopAt == 0);
+        QCOMPARE(out.cancelled, stopAt != 0);
+        QCOMPARE(out.name, stopAt ? QString() : QStringLiteral("foto.tif"));
+        const QStringList left = QFileInfo(AttachmentsFolder()).isDir() ? QDir(AttachmentsFolder()).entryList(QDir::Files | QDir::Hidden) : QStringList();
+        QCOMPARE(left, present || !stopAt ? QStringList{QStringLiteral("foto.tif")} : QStringList());
+        if (!stopAt)
+            QCOMPARE(FileBytes(target), bytes);
+        else if (present)
+            QCOMPARE(FileBytes(target), QByteArray("vecchio"));
     }
 
     void plainNames_data()
