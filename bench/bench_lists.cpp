@@ -328,7 +328,7 @@ void BM_UnpaidInvoiceList(benchmark::State &state) { MeasureDocumentList(state, 
 void BM_PendingQuoteList_Window(benchmark::State &state)
 {
     const QString path = Invoices();
-    TfrmSospesi window(nullptr);
+    TfrmSospesi window(nullptr, YearArchive()); // no editor: no archive of its own
     Measure(state, path, [&] {
         window.setEntries(ReadArchiveList(PendingQuoteList(), path).entries);
         benchmark::DoNotOptimize(window.lstRecords->count());
@@ -380,9 +380,10 @@ public:
 // A list window from open to painted over the whole archive, beside its archive scan alone (the
 // same list read, nothing shown): a fresh window (untimed), then shown, its list read and put in
 // (open: what its own show or "Cerca" does), and the whole window painted. "scan_ms" is the
-// scan's time, "over_scan" the window's time over it, "lines" the lines listed.
-template <class Window, class Open, class Scan>
-void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan)
+// scan's time, "over_scan" the window's time over it, "lines" the lines listed. given: what the
+// window is handed besides its owner (a document window's archive).
+template <class Window, class Open, class Scan, class... Given>
+void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan, const Given &...given)
 {
     SetProgramFolder(Dir().path());
     QuietAnswers quiet; // a document window without its editor tells that it has no archive
@@ -394,7 +395,7 @@ void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open
     for (auto _ : state) {
         state.PauseTiming();
         window.reset();
-        window = std::make_unique<Window>(nullptr);
+        window = std::make_unique<Window>(nullptr, given...);
         if (cold) {
             ReleaseScanBlock();
             malloc_trim(0);
@@ -466,13 +467,13 @@ void BM_ListWindow_InvoiceSearch(benchmark::State &state)
 {
     MeasureListWindow<TfrmTrovaFatture>(
         state, Invoices(), [](TfrmTrovaFatture &w) { w.setEntries(ReadArchiveList(InvoiceSearchList(), Invoices()).entries); },
-        ScanOf(InvoiceSearchList()));
+        ScanOf(InvoiceSearchList()), YearArchive());
 }
 void BM_ListWindow_PendingQuotes(benchmark::State &state)
 {
     MeasureListWindow<TfrmSospesi>(
         state, Invoices(), [](TfrmSospesi &w) { w.setEntries(ReadArchiveList(PendingQuoteList(), Invoices()).entries); },
-        ScanOf(PendingQuoteList()));
+        ScanOf(PendingQuoteList()), YearArchive());
 }
 void BM_ListWindow_YearlySummary(benchmark::State &state)
 {
@@ -483,7 +484,7 @@ void BM_ListWindow_YearlySummary(benchmark::State &state)
     const auto summary = [](const QString &path) { return SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026")); };
     MeasureListWindow<TfrmRiepAnnuale>(
         state, Invoices(), [&](TfrmRiepAnnuale &w) { w.setEntries(summary(Invoices()).entries); },
-        [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); });
+        [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); }, YearArchive());
 }
 
 } // namespace

@@ -69,6 +69,9 @@ public:
     void companyBlockLoaded() { m_companyEdited = false; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
+    // The year archive open in the editor (lblFile, lblAnno), as it hands it to the windows it
+    // opens over that archive.
+    YearArchive yearArchive() const;
     // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
     std::function<void(const Record &, int)> showPickedDocument();
 

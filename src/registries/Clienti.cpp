@@ -78,6 +78,6 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     SetCaptionName(fieldControl(QStringLiteral("ProvNasc")), QStringLiteral("Prov. (nascita)"));
 }
 
-void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, design().callerKey, showPickedCard()); }
-void TfrmClienti::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontatta>(this, CallerKey(), showPickedCard()); }
+void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, showPickedCard()); }
+void TfrmClienti::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontatta>(this, showPickedCard()); }
 void TfrmClienti::cmdEsportaClick() { RunArchiveWindow<TfrmExpClienti>(this); }

@@ -66,6 +66,6 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare."));
 }
 
-void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey, showPickedCard()); }
-void TfrmFornitori::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontattaFor>(this, CallerKey(), showPickedCard()); }
+void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, showPickedCard()); }
+void TfrmFornitori::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontattaFor>(this, showPickedCard()); }
 void TfrmFornitori::cmdEsportaClick() { RunArchiveWindow<TfrmExpFornitori>(this); }

@@ -1,6 +1,5 @@
 #include "warehouse/ImportaMagazzino.h"
 
-#include "common/data/CallerKey.h"
 #include "common/data/CardRecords.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
@@ -128,9 +127,8 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
         return; // the dialog stays with its list, selection and quantity
     case ImportOutcome::Imported: {
         showDetails(result.details);
-        const CallerKey key = CallerKey::Parse(lblMemory->text());
-        if (key.row > 0 && key.window == m_opener && m_onRow)
-            m_onRow(key.row, result.row);
+        if (m_row > 0 && m_onRow)
+            m_onRow(m_row, result.row);
         break;
     }
     case ImportOutcome::ArchiveFailure:
@@ -143,9 +141,8 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
     closeForm();
 }
 
-void TfrmImportaMagazzino::handRowTo(const CallerKey &key, RowHandler handler)
+void TfrmImportaMagazzino::handRowTo(int row, RowHandler handler)
 {
-    m_opener = key.window;
+    m_row = row;
     m_onRow = std::move(handler);
-    lblMemory->setText(key.text());
 }

@@ -7,6 +7,7 @@
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
 #include "registries/TrovaFornitori.h"
+#include "registries/data/RegistryPicks.h"
 #include "shared_dialogs/OpenURL.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/DatiPneumatici.h"
@@ -290,12 +291,12 @@ void TfrmMagazzino::cmdWebClick()
 void TfrmMagazzino::impFornitoreClick()
 {
     // The picked supplier's name, contact and ordering terms come back into this card's fields.
-    RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey, [this](const Record &supplier, int) {
+    RunArchiveWindow<TfrmTrovaFornitori>(this, [this](const Record &supplier, int) {
         for (const auto &[field, text] : ProductSupplierOf(supplier))
             if (QWidget *control = fieldControl(field))
                 SetControlText(control, text);
     });
 }
-void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, design().callerKey, showPickedCard()); }
-void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this, CallerKey(), showPickedCard()); }
+void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, showPickedCard()); }
+void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this, showPickedCard()); }
 void TfrmMagazzino::cmdEsportaClick() { RunArchiveWindow<TfrmExpMagazzino>(this); }
