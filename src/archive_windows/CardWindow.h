@@ -103,7 +103,7 @@ struct CardRequiredField
 struct CardDesign
 {
     QString fileName;  // the archive in the program folder ("Clienti.pro")
-    CallerKey callerKey; // the key of the windows the card opens ("clienti")
+    CallerKey callerKey; // the card's key, handed to the attachments window ("clienti")
     NoticeKind accessErrorKind = NoticeKind::Error; // the kind of ArchiveAccessError
     std::vector<CardSection> sections;
     std::vector<CardEdit> edits;
