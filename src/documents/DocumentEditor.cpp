@@ -1,7 +1,6 @@
 #include "documents/DocumentEditor.h"
 
 #include "common/CardNotices.h"
-#include "common/data/CallerKey.h"
 #include "common/data/Ini.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
@@ -646,7 +645,6 @@ std::function<void(const Record &, int)> TDocumentEditor::showPickedDocument()
 
 void TDocumentEditor::prepareTransportDialog(TTransportDialog &dialog)
 {
-    dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());
     dialog.setTransport(TrimmedTransport(TransportData()));
     dialog.onApply = [this](const DocumentTransport &t) { FillTransportData(t); };
 }

@@ -10,8 +10,8 @@ const QStringList &TransportCaptions()
     return captions;
 }
 
-TTransportDialog::TTransportDialog(QWidget *owner, DocumentKind kind)
-    : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363), m_kind(kind)
+TTransportDialog::TTransportDialog(QWidget *owner)
+    : TDialogForm(owner, QStringLiteral(" Altre informazioni"), 654, 363)
 {
 }
 
@@ -42,7 +42,7 @@ void TTransportDialog::setTransport(const DocumentTransport &t)
 
 void TTransportDialog::btnApplicaClick()
 {
-    if (CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind) && onApply)
+    if (onApply)
         onApply(TrimmedTransport(transport()));
     closeForm();
 }

@@ -1,10 +1,9 @@
 #pragma once
 // What the transport dialogs of the two editors share: six free texts copied in by the editor
 // ("Altre informazioni"), an Enter ring over them, "Annulla", and "Applica e chiudi", which
-// hands them back trimmed to the editor that opened the dialog, when the caller key names the
-// dialog's own kind of editor. Nothing reaches the archive before "Salva". Each kind's dialog
+// hands them back trimmed where the editor that opened the dialog said (onApply). Nothing reaches the archive before "Salva". Each kind's dialog
 // lays the controls out.
-#include "common/data/CallerKey.h"
+#include "common/data/DocumentRecord.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 
@@ -19,7 +18,7 @@ class TTransportDialog : public TDialogForm
 {
     Q_OBJECT
 public:
-    TTransportDialog(QWidget *owner, DocumentKind kind);
+    explicit TTransportDialog(QWidget *owner);
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();
@@ -31,7 +30,6 @@ public:
     // Given by the opener: where "Applica e chiudi" hands the trimmed texts.
     std::function<void(const DocumentTransport &)> onApply;
 
-    QLabel *lblMemory = nullptr;          // caller key
     TEdit *txtVeicolo = nullptr;          // "Destinazione merce:"
     TEdit *txtMarca = nullptr;            // "Vettore:"
     TEdit *txtColore = nullptr;           // "Aspetto esteriore dei beni:"
@@ -45,7 +43,4 @@ protected:
     // Once the kind's dialog has made its controls: the Enter ring of the six edits (the next
     // edit takes the focus for the reason given) and the two buttons.
     void wireControls(Qt::FocusReason ringReason);
-
-private:
-    DocumentKind m_kind;
 };

@@ -3,7 +3,7 @@
 #include "common/FormKit.h"
 #include "shell/data/Pictures.h"
 
-TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, DocumentKind::Invoice)
+TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner)
 {
     setObjectName(QStringLiteral("frmDatiFattura"));
     setStyleSheet(QStringLiteral("TfrmDatiFattura { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -45,8 +45,6 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner, Docum
     btnApplica = MakeButton(panel, "btnApplica", 456, 263, 138, 32, QStringLiteral("Applica e chiudi"));
     btnAnnulla->setCursor(Qt::PointingHandCursor);
     btnApplica->setCursor(Qt::PointingHandCursor);
-
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
 
     // Enter walks the ring of the six edits and never reaches the buttons.
     wireControls(Qt::OtherFocusReason);

@@ -20,7 +20,6 @@ TfrmClienti::TfrmClienti(QWidget *parent)
 {
     CardDesign d;
     d.fileName = CustomerFileName;
-    d.callerKey = CallerKey{CallerWindow::Customers, 0};
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati anagrafici e residenza"), 3},
         {"shpSezione02", QStringLiteral("Recapiti telefonici ed e-mail"), 2},

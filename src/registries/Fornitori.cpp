@@ -19,7 +19,6 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
 {
     CardDesign d;
     d.fileName = SupplierFileName;
-    d.callerKey = CallerKey{CallerWindow::Suppliers, 0};
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati della Ditta"), 3},
         {"shpSezione02", QStringLiteral("Recapiti telefonici ed e-mail"), 2},

@@ -12,7 +12,6 @@ QByteArray SlotName(const char *stem, int n) { return QByteArray(stem) + "0" + Q
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Allega file"), 600, 404)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
     QWidget *previous = nullptr;
     auto chain = [this, &previous](QWidget *w) {
         if (previous)
@@ -93,17 +92,12 @@ void TfrmAllegaCartella::btnApriClick(int n)
 
 void TfrmAllegaCartella::imgCancellaClick(int n) { txtFile[std::size_t(n - 1)]->setText(QString()); }
 
-void TfrmAllegaCartella::handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply)
-{
-    m_opener = key;
-    m_apply = std::move(apply);
-    lblMemory->setText(key.text());
-}
+void TfrmAllegaCartella::handBackTo(std::function<void(const AttachmentSlots &)> apply) { m_apply = std::move(apply); }
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    if (!m_apply || CallerKey::Parse(lblMemory->text()) != m_opener)
-        return; // a key that names no opener: nothing is written and the window stays
+    if (!m_apply)
+        return; // nowhere to hand the slots: nothing is written and the window stays
     m_apply(attachments());
     closeForm();
 }

@@ -1,7 +1,6 @@
 #include "warehouse/Magazzino.h"
 
 #include "common/data/CardRecords.h"
-#include "common/data/CallerKey.h"
 #include "common/Dialogs.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Numbers.h"
@@ -43,7 +42,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
 {
     CardDesign d;
     d.fileName = ProductFileName;
-    d.callerKey = CallerKey{CallerWindow::Products, 0};
     d.accessErrorKind = NoticeKind::Warning;
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati dell'articolo"), 3},

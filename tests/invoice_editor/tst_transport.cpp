@@ -1,6 +1,6 @@
 // The transport dialog of the invoice: six texts in, trimmed texts back into the invoice
-// window only on "Applica e chiudi" with the caller key "fatture"; the quote's dialog shows the
-// same drawing.
+// window only on "Applica e chiudi", where the editor said; the quote's dialog shows the same
+// drawing.
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/DatiVeicolo.h"
@@ -56,26 +56,24 @@ private slots:
 
     void applyWritesTheTrimmedTexts_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("handed"); // the editor readied the dialog, saying where texts go
         QTest::addColumn<bool>("apply");
         QTest::addColumn<bool>("written");
-        QTest::newRow("apply, fatture") << "fatture" << true << true;
-        QTest::newRow("apply, fatture with blanks") << " fatture " << true << true;
-        QTest::newRow("apply, other key") << "preventivi" << true << false;
-        QTest::newRow("apply, key in capitals") << "FATTURE" << true << false;
-        QTest::newRow("cancel") << "fatture" << false << false;
+        QTest::newRow("apply") << true << true << true;
+        QTest::newRow("apply, handed nowhere") << false << true << false;
+        QTest::newRow("cancel") << true << false << false;
     }
     void applyWritesTheTrimmedTexts()
     {
-        QFETCH(QString, key);
+        QFETCH(bool, handed);
         QFETCH(bool, apply);
         QFETCH(bool, written);
         const QStringList before{"Milano", "Corriere", "Scatole", "Franco", "Vendita", "3"};
         fillLabels(before);
 
         TfrmDatiFattura dialog(frmFatture);
-        frmFatture->prepareTransportDialog(dialog);
-        dialog.lblMemory->setText(key);
+        if (handed)
+            frmFatture->prepareTransportDialog(dialog);
         const QStringList typed{"  Roma centro ", "", "Pallet", "Assegnato  ", " Reso", ""};
         for (int i = 0; i < 6; ++i)
             edits(dialog)[i]->setText(typed[i]);

@@ -1,7 +1,7 @@
 // The attachments window opened from the customer and the supplier card: what it is handed, the
 // "Sfoglia..." flows (cancel, a new file, the overwrite question answered Yes or No, a copy that
 // fails, a name the record cannot keep), "Apri", emptying a slot, "Applica e chiudi" and
-// "Annulla", and a caller key that names no card.
+// "Annulla", and a window told nowhere to hand the slots.
 #include "shared_dialogs/AllegaCartella.h"
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
@@ -64,15 +64,13 @@ private slots:
     void opening_data()
     {
         QTest::addColumn<CardKind>("kind");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("customer") << CardKind::Customer << "clienti";
-        QTest::newRow("supplier") << CardKind::Supplier << "fornitori";
-        QTest::newRow("product") << CardKind::Product << "magazzino";
+        QTest::newRow("customer") << CardKind::Customer;
+        QTest::newRow("supplier") << CardKind::Supplier;
+        QTest::newRow("product") << CardKind::Product;
     }
     void opening()
     {
         QFETCH(CardKind, kind);
-        QFETCH(QString, key);
         QVERIFY(open(kind));
         F().card->lblFile[0]->setText(QStringLiteral(" a.pdf "));
         F().card->lblDesc[0]->setText(QStringLiteral(" Contratto "));
@@ -80,7 +78,6 @@ private slots:
         withWindow([&](TfrmAllegaCartella *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral(" Allega file"));
             QCOMPARE(w->parentWidget(), F().card);
-            QCOMPARE(w->lblMemory->text(), key);
             QCOMPARE(w->txtFile[0]->text(), QStringLiteral("a.pdf"));
             QCOMPARE(w->txtDesc[0]->text(), QStringLiteral("Contratto"));
             QCOMPARE(w->txtFile[2]->text(), QString());
@@ -311,12 +308,13 @@ private slots:
         QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{AttachmentNameNotPlainWarning});
     }
 
-    void keyNamingNoCard()
+    // A window told nowhere to hand the slots writes nothing and stays.
+    void handedNowhere()
     {
         QVERIFY(open(CardKind::Customer));
         F().card->lblFile[0]->setText(QStringLiteral("a.pdf"));
         withWindow([&](TfrmAllegaCartella *w) {
-            w->lblMemory->setText(QStringLiteral("preventivi"));
+            w->handBackTo({});
             w->txtFile[0]->setText(QStringLiteral("b.pdf"));
             w->btnApplica->click();
             QVERIFY(w->isVisible()); // nothing written, the window stays
