@@ -328,7 +328,7 @@ void BM_UnpaidInvoiceList(benchmark::State &state) { MeasureDocumentList(state, 
 void BM_PendingQuoteList_Window(benchmark::State &state)
 {
     const QString path = Invoices();
-    TfrmSospesi window(nullptr);
+    TfrmSospesi window(nullptr, YearArchive()); // no editor: no archive of its own
     Measure(state, path, [&] {
         window.setEntries(ReadArchiveList(PendingQuoteList(), path).entries);
         benchmark::DoNotOptimize(window.lstRecords->count());
@@ -378,14 +378,15 @@ public:
 };
 
 // A list window from open to painted over the whole archive, beside its archive scan alone (the
-// same list read, nothing shown): a fresh window (untimed, made with owner as the program makes
-// it), then shown, its list read and put in (open: what its own show or "Cerca" does), and the
-// whole window painted. "scan_ms" is the scan's time, "over_scan" the window's time over it,
-// "lines" the lines listed. A window that must list the archive's records (mustList) and lists
-// none measured nothing: the benchmark stops with an error at its first run.
-template <class Window, class Open, class Scan>
-void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan, QWidget *owner = nullptr,
-                       bool mustList = false)
+// same list read, nothing shown): a fresh window (untimed, made as the program makes it: given is
+// what it is handed besides its owner, such as a document window's archive), then shown, its
+// list read and put in (open: what its own show or "Cerca" does), and the whole window painted.
+// "scan_ms" is the scan's time, "over_scan" the window's time over it, "lines" the lines listed.
+// A window that must list the archive's records (mustList) and lists none measured nothing: the
+// benchmark stops with an error at its first run.
+template <class Window, class Open, class Scan, class... Given>
+void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open, Scan &&scan, bool mustList,
+                       const Given &...given)
 {
     SetProgramFolder(Dir().path());
     QuietAnswers quiet; // a document window without its editor tells that it has no archive
@@ -397,7 +398,7 @@ void MeasureListWindow(benchmark::State &state, const QString &path, Open &&open
     for (auto _ : state) {
         state.PauseTiming();
         window.reset();
-        window = std::make_unique<Window>(owner);
+        window = std::make_unique<Window>(nullptr, given...);
         if (cold) {
             ReleaseScanBlock();
             malloc_trim(0);
@@ -443,29 +444,29 @@ const auto SearchAll = [](TSearchWindow &w) { w.btnCercaClick(); };
 
 void BM_ListWindow_CustomerSearch(benchmark::State &state)
 {
-    MeasureListWindow<TfrmTrovaClienti>(state, Customers(), SearchAll, ScanOf(CustomerSearchList()));
+    MeasureListWindow<TfrmTrovaClienti>(state, Customers(), SearchAll, ScanOf(CustomerSearchList()), false);
 }
 void BM_ListWindow_CustomerRecontact(benchmark::State &state)
 {
-    MeasureListWindow<TfrmRicontatta>(state, Customers(), ShownOnly, ScanOf(CustomerRecontactList()));
+    MeasureListWindow<TfrmRicontatta>(state, Customers(), ShownOnly, ScanOf(CustomerRecontactList()), false);
 }
 void BM_ListWindow_ProductSearch(benchmark::State &state)
 {
-    MeasureListWindow<TfrmTrovaMagazzino>(state, Products(), SearchAll, ScanOf(ProductSearchList()));
+    MeasureListWindow<TfrmTrovaMagazzino>(state, Products(), SearchAll, ScanOf(ProductSearchList()), false);
 }
 void BM_ListWindow_ProductImport(benchmark::State &state)
 {
-    MeasureListWindow<TfrmImportaMagazzino>(state, Products(), SearchAll, ScanOf(ProductImportList()));
+    MeasureListWindow<TfrmImportaMagazzino>(state, Products(), SearchAll, ScanOf(ProductImportList()), false);
 }
 void BM_ListWindow_LowStock(benchmark::State &state)
 {
-    MeasureListWindow<TfrmSottoscorta>(state, Products(), ShownOnly, ScanOf(LowStockList()));
+    MeasureListWindow<TfrmSottoscorta>(state, Products(), ShownOnly, ScanOf(LowStockList()), false);
 }
 void BM_ListWindow_Inventory(benchmark::State &state)
 {
     MeasureListWindow<TfrmRiepilogo>(state, Products(), ShownOnly, [](const QString &path) {
         benchmark::DoNotOptimize(ReadInventory(path, QString()).entries);
-    });
+    }, false);
 }
 // The document windows read the archive of the editor's year; here the same archive is read and
 // its lines put into the window as their fill does.
@@ -473,13 +474,13 @@ void BM_ListWindow_InvoiceSearch(benchmark::State &state)
 {
     MeasureListWindow<TfrmTrovaFatture>(
         state, Invoices(), [](TfrmTrovaFatture &w) { w.setEntries(ReadArchiveList(InvoiceSearchList(), Invoices()).entries); },
-        ScanOf(InvoiceSearchList()));
+        ScanOf(InvoiceSearchList()), false, YearArchive());
 }
 void BM_ListWindow_PendingQuotes(benchmark::State &state)
 {
     MeasureListWindow<TfrmSospesi>(
         state, Invoices(), [](TfrmSospesi &w) { w.setEntries(ReadArchiveList(PendingQuoteList(), Invoices()).entries); },
-        ScanOf(PendingQuoteList()));
+        ScanOf(PendingQuoteList()), false, YearArchive());
 }
 void BM_ListWindow_YearlySummary(benchmark::State &state)
 {
@@ -490,8 +491,8 @@ void BM_ListWindow_YearlySummary(benchmark::State &state)
     frmFatture->lblAnno->setText(QStringLiteral("2026"));
     const auto summary = [](const QString &path) { return SummariseArchive(path, SummaryPeriod::Year, QStringLiteral("2026")); };
     MeasureListWindow<TfrmRiepAnnuale>(
-        state, Invoices(), ShownOnly, [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); },
-        frmFatture, true);
+        state, Invoices(), ShownOnly, [&](const QString &path) { benchmark::DoNotOptimize(summary(path).entries); }, true,
+        frmFatture->yearArchive());
 }
 
 } // namespace

@@ -349,7 +349,7 @@ std::function<void(const Record &, int)> TCardWindow::showPickedCard()
 void TCardWindow::cmdFileClick()
 {
     TfrmAllegaCartella window(this);
-    window.handBackTo(m_design.callerKey, [this](const AttachmentSlots &given) { SetAttachments(given); });
+    window.handBackTo([this](const AttachmentSlots &given) { SetAttachments(given); });
     window.setAttachments(Attachments());
     ShowModal(&window);
 }

@@ -9,7 +9,6 @@
 // field table, and runs the card operations (CardSite) over them: new, first, previous, next,
 // last, save, duplicate; the attachments window; print, preview and PDF of the card page; the
 // guide; closing back to the main menu.
-#include "common/data/CallerKey.h"
 #include "common/CardNotices.h"
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
@@ -104,7 +103,6 @@ struct CardRequiredField
 struct CardDesign
 {
     QString fileName;  // the archive in the program folder ("Clienti.pro")
-    CallerKey callerKey; // the key of the windows the card opens ("clienti")
     NoticeKind accessErrorKind = NoticeKind::Error; // the kind of ArchiveAccessError
     std::vector<CardSection> sections;
     std::vector<CardEdit> edits;

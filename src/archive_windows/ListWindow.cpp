@@ -303,7 +303,6 @@ TSearchWindow::TSearchWindow(QWidget *owner, const QString &caption, const ListD
     btnAnnulla = Button(panAvvio, "btnAnnulla", 620, 510, QStringLiteral("Chiudi"));
     btnCerca = Button(panAvvio, "btnCerca", 731, 510, QStringLiteral("Cerca"));
     lblConta = MakeHiddenLabel(panAvvio, "lblConta", QStringLiteral("0"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
     lblTrovate = MakeLabel(panContainer, "lblTrovate", 30, 474, 560, 22, ListCountText(0));
     lblTrovate->setStyleSheet(QStringLiteral("color: #008B8B; font-family: Verdana; font-size: 10pt;"));
 

@@ -10,7 +10,6 @@
 // Every item of the list carries the number of the record it stands for, so a pick brings
 // exactly that record, never another one with the same line. A failure to read the archive
 // while filling shows ArchiveAccessError, and the list keeps the lines read before it.
-#include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/RecordList.h"
@@ -58,9 +57,11 @@ public:
 
     const ListDesign &design() const { return m_design; }
     // Where a picked record goes (with its 1-based record number), given by the window that opens
-    // this one; none: a pick brings nothing anywhere.
+    // this one; none: the window offers no pick, and a double-click only closes it.
     using PickHandler = std::function<void(const Record &, int)>;
     void handPicksTo(PickHandler handler) { m_onPick = std::move(handler); }
+    // Whether a double-click picks: only where the opener said where picks go.
+    bool picks() const { return bool(m_onPick); }
     // The full path of the archive the window reads (trimmed).
     virtual QString archivePath() const = 0;
 
@@ -100,10 +101,8 @@ public:
     QPushButton *btnStampa = nullptr;
 
 protected:
-    // Whether a double-click picks at all (a search serves only its caller key).
-    virtual bool picks() const { return true; }
     // What a pick does with the picked record (number: 1-based): hands it to the opener.
-    virtual void pickRecord(const Record &record, int number)
+    void pickRecord(const Record &record, int number)
     {
         if (m_onPick)
             m_onPick(record, number);
@@ -200,21 +199,19 @@ public:
     QLabel *lblAttendere = nullptr;
     QLabel *lblConta = nullptr;
     QLabel *lblTrovate = nullptr;
-    QLabel *lblMemory = nullptr; // the caller key
 
 protected:
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Creates a list or export window with owner as its owner, shows it modally and destroys it; a
-// search window gets the caller key in its lblMemory first, a list window where its picks go.
-template <class Window>
-void RunArchiveWindow(QWidget *owner, const CallerKey &key = CallerKey(), TListWindow::PickHandler onPick = {})
+// Creates a list or export window with owner as its owner and the values it works on (an archive,
+// ...) handed to its constructor, hands a list window where its picks go (none: it offers no
+// pick), shows it modally and destroys it.
+template <class Window, class... Values>
+void RunArchiveWindow(QWidget *owner, TListWindow::PickHandler onPick = {}, const Values &...values)
 {
-    Window window(owner);
-    if constexpr (std::is_base_of_v<TSearchWindow, Window>)
-        window.lblMemory->setText(key.text());
+    Window window(owner, values...);
     if constexpr (std::is_base_of_v<TListWindow, Window>)
         window.handPicksTo(std::move(onPick));
     ShowModal(&window);

@@ -1,6 +1,5 @@
 #include "documents/DocumentArchiveWindows.h"
 
-#include "common/data/Text.h"
 
 std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption)
 {
@@ -18,35 +17,22 @@ std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption
     };
 }
 
-const TDocumentEditor *OpeningEditor(const QWidget *owner, DocumentKind kind)
-{
-    const auto *editor = qobject_cast<const TDocumentEditor *>(owner);
-    return editor && editor->kind() == kind ? editor : nullptr;
-}
+// ---------------------------------------------------------------------------------------------
 
-QString EditorArchivePath(const TDocumentEditor *editor) { return editor ? Trim(editor->lblFile->text()) : QString(); }
+TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const YearArchive &archive,
+                                             const QString &caption, const ListDesign &design,
+                                             const QString &numberCaption)
+    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_archivePath(archive.pathOf(kind))
+{
+}
 
 // ---------------------------------------------------------------------------------------------
 
-TDocumentSearchWindow::TDocumentSearchWindow(QWidget *owner, DocumentKind kind, const QString &caption,
-                                             const ListDesign &design, const QString &numberCaption)
-    : TSearchWindow(owner, caption, design, DocumentSearchCriteria(numberCaption)), m_kind(kind), m_editor(OpeningEditor(owner, kind))
+TDocumentListWindow::TDocumentListWindow(QWidget *owner, DocumentKind kind, const YearArchive &archive,
+                                         const QString &caption, const ListDesign &design)
+    : TListWindow(owner, caption, design), m_archivePath(archive.pathOf(kind))
 {
 }
-
-QString TDocumentSearchWindow::archivePath() const { return EditorArchivePath(m_editor); }
-
-bool TDocumentSearchWindow::picks() const { return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(m_kind); }
-
-// ---------------------------------------------------------------------------------------------
-
-TDocumentListWindow::TDocumentListWindow(QWidget *owner, DocumentKind kind, const QString &caption,
-                                         const ListDesign &design)
-    : TListWindow(owner, caption, design), m_editor(OpeningEditor(owner, kind))
-{
-}
-
-QString TDocumentListWindow::archivePath() const { return EditorArchivePath(m_editor); }
 
 void TDocumentListWindow::FormShow()
 {
@@ -57,10 +43,8 @@ void TDocumentListWindow::FormShow()
 
 // ---------------------------------------------------------------------------------------------
 
-TDocumentExportWindow::TDocumentExportWindow(QWidget *owner, DocumentKind kind, const ExportDesign &design,
-                                             const GuideTopic &guide)
-    : TExportWindow(owner, design, guide), m_editor(OpeningEditor(owner, kind))
+TDocumentExportWindow::TDocumentExportWindow(QWidget *owner, DocumentKind kind, const YearArchive &archive,
+                                             const ExportDesign &design, const GuideTopic &guide)
+    : TExportWindow(owner, design, guide), m_archivePath(archive.pathOf(kind))
 {
 }
-
-QString TDocumentExportWindow::archivePath() const { return EditorArchivePath(m_editor); }

@@ -1,7 +1,6 @@
 #include "documents/DocumentEditor.h"
 
 #include "common/CardNotices.h"
-#include "common/data/CallerKey.h"
 #include "common/data/Ini.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
@@ -10,6 +9,7 @@
 #include "common/data/Text.h"
 #include "documents/TransportDialog.h"
 #include "registries/TrovaClienti.h"
+#include "registries/data/RegistryPicks.h"
 #include "shared_dialogs/CodFisc.h"
 #include "shared_dialogs/Logo.h"
 #include "shell/data/NumberingSettings.h"
@@ -639,6 +639,8 @@ DocumentTransport TDocumentEditor::TransportData() const
             memImmatricolazione->text(), memAlimentazione->text(), memTarga->text()};
 }
 
+YearArchive TDocumentEditor::yearArchive() const { return {m_kind, Trim(lblFile->text()), Trim(lblAnno->text())}; }
+
 std::function<void(const Record &, int)> TDocumentEditor::showPickedDocument()
 {
     return [this](const Record &record, int position) { ShowDocumentRecord(record, position); };
@@ -646,7 +648,6 @@ std::function<void(const Record &, int)> TDocumentEditor::showPickedDocument()
 
 void TDocumentEditor::prepareTransportDialog(TTransportDialog &dialog)
 {
-    dialog.lblMemory->setText(CallerKey::Editor(m_kind).text());
     dialog.setTransport(TrimmedTransport(TransportData()));
     dialog.onApply = [this](const DocumentTransport &t) { FillTransportData(t); };
 }
@@ -824,7 +825,7 @@ void TDocumentEditor::btnCodFiscClienteClick() { ShowCodFiscCheck(this, txtCodFi
 
 void TDocumentEditor::impClienteClick()
 {
-    RunArchiveWindow<TfrmTrovaClienti>(this, CallerKey::Editor(m_kind), [this](const Record &customer, int) {
+    RunArchiveWindow<TfrmTrovaClienti>(this, [this](const Record &customer, int) {
         FillCustomerBlock(DocumentCustomerOf(customer));
     });
 }
@@ -834,7 +835,7 @@ void TDocumentEditor::impMagClick(int row)
     if (row < 1 || row > DocumentRowCount)
         return;
     TfrmImportaMagazzino dialog(this);
-    dialog.handRowTo(CallerKey::Editor(kind(), row), [this](int target, const ImportedRow &imported) {
+    dialog.handRowTo(row, [this](int target, const ImportedRow &imported) {
         FillItemRow(target, imported.codice, imported.descrizione, imported.prezzo);
     });
     const QString quantity = Trim(txtQuant[std::size_t(row - 1)]->text());

@@ -66,6 +66,9 @@ public:
     const FieldControls &fieldTable() const override { return m_fields; }
     // A record brought on screen from a list: every field loaded, its 1-based position shown.
     void ShowDocumentRecord(const Record &record, int position);
+    // The year archive open in the editor (lblFile, lblAnno), as it hands it to the windows it
+    // opens over that archive.
+    YearArchive yearArchive() const;
     // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
     std::function<void(const Record &, int)> showPickedDocument();
 
@@ -105,11 +108,11 @@ public:
     void btnCodFiscDittaClick();
     void btnCodFiscClienteClick();
     void impOggiClick();
-    // The product link of item row 1..30: the warehouse import, handed the row's caller key and,
-    // when the row's quantity is not blank, that quantity (trimmed) to take from stock; an
-    // imported row comes back into this editor's row.
+    // The product link of item row 1..30: the warehouse import, handed the row and, when the
+    // row's quantity is not blank, that quantity (trimmed) to take from stock; an imported row
+    // comes back into this editor's row.
     void impMagClick(int row);
-    // The customer search, handed the editor's caller key; a pick fills the customer block.
+    // The customer search, handed where a pick goes: it fills the customer block.
     void impClienteClick();
 
     // Commands that open a kind's own windows.

@@ -1,6 +1,5 @@
 #include "documents/DocumentOutputForm.h"
 
-#include "common/FieldTable.h"
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
@@ -15,9 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const OutputWindowLayout &layout, std::unique_ptr<Report> page)
-    : TDialogForm(owner, layout.caption, layout.width, layout.height), m_editor(owner), m_report(std::move(page)),
-      m_logo(DefaultLogoImage())
+TDocumentOutputForm::TDocumentOutputForm(QWidget *owner, const DocumentPageKind &page, const DocumentPageData &document,
+                                         const OutputWindowLayout &layout)
+    : TDialogForm(owner, layout.caption, layout.width, layout.height), m_page(page), m_document(document),
+      m_report(page.build()), m_logo(DefaultLogoImage())
 {
     SetSteelBlueBackground(this);
 
@@ -89,6 +89,8 @@ void TDocumentOutputForm::explain(Action action, const QColor &bar)
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void TDocumentOutputForm::fillPage() { m_page.fill(*m_report, m_document, m_logo); }
+
 void TDocumentOutputForm::reportFailure(const QString &failure, const QString &why) { ReportOutputFailure(failure, why); }
 
 void TDocumentOutputForm::outputAndClose(const QString &failure, const std::function<void()> &output)
@@ -138,11 +140,7 @@ void TDocumentOutputForm::exportPage(const QString &path, const QString &title, 
 
 QString PdfDoneQuestionText() { return PdfDoneQuestion; }
 
-DocumentPageData ReadDocumentPageData(const QWidget *editor)
+DocumentPageData ReadDocumentPageData(const FieldControls &table)
 {
-    const auto *window = dynamic_cast<const FieldTableWindow *>(editor);
-    if (!window)
-        return DocumentPageData();
-    const FieldControls &table = window->fieldTable();
     return DocumentPageDataFrom([&table](const QString &field) { return FieldText(table, field); });
 }

@@ -1,7 +1,10 @@
 #pragma once
-// What the print, preview and PDF windows of quotes and invoices share: the page template,
-// the logo loaded when the window is shown, the explanation panel, the two buttons and the
-// three actions with their failure messages.
+// The print, preview and PDF windows of quotes and invoices: one output form for both kinds,
+// given the kind's page (its template and its fill) and the document it prints, as the editor
+// that opens it reads it from its controls. The form keeps the page template, the logo loaded
+// when the window is shown, the explanation panel, the two buttons and the three actions with
+// their failure messages.
+#include "common/FieldTable.h"
 #include "common/Forms.h"
 #include "quote_services/data/DocumentPage.h"
 #include "report/data/Report.h"
@@ -26,12 +29,21 @@ struct OutputWindowLayout
     QString actionText;
 };
 
+// A kind's page: the template it builds and the fill that puts a document's texts and the logo
+// into it (BuildQuotePage and FillQuotePage, BuildInvoicePage and InvoicePageFill).
+struct DocumentPageKind
+{
+    std::unique_ptr<Report> (*build)();
+    void (*fill)(Report &page, const DocumentPageData &data, const QImage &logo);
+};
+
 class TDocumentOutputForm : public TDialogForm
 {
     Q_OBJECT
 public:
-    // owner: the editor whose controls the page is filled from; page: the window's template.
-    TDocumentOutputForm(QWidget *owner, const OutputWindowLayout &layout, std::unique_ptr<Report> page);
+    // owner: the editor that opens the window; document: its texts as they stood then.
+    TDocumentOutputForm(QWidget *owner, const DocumentPageKind &page, const DocumentPageData &document,
+                        const OutputWindowLayout &layout);
 
     void FormShow() override;
     void btnAnnullaClick() { closeForm(); }
@@ -47,18 +59,16 @@ public:
     QPushButton *btnAnnulla = nullptr;
     QPushButton *btnStampa = nullptr;
 
-protected:
-    // Fills the page from the editor's controls as they are now.
-    virtual void fillPage() = 0;
-    // The editor that opened the window (its owner), whose controls the page is filled from.
-    const QWidget *editor() const { return m_editor; }
+    // The document the window prints.
+    const DocumentPageData &document() const { return m_document; }
 
+protected:
     // The panel's explanation of the window's action: a heading, a sentence, a coloured bar
     // and which button to press.
     enum class Action { Print, Preview, Pdf }; // in this order: they index the texts
     void explain(Action action, const QColor &bar);
 
-    // The actions. Each fills the page afresh; a failure is reported as "Attenzione: " +
+    // The actions. Each fills the page afresh with the document; a failure is reported as "Attenzione: " +
     // failure + the reason, and the window stays open.
     // Prints after the print dialog, then closes (also when the dialog was cancelled).
     void printPage(const QString &failure);
@@ -69,24 +79,28 @@ protected:
     void exportPage(const QString &path, const QString &title, const QString &failure);
 
 private:
+    // The kind's fill from the document and the logo loaded when the window was shown.
+    void fillPage();
     // Fills the page and runs the output; closes after it, or reports its failure.
     void outputAndClose(const QString &failure, const std::function<void()> &output);
     static void reportFailure(const QString &failure, const QString &why);
-    const QWidget *m_editor;
+    const DocumentPageKind m_page;
+    const DocumentPageData m_document;
     std::unique_ptr<Report> m_report;
     QImage m_logo;
 };
 
-// The editor's texts read through its field table (edits, combo edits, labels); a field its
-// table lacks, or a window without one, gives the empty text.
-DocumentPageData ReadDocumentPageData(const QWidget *editor);
+// The texts of an editor's document read through its field table (edits, combo edits, labels),
+// untrimmed; a field the table lacks gives the empty text.
+DocumentPageData ReadDocumentPageData(const FieldControls &table);
 
 // The question asked after a successful export.
 QString PdfDoneQuestionText();
 
-// Creates an output window with the editor as owner, shows it modally and destroys it.
-template <class Window> void RunOutputWindow(QWidget *editor)
+// Creates an output window with the editor as owner and the document it prints, shows it
+// modally and destroys it.
+template <class Window> void RunOutputWindow(QWidget *editor, const DocumentPageData &document)
 {
-    Window window(editor);
+    Window window(editor, document);
     ShowModal(&window);
 }

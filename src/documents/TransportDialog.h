@@ -1,10 +1,10 @@
 #pragma once
 // What the transport dialogs of the two editors share: six free texts copied in by the editor
 // ("Altre informazioni"), an Enter ring over them, "Annulla", and "Applica e chiudi", which
-// hands them back trimmed to the editor that opened the dialog (onApply, given with the caller
-// key by TDocumentEditor::prepareTransportDialog). Nothing reaches the archive before "Salva".
-// Each kind's dialog lays the controls out.
-#include "common/data/CallerKey.h"
+// hands them back trimmed where the editor that opened the dialog said (onApply, given by
+// TDocumentEditor::prepareTransportDialog). Nothing reaches the archive before "Salva". Each
+// kind's dialog lays the controls out.
+#include "common/data/DocumentRecord.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 
@@ -31,7 +31,6 @@ public:
     // Given by the opener: where "Applica e chiudi" hands the trimmed texts.
     std::function<void(const DocumentTransport &)> onApply;
 
-    QLabel *lblMemory = nullptr;          // caller key, as the opener wrote it
     TEdit *txtVeicolo = nullptr;          // "Destinazione merce:"
     TEdit *txtMarca = nullptr;            // "Vettore:"
     TEdit *txtColore = nullptr;           // "Aspetto esteriore dei beni:"

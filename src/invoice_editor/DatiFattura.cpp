@@ -46,8 +46,6 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner)
     btnAnnulla->setCursor(Qt::PointingHandCursor);
     btnApplica->setCursor(Qt::PointingHandCursor);
 
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
-
     // Enter walks the ring of the six edits and never reaches the buttons.
     wireControls(Qt::OtherFocusReason);
     QWidget::setTabOrder(txtVeicolo, txtMarca);

@@ -1,6 +1,6 @@
 #pragma once
 // The transport data dialog of the invoice editor: the transport dialog laid out for pro-forma
-// invoices; "Applica e chiudi" writes back only for the caller key "fatture".
+// invoices.
 #include "documents/TransportDialog.h"
 
 class TfrmDatiFattura : public TTransportDialog

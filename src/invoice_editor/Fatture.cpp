@@ -134,20 +134,20 @@ void TfrmFatture::layoutCommandBar()
     }
 }
 
-void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, CallerKey::Editor(kind()), showPickedDocument()); }
-void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this, CallerKey(), showPickedDocument()); }
-void TfrmFatture::cmdStampaClick() { OpenStampaFat(this); }
-void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this); }
-void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this); }
-void TfrmFatture::cmdEsportaClick() { RunArchiveWindow<TfrmExpFatture>(this); }
+void TfrmFatture::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFatture>(this, showPickedDocument(), yearArchive()); }
+void TfrmFatture::cmdSospeseClick() { RunArchiveWindow<TfrmSospese>(this, showPickedDocument(), yearArchive()); }
+void TfrmFatture::cmdStampaClick() { OpenStampaFat(this, ReadDocumentPageData(fieldTable())); }
+void TfrmFatture::cmdAnteprimaClick() { OpenAnteprimaFat(this, ReadDocumentPageData(fieldTable())); }
+void TfrmFatture::cmdPDFClick() { OpenCrea_PDF_Fat(this, ReadDocumentPageData(fieldTable())); }
+void TfrmFatture::cmdEsportaClick() { RunArchiveWindow<TfrmExpFatture>(this, {}, yearArchive()); }
 void TfrmFatture::cmdImpPreventivoClick()
 {
-    RunArchiveWindow<TfrmImportaPrev>(this, CallerKey::Editor(kind()),
+    RunArchiveWindow<TfrmImportaPrev>(this,
                                       [this](const Record &quote, int) { ImportQuoteIntoEditor(this, quote); });
 }
-void TfrmFatture::cmdRiepMensileClick() { RunSummaryWindow<TfrmRiepMensile>(this, Trim(lblAnno->text())); }
-void TfrmFatture::cmdRiepTrimestraleClick() { RunSummaryWindow<TfrmRiepTrimestrale>(this, Trim(lblAnno->text())); }
-void TfrmFatture::cmdRiepAnnualeClick() { RunSummaryWindow<TfrmRiepAnnuale>(this); } // reads lblAnno itself
+void TfrmFatture::cmdRiepMensileClick() { RunSummaryWindow<TfrmRiepMensile>(this, yearArchive()); }
+void TfrmFatture::cmdRiepTrimestraleClick() { RunSummaryWindow<TfrmRiepTrimestrale>(this, yearArchive()); }
+void TfrmFatture::cmdRiepAnnualeClick() { RunSummaryWindow<TfrmRiepAnnuale>(this, yearArchive()); }
 
 // The invoice numbering dialog, key "fatture"; the number on screen stays as it is.
 void TfrmFatture::cmdNumerazioneClick() { ShowInvoiceNumbering(this); }

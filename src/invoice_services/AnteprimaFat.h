@@ -1,15 +1,15 @@
 #pragma once
 // Shows the pro-forma invoice on screen in the invoice editor in the print preview.
-#include "invoice_services/InvoiceOutputForm.h"
+#include "documents/DocumentOutputForm.h"
 
-class TfrmAnteprimaFat : public TInvoiceOutputForm
+class TfrmAnteprimaFat : public TDocumentOutputForm
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaFat(QWidget *owner);
+    TfrmAnteprimaFat(QWidget *owner, const DocumentPageData &document);
     // Fills and prepares the page, shows the modal preview "Fattura Proforma", then closes.
     void btnStampaClick() override;
 };
 
 // The editor's preview button: a fresh window owned by the editor, shown modally, destroyed.
-void OpenAnteprimaFat(QWidget *editor);
+void OpenAnteprimaFat(QWidget *editor, const DocumentPageData &document);

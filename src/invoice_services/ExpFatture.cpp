@@ -1,7 +1,7 @@
 #include "invoice_services/ExpFatture.h"
 
-TfrmExpFatture::TfrmExpFatture(QWidget *owner)
-    : TDocumentExportWindow(owner, DocumentKind::Invoice, InvoiceExport(), GuideExpFatture())
+TfrmExpFatture::TfrmExpFatture(QWidget *owner, const YearArchive &archive)
+    : TDocumentExportWindow(owner, DocumentKind::Invoice, archive, InvoiceExport(), GuideExpFatture())
 {
     setObjectName(QStringLiteral("frmExpFatture"));
 }

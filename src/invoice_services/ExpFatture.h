@@ -1,10 +1,10 @@
 #pragma once
-// The spreadsheet export of the invoice archive open in the invoice editor: "Fatture.xls".
+// The spreadsheet export of the invoice archive the invoice editor hands it: "Fatture.xls".
 #include "documents/DocumentArchiveWindows.h"
 
 class TfrmExpFatture : public TDocumentExportWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmExpFatture(QWidget *owner);
+    TfrmExpFatture(QWidget *owner, const YearArchive &archive);
 };

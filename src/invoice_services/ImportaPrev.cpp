@@ -1,6 +1,5 @@
 #include "invoice_services/ImportaPrev.h"
 
-#include "common/data/CallerKey.h"
 #include "common/data/DocumentRecord.h"
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
@@ -77,9 +76,4 @@ void TfrmImportaPrev::btnApriClick()
     panContainer->hide();
     panAnno->hide();
     criteria.front()->setFocus(Qt::OtherFocusReason);
-}
-
-bool TfrmImportaPrev::picks() const
-{
-    return CallerKey::Parse(lblMemory->text()) == CallerKey::Editor(DocumentKind::Invoice);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The import of a quote into the pro-forma invoice on screen: the year step, then the search
 // of that year's quote archive with the ten criteria, and the double-click that hands the
-// picked quote to the invoice editor that opened it (caller key "fatture"), which copies it in
-// with ImportQuoteIntoEditor. Nothing is written to a file: the invoice takes the quote's data
+// picked quote where the invoice editor that opened it says: it copies it in with
+// ImportQuoteIntoEditor. Nothing is written to a file: the invoice takes the quote's data
 // when the user saves it.
 #include "common/Controls.h"
 #include "archive_windows/ListWindow.h"
@@ -27,10 +27,7 @@ public:
     QLabel *lblTitolo = nullptr, *lblInfo01 = nullptr, *lblInfo02 = nullptr, *lblInfoAnno = nullptr;
     TEdit *txtAnno = nullptr;
     QPushButton *btnApri = nullptr, *btnClose = nullptr, *btnNoCerca = nullptr;
-    QLabel *lblFile = nullptr;
-
-protected:
-    bool picks() const override;
+    QLabel *lblFile = nullptr; // the quote archive of the year opened
 };
 
 // Copies a quote record into the invoice editor's controls: exactly the fields of

@@ -1,6 +1,7 @@
 #include "invoice_services/RiepAnnuale.h"
 
-TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *owner) : TSummaryWindow(owner, SummaryPeriod::Year)
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *owner, const YearArchive &archive)
+    : TSummaryWindow(owner, SummaryPeriod::Year, archive)
 {
     setObjectName(QStringLiteral("frmRiepAnnuale"));
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The invoice summary of the whole year open in the invoice editor.
+// The invoice summary of the whole year the invoice editor hands it.
 #include "invoice_services/SummaryWindow.h"
 
 class TfrmRiepAnnuale : public TSummaryWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmRiepAnnuale(QWidget *owner);
+    TfrmRiepAnnuale(QWidget *owner, const YearArchive &archive);
 };

@@ -1,6 +1,7 @@
 #include "invoice_services/RiepMensile.h"
 
-TfrmRiepMensile::TfrmRiepMensile(QWidget *owner) : TSummaryWindow(owner, SummaryPeriod::Month)
+TfrmRiepMensile::TfrmRiepMensile(QWidget *owner, const YearArchive &archive)
+    : TSummaryWindow(owner, SummaryPeriod::Month, archive)
 {
     setObjectName(QStringLiteral("frmRiepMensile"));
 }

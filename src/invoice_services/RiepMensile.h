@@ -1,10 +1,10 @@
 #pragma once
-// The invoice summary of one month, chosen first, of the year open in the invoice editor.
+// The invoice summary of one month, chosen first, of the year the invoice editor hands it.
 #include "invoice_services/SummaryWindow.h"
 
 class TfrmRiepMensile : public TSummaryWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmRiepMensile(QWidget *owner);
+    TfrmRiepMensile(QWidget *owner, const YearArchive &archive);
 };

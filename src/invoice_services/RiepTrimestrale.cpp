@@ -1,6 +1,7 @@
 #include "invoice_services/RiepTrimestrale.h"
 
-TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *owner) : TSummaryWindow(owner, SummaryPeriod::Quarter)
+TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *owner, const YearArchive &archive)
+    : TSummaryWindow(owner, SummaryPeriod::Quarter, archive)
 {
     setObjectName(QStringLiteral("frmRiepTrimestrale"));
 }

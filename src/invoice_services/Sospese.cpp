@@ -1,7 +1,7 @@
 #include "invoice_services/Sospese.h"
 
-TfrmSospese::TfrmSospese(QWidget *owner)
-    : TDocumentListWindow(owner, DocumentKind::Invoice, QStringLiteral(" Riepilogo fatture non saldate"), UnpaidInvoiceList())
+TfrmSospese::TfrmSospese(QWidget *owner, const YearArchive &archive)
+    : TDocumentListWindow(owner, DocumentKind::Invoice, archive, QStringLiteral(" Riepilogo fatture non saldate"), UnpaidInvoiceList())
 {
     setObjectName(QStringLiteral("frmSospese"));
 }

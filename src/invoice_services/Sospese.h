@@ -1,5 +1,5 @@
 #pragma once
-// The unpaid invoices of the archive open in the invoice editor (stored flag "No"), in archive
+// The unpaid invoices of the archive the invoice editor hands it (stored flag "No"), in archive
 // order; the picked invoice is brought onto the editor.
 #include "documents/DocumentArchiveWindows.h"
 
@@ -7,5 +7,5 @@ class TfrmSospese : public TDocumentListWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmSospese(QWidget *owner);
+    TfrmSospese(QWidget *owner, const YearArchive &archive);
 };

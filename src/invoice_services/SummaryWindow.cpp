@@ -4,7 +4,6 @@
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
-#include "documents/DocumentArchiveWindows.h"
 #include "shared_dialogs/Guida.h"
 #include "shell/data/Pictures.h"
 
@@ -36,9 +35,9 @@ SummaryResult DesignSummary(SummaryPeriod period)
 
 } // namespace
 
-TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
-    : TListWindow(owner, Caption(period), InvoiceSearchList(), ListPage::Summary),
-      m_editor(OpeningEditor(owner, DocumentKind::Invoice)), m_period(period), m_summary(DesignSummary(period))
+TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period, const YearArchive &archive)
+    : TListWindow(owner, Caption(period), InvoiceSearchList(), ListPage::Summary), m_archive(archive), m_period(period),
+      m_summary(DesignSummary(period))
 {
     const QFont plain(QStringLiteral("Verdana"), 10);
     const QFont bold(QStringLiteral("Verdana"), 10, QFont::Bold);
@@ -109,13 +108,11 @@ TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period)
     showSummary();
 }
 
-QString TSummaryWindow::archivePath() const { return EditorArchivePath(m_editor); }
-
 void TSummaryWindow::FormShow()
 {
     TListWindow::FormShow();
     if (m_period == SummaryPeriod::Year) {
-        if (!build(m_editor ? Trim(m_editor->lblAnno->text()) : QString(), 0)) {
+        if (!build(m_archive.kind == DocumentKind::Invoice ? m_archive.year : QString(), 0)) {
             // No summary to show: the window closes once it is up, never showing an empty one.
             QTimer::singleShot(0, this, [this] { closeForm(); });
             return;

@@ -3,22 +3,21 @@
 // one quarter chosen first. One window for the three periods: the list of the invoices (a list
 // window without picking), the four sums with "€ ", the count, find-next, the print with the
 // totals after the list, and the help. The editor's buttons "M", "T" and "A" open it, the
-// editor as its owner: the window reads that editor's archive and year.
+// editor as its owner, handing it the invoice archive open in it and that archive's year.
 #include "archive_windows/ListWindow.h"
+#include "common/data/DocumentRecord.h"
 #include "invoice_services/data/Summaries.h"
 
 #include <QComboBox>
-
-class TDocumentEditor;
 
 class TSummaryWindow : public TListWindow
 {
     Q_OBJECT
 public:
-    TSummaryWindow(QWidget *owner, SummaryPeriod period);
+    // archive: the invoice archive the window sums (an archive of quotes gives it none).
+    TSummaryWindow(QWidget *owner, SummaryPeriod period, const YearArchive &archive);
     SummaryPeriod period() const { return m_period; }
-    // The invoice archive open in the editor that opened the window.
-    QString archivePath() const override;
+    QString archivePath() const override { return m_archive.pathOf(DocumentKind::Invoice); }
 
     // The year's summary is built when the window is shown; the month's and the quarter's
     // start on the choice of the period.
@@ -42,7 +41,7 @@ public:
     QFrame *panSelezione = nullptr;
     QLabel *lblApri = nullptr;
     QComboBox *cboSelezione = nullptr;
-    QLabel *lblAnno = nullptr; // the year, written by the caller
+    QLabel *lblAnno = nullptr; // the year handed by the opener
     QPushButton *btnVisualizza = nullptr;
     QLabel *icoEsci = nullptr;
     QLabel *icoGuida = nullptr;
@@ -58,17 +57,17 @@ private:
     bool build(const QString &year, int entry);
     void showSummary();
 
-    const TDocumentEditor *m_editor;
+    YearArchive m_archive;
     SummaryPeriod m_period;
     SummaryResult m_summary;
 };
 
-// Opens a summary with the editor as owner, modally, and destroys it; the month's and the
-// quarter's are handed the editor's year in their lblAnno.
-template <class Window> void RunSummaryWindow(QWidget *editor, const QString &year = QString())
+// Opens a summary with the editor as owner and the archive it hands, modally, and destroys it; the
+// month's and the quarter's show the archive's year in their lblAnno.
+template <class Window> void RunSummaryWindow(QWidget *editor, const YearArchive &archive)
 {
-    Window window(editor);
+    Window window(editor, archive);
     if (window.lblAnno)
-        window.lblAnno->setText(year);
+        window.lblAnno->setText(archive.year);
     ShowModal(&window);
 }

@@ -1,7 +1,7 @@
 #include "invoice_services/TrovaFatture.h"
 
-TfrmTrovaFatture::TfrmTrovaFatture(QWidget *owner)
-    : TDocumentSearchWindow(owner, DocumentKind::Invoice, QStringLiteral(" Trova fatture in archivio"), InvoiceSearchList(),
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget *owner, const YearArchive &archive)
+    : TDocumentSearchWindow(owner, DocumentKind::Invoice, archive, QStringLiteral(" Trova fatture in archivio"), InvoiceSearchList(),
                             QStringLiteral("Fattura Proforma n."))
 {
     setObjectName(QStringLiteral("frmTrovaFatture"));

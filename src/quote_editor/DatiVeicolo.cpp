@@ -6,7 +6,6 @@
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
     lblIstruzioni = MakeLabel(this, "lblIstruzioni", 0, 0, 654, 44,
                               QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per "
                                              "salvare le modifiche."));

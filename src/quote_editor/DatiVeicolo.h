@@ -1,6 +1,5 @@
 #pragma once
-// The transport data dialog of the quote editor: the transport dialog laid out for quotes;
-// "Applica e chiudi" writes back only for the caller key "preventivi".
+// The transport data dialog of the quote editor: the transport dialog laid out for quotes.
 #include "documents/TransportDialog.h"
 
 class TfrmDatiVeicolo : public TTransportDialog

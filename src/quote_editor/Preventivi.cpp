@@ -46,12 +46,12 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent) : TDocumentEditor(DocumentKind::
     setObjectName(QStringLiteral("frmPreventivi"));
 }
 
-void TfrmPreventivi::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaPreventivi>(this, CallerKey::Editor(kind()), showPickedDocument()); }
-void TfrmPreventivi::cmdSospeseClick() { RunArchiveWindow<TfrmSospesi>(this, CallerKey(), showPickedDocument()); }
-void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this); }
-void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this); }
-void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this); }
-void TfrmPreventivi::cmdEsportaClick() { RunArchiveWindow<TfrmExpPreventivi>(this); }
+void TfrmPreventivi::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaPreventivi>(this, showPickedDocument(), yearArchive()); }
+void TfrmPreventivi::cmdSospeseClick() { RunArchiveWindow<TfrmSospesi>(this, showPickedDocument(), yearArchive()); }
+void TfrmPreventivi::cmdStampaClick() { OpenStampaPrev(this, ReadDocumentPageData(fieldTable())); }
+void TfrmPreventivi::cmdAnteprimaClick() { OpenAnteprimaPrev(this, ReadDocumentPageData(fieldTable())); }
+void TfrmPreventivi::cmdPDFClick() { OpenCrea_PDF_Prev(this, ReadDocumentPageData(fieldTable())); }
+void TfrmPreventivi::cmdEsportaClick() { RunArchiveWindow<TfrmExpPreventivi>(this, {}, yearArchive()); }
 
 // The quote numbering dialog, key "preventivi"; the number on screen stays as it is.
 void TfrmPreventivi::cmdNumerazioneClick() { ShowQuoteNumbering(this); }

@@ -1,15 +1,15 @@
 #pragma once
 // Shows the quote on screen in the quote editor in the print preview.
-#include "quote_services/QuoteOutputForm.h"
+#include "documents/DocumentOutputForm.h"
 
-class TfrmAnteprimaPrev : public TQuoteOutputForm
+class TfrmAnteprimaPrev : public TDocumentOutputForm
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaPrev(QWidget *owner);
+    TfrmAnteprimaPrev(QWidget *owner, const DocumentPageData &document);
     // Fills and prepares the page, shows the modal preview, then closes.
     void btnStampaClick() override;
 };
 
 // The editor's preview button: a fresh window owned by the editor, shown modally, destroyed.
-void OpenAnteprimaPrev(QWidget *editor);
+void OpenAnteprimaPrev(QWidget *editor, const DocumentPageData &document);

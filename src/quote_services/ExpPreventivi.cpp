@@ -1,7 +1,7 @@
 #include "quote_services/ExpPreventivi.h"
 
-TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner)
-    : TDocumentExportWindow(owner, DocumentKind::Quote, QuoteExport(), GuideExpPreventivi())
+TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner, const YearArchive &archive)
+    : TDocumentExportWindow(owner, DocumentKind::Quote, archive, QuoteExport(), GuideExpPreventivi())
 {
     setObjectName(QStringLiteral("frmExpPreventivi"));
 }

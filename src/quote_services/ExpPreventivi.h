@@ -1,10 +1,10 @@
 #pragma once
-// The spreadsheet export of the quote archive open in the quote editor: "Preventivi.xls".
+// The spreadsheet export of the quote archive the quote editor hands it: "Preventivi.xls".
 #include "documents/DocumentArchiveWindows.h"
 
 class TfrmExpPreventivi : public TDocumentExportWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmExpPreventivi(QWidget *owner);
+    TfrmExpPreventivi(QWidget *owner, const YearArchive &archive);
 };

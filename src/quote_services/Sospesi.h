@@ -1,5 +1,5 @@
 #pragma once
-// The pending quotes of the archive open in the quote editor (stored flag "Sì"), in archive
+// The pending quotes of the archive the quote editor hands it (stored flag "Sì"), in archive
 // order; the picked quote is brought onto the editor.
 #include "documents/DocumentArchiveWindows.h"
 
@@ -7,5 +7,5 @@ class TfrmSospesi : public TDocumentListWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmSospesi(QWidget *owner);
+    TfrmSospesi(QWidget *owner, const YearArchive &archive);
 };

@@ -1,15 +1,15 @@
 #pragma once
 // Prints the quote on screen in the quote editor.
-#include "quote_services/QuoteOutputForm.h"
+#include "documents/DocumentOutputForm.h"
 
-class TfrmStampaPrev : public TQuoteOutputForm
+class TfrmStampaPrev : public TDocumentOutputForm
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaPrev(QWidget *owner);
+    TfrmStampaPrev(QWidget *owner, const DocumentPageData &document);
     // Fills and prepares the page and prints it after the print dialog, then closes.
     void btnStampaClick() override;
 };
 
 // The editor's print button: a fresh window owned by the editor, shown modally, destroyed.
-void OpenStampaPrev(QWidget *editor);
+void OpenStampaPrev(QWidget *editor, const DocumentPageData &document);

@@ -20,7 +20,6 @@ TfrmClienti::TfrmClienti(QWidget *parent)
 {
     CardDesign d;
     d.fileName = CustomerFileName;
-    d.callerKey = CallerKey{CallerWindow::Customers, 0};
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati anagrafici e residenza"), 3},
         {"shpSezione02", QStringLiteral("Recapiti telefonici ed e-mail"), 2},
@@ -78,6 +77,6 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     SetCaptionName(fieldControl(QStringLiteral("ProvNasc")), QStringLiteral("Prov. (nascita)"));
 }
 
-void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, design().callerKey, showPickedCard()); }
-void TfrmClienti::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontatta>(this, CallerKey(), showPickedCard()); }
+void TfrmClienti::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaClienti>(this, showPickedCard()); }
+void TfrmClienti::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontatta>(this, showPickedCard()); }
 void TfrmClienti::cmdEsportaClick() { RunArchiveWindow<TfrmExpClienti>(this); }

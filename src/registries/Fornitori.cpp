@@ -19,7 +19,6 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
 {
     CardDesign d;
     d.fileName = SupplierFileName;
-    d.callerKey = CallerKey{CallerWindow::Suppliers, 0};
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati della Ditta"), 3},
         {"shpSezione02", QStringLiteral("Recapiti telefonici ed e-mail"), 2},
@@ -66,6 +65,6 @@ TfrmFornitori::TfrmFornitori(QWidget *parent)
     buildRegistryCard(std::move(d), QStringLiteral("Visualizza l'elenco dei Fornitori da ricontattare."));
 }
 
-void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey, showPickedCard()); }
-void TfrmFornitori::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontattaFor>(this, CallerKey(), showPickedCard()); }
+void TfrmFornitori::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaFornitori>(this, showPickedCard()); }
+void TfrmFornitori::cmdRicontattaClick() { RunArchiveWindow<TfrmRicontattaFor>(this, showPickedCard()); }
 void TfrmFornitori::cmdEsportaClick() { RunArchiveWindow<TfrmExpFornitori>(this); }

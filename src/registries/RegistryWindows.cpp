@@ -41,17 +41,14 @@ const std::vector<SearchCriterion> &SupplierSearchCriteria()
 // ---------------------------------------------------------------------------------------------
 
 TRegistrySearchWindow::TRegistrySearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
-                                             const std::vector<SearchCriterion> &criteria, const QString &fileName,
-                                             RegistryPick (*route)(const CallerKey &))
-    : TSearchWindow(owner, caption, design, criteria), m_fileName(fileName), m_route(route)
+                                             const std::vector<SearchCriterion> &criteria, const QString &fileName)
+    : TSearchWindow(owner, caption, design, criteria), m_fileName(fileName)
 {
 }
 
 QString TRegistrySearchWindow::archivePath() const { return ProgramFolder() + m_fileName; }
 
 QString TRegistrySearchWindow::countText(int lines) const { return RegistryCountText(lines); }
-
-bool TRegistrySearchWindow::picks() const { return m_route(CallerKey::Parse(lblMemory->text())) != RegistryPick::Nothing; }
 
 // ---------------------------------------------------------------------------------------------
 

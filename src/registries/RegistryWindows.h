@@ -1,13 +1,11 @@
 #pragma once
 // The list and export windows of the customer and supplier archives, one implementation for
 // both: the search ("Trova"), the cards to contact again and the spreadsheet export. Each reads
-// its archive in the program folder ("Clienti.pro", "Fornitori.pro"); a search hands the picked
-// card to the window that opened it when it serves that window's caller key (RegistryPicks), a
-// re-contact list hands it to its own card. A registry's window gives only its texts, archive, list or export design.
-#include "common/data/CallerKey.h"
+// its archive in the program folder ("Clienti.pro", "Fornitori.pro"); a search and a re-contact
+// list hand the picked card where the window that opened them said (a search opened with
+// nowhere to hand it offers no pick). A registry's window gives only its texts, archive, list or export design.
 #include "archive_windows/ExportWindow.h"
 #include "archive_windows/ListWindow.h"
-#include "registries/data/RegistryPicks.h"
 
 #include <vector>
 
@@ -19,21 +17,14 @@ class TRegistrySearchWindow : public TSearchWindow
 {
     Q_OBJECT
 public:
-    // route: which keys the search serves and how (CustomerPick, SupplierPick).
     TRegistrySearchWindow(QWidget *owner, const QString &caption, const ListDesign &design,
-                          const std::vector<SearchCriterion> &criteria, const QString &fileName,
-                          RegistryPick (*route)(const CallerKey &));
+                          const std::vector<SearchCriterion> &criteria, const QString &fileName);
     QString archivePath() const override;
     // "Il presente riepilogo contiene N schede."
     QString countText(int lines) const override;
 
-protected:
-    // A key the search does not serve: the double-click writes nothing and closes the window.
-    bool picks() const override;
-
 private:
     QString m_fileName;
-    RegistryPick (*m_route)(const CallerKey &);
 };
 
 // The cards flagged to be contacted again, listed as soon as the window is shown; a pick is

@@ -4,7 +4,7 @@
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     : TRegistrySearchWindow(owner, QStringLiteral(" Trova clienti in archivio"), CustomerSearchList(), CustomerSearchCriteria(),
-                             CustomerFileName, CustomerPick)
+                             CustomerFileName)
 {
     setObjectName(QStringLiteral("frmTrovaClienti"));
 }

@@ -4,7 +4,7 @@
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *owner)
     : TRegistrySearchWindow(owner, QStringLiteral(" Trova fornitori in archivio"), SupplierSearchList(), SupplierSearchCriteria(),
-                             SupplierFileName, SupplierPick)
+                             SupplierFileName)
 {
     setObjectName(QStringLiteral("frmTrovaFornitori"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The supplier search: the ten criteria over "Fornitori.pro", the sorted supplier lines, and the
-// picked card handed to the supplier card ("fornitori") or to the product card's supplier
-// fields ("magazzino").
+// picked card handed where its opener says: the supplier card, or the product card's supplier
+// fields.
 #include "registries/RegistryWindows.h"
 
 class TfrmTrovaFornitori : public TRegistrySearchWindow

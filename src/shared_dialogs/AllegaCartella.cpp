@@ -12,7 +12,6 @@ QByteArray SlotName(const char *stem, int n) { return QByteArray(stem) + "0" + Q
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Allega file"), 600, 404)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
     QWidget *previous = nullptr;
     auto chain = [this, &previous](QWidget *w) {
         if (previous)
@@ -105,16 +104,12 @@ void TfrmAllegaCartella::btnApriClick(int n)
 
 void TfrmAllegaCartella::imgCancellaClick(int n) { txtFile[std::size_t(n - 1)]->setText(QString()); }
 
-void TfrmAllegaCartella::handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply)
-{
-    m_apply = std::move(apply);
-    lblMemory->setText(key.text());
-}
+void TfrmAllegaCartella::handBackTo(std::function<void(const AttachmentSlots &)> apply) { m_apply = std::move(apply); }
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
     if (!m_apply)
-        return; // opened by no card: nothing to hand back to, the window stays
+        return; // nowhere to hand the slots: nothing is written and the window stays
     m_apply(attachments());
     closeForm();
 }

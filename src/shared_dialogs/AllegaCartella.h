@@ -3,7 +3,6 @@
 // a chosen file into the attachments folder and names it in its slot, "Apri" opens the slot's
 // file, the small picture empties the slot's name; "Applica e chiudi" hands the six texts back
 // to the card that opened the window, which stores them at its next save.
-#include "common/data/CallerKey.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "shell/data/Attachments.h"
@@ -23,9 +22,9 @@ public:
     void setAttachments(const AttachmentSlots &given);
     AttachmentSlots attachments() const;
 
-    // Given by the opening card: its caller key (shown in lblMemory) and where "Applica e chiudi"
-    // hands the slots.
-    void handBackTo(const CallerKey &key, std::function<void(const AttachmentSlots &)> apply);
+    // Given by the opening card: where "Applica e chiudi" hands the slots. Without it, nothing is
+    // handed and the window stays.
+    void handBackTo(std::function<void(const AttachmentSlots &)> apply);
 
     // Slot n is 1, 2 or 3.
     void btnSfogliaClick(int n);
@@ -34,7 +33,6 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick() { closeForm(); }
 
-    QLabel *lblMemory = nullptr; // the CallerKey of the card
     std::array<TEdit *, 3> txtFile{};
     std::array<TEdit *, 3> txtDesc{};
     std::array<QPushButton *, 3> btnSfoglia{};

@@ -1,7 +1,7 @@
 #include "warehouse/ImportaMagazzino.h"
 
-#include "common/data/CallerKey.h"
 #include "common/data/CardRecords.h"
+#include "common/data/DocumentRecord.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/data/ListScan.h"
@@ -145,9 +145,8 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
     closeForm();
 }
 
-void TfrmImportaMagazzino::handRowTo(const CallerKey &key, RowHandler handler)
+void TfrmImportaMagazzino::handRowTo(int row, RowHandler handler)
 {
-    m_row = key.row;
+    m_row = row;
     m_onRow = std::move(handler);
-    lblMemory->setText(key.text());
 }

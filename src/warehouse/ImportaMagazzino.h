@@ -2,9 +2,8 @@
 // The import of a product into an item row of the quote or invoice editor: the ten criteria
 // over "Magazzino.pro", the import lines, a click that shows the product's code, description and
 // stock, and the two imports, with and without taking the quantity from the product's stock.
-// The caller key ("pre_art_NN", "fat_art_NN") names the editor and the row; the imported row is
-// handed to the editor that opened the dialog. A dialog given no row imports nothing: the stock
-// is lowered only for a row that is then filled.
+// The editor that opens the dialog hands it the row to fill and where the imported row goes. A
+// dialog given no row imports nothing: the stock is lowered only for a row that is then filled.
 #include "archive_windows/ListWindow.h"
 #include "warehouse/data/ProductImport.h"
 
@@ -20,7 +19,7 @@ public:
     // Given by the opening editor in one call: its caller key for the row (shown in lblMemory)
     // and where an imported row goes, with the row number the key names.
     using RowHandler = std::function<void(int row, const ImportedRow &imported)>;
-    void handRowTo(const CallerKey &key, RowHandler handler);
+    void handRowTo(int row, RowHandler handler);
 
     // A line clicked (or selected): its product's details; a failure to read it changes nothing.
     void lstRecordsClick();
@@ -38,15 +37,15 @@ public:
     QPushButton *btnAggiorna = nullptr, *btnNonAggiornare = nullptr;
 
 protected:
-    // No double-click pick: a line is picked by the import buttons.
-    bool picks() const override { return false; }
-    // A double-click on a line does what a click does: the dialog stays open with its details.
+    // No double-click pick (the dialog is handed no pick): a line is picked by the import
+    // buttons. A double-click on a line does what a click does: the dialog stays open with its
+    // details.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void importProduct(bool takeFromStock);
     void showDetails(const ProductDetails &details);
 
-    int m_row = 0; // the row the opener's key names, 0 for none
+    int m_row = 0;
     RowHandler m_onRow;
 };

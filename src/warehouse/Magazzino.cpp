@@ -1,12 +1,12 @@
 #include "warehouse/Magazzino.h"
 
 #include "common/data/CardRecords.h"
-#include "common/data/CallerKey.h"
 #include "common/Dialogs.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
 #include "registries/TrovaFornitori.h"
+#include "registries/data/RegistryPicks.h"
 #include "shared_dialogs/OpenURL.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/DatiPneumatici.h"
@@ -42,7 +42,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
 {
     CardDesign d;
     d.fileName = ProductFileName;
-    d.callerKey = CallerKey{CallerWindow::Products, 0};
     d.accessErrorKind = NoticeKind::Warning;
     d.sections = {
         {"shpSezione01", QStringLiteral("Dati dell'articolo"), 3},
@@ -291,12 +290,12 @@ void TfrmMagazzino::cmdWebClick()
 void TfrmMagazzino::impFornitoreClick()
 {
     // The picked supplier's name, contact and ordering terms come back into this card's fields.
-    RunArchiveWindow<TfrmTrovaFornitori>(this, design().callerKey, [this](const Record &supplier, int) {
+    RunArchiveWindow<TfrmTrovaFornitori>(this, [this](const Record &supplier, int) {
         for (const auto &[field, text] : ProductSupplierOf(supplier))
             if (QWidget *control = fieldControl(field))
                 SetControlText(control, text);
     });
 }
-void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, design().callerKey, showPickedCard()); }
-void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this, CallerKey(), showPickedCard()); }
+void TfrmMagazzino::cmdTrovaClick() { RunArchiveWindow<TfrmTrovaMagazzino>(this, showPickedCard()); }
+void TfrmMagazzino::cmdSottoscortaClick() { RunArchiveWindow<TfrmSottoscorta>(this, showPickedCard()); }
 void TfrmMagazzino::cmdEsportaClick() { RunArchiveWindow<TfrmExpMagazzino>(this); }

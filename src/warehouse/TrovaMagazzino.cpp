@@ -9,5 +9,3 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
 }
 
 QString TfrmTrovaMagazzino::archivePath() const { return ProductArchivePath(); }
-
-bool TfrmTrovaMagazzino::picks() const { return CallerKey::Parse(lblMemory->text()) == CallerKey{CallerWindow::Products, 0}; }

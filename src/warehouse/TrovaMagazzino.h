@@ -1,7 +1,7 @@
 #pragma once
 // The product search: the ten criteria over "Magazzino.pro", the sorted product lines, and the
-// picked product handed to the product card that opened it (caller key "magazzino"; any other
-// key picks nothing and the double-click only closes the window).
+// picked product handed to the product card that opened it (opened with nowhere to hand it,
+// the double-click only closes the window).
 #include "archive_windows/ListWindow.h"
 
 class TfrmTrovaMagazzino : public TSearchWindow
@@ -10,7 +10,4 @@ class TfrmTrovaMagazzino : public TSearchWindow
 public:
     explicit TfrmTrovaMagazzino(QWidget *owner);
     QString archivePath() const override;
-
-protected:
-    bool picks() const override;
 };

@@ -348,9 +348,9 @@ private slots:
         QWidget owner;
         const std::map<QString, std::function<TListWindow *()>> make{
             {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},
-            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(frmFatture); }},
-            {"frmRiepMensile", [&] { return new TfrmRiepMensile(frmFatture); }},
-            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(frmFatture); }},
+            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(frmFatture, frmFatture->yearArchive()); }},
+            {"frmRiepMensile", [&] { return new TfrmRiepMensile(frmFatture, frmFatture->yearArchive()); }},
+            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(frmFatture, frmFatture->yearArchive()); }},
         };
         std::unique_ptr<TListWindow> w(make.at(window)());
         QVERIFY(w->windowState().testFlag(Qt::WindowMaximized));
@@ -423,16 +423,16 @@ private slots:
             {"frmCodFisc", [&] { return new TfrmCodFisc(&owner); }},
             {"frmDatiVeicolo", [&] { return new TfrmDatiVeicolo(&owner); }},
             {"frmDatiFattura", [&] { return new TfrmDatiFattura(&owner); }},
-            {"frmTrovaPreventivi", [&] { return new TfrmTrovaPreventivi(frmPreventivi); }},
-            {"frmTrovaFatture", [&] { return new TfrmTrovaFatture(frmFatture); }},
-            {"frmSospesi", [&] { return new TfrmSospesi(frmPreventivi); }},
-            {"frmSospese", [&] { return new TfrmSospese(frmFatture); }},
-            {"frmExpPreventivi", [&] { return new TfrmExpPreventivi(frmPreventivi); }},
-            {"frmExpFatture", [&] { return new TfrmExpFatture(frmFatture); }},
+            {"frmTrovaPreventivi", [&] { return new TfrmTrovaPreventivi(frmPreventivi, frmPreventivi->yearArchive()); }},
+            {"frmTrovaFatture", [&] { return new TfrmTrovaFatture(frmFatture, frmFatture->yearArchive()); }},
+            {"frmSospesi", [&] { return new TfrmSospesi(frmPreventivi, frmPreventivi->yearArchive()); }},
+            {"frmSospese", [&] { return new TfrmSospese(frmFatture, frmFatture->yearArchive()); }},
+            {"frmExpPreventivi", [&] { return new TfrmExpPreventivi(frmPreventivi, frmPreventivi->yearArchive()); }},
+            {"frmExpFatture", [&] { return new TfrmExpFatture(frmFatture, frmFatture->yearArchive()); }},
             {"frmImportaPrev", [&] { return new TfrmImportaPrev(&owner); }},
-            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(frmFatture); }},
-            {"frmRiepMensile", [&] { return new TfrmRiepMensile(frmFatture); }},
-            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(frmFatture); }},
+            {"frmRiepAnnuale", [&] { return new TfrmRiepAnnuale(frmFatture, frmFatture->yearArchive()); }},
+            {"frmRiepMensile", [&] { return new TfrmRiepMensile(frmFatture, frmFatture->yearArchive()); }},
+            {"frmRiepTrimestrale", [&] { return new TfrmRiepTrimestrale(frmFatture, frmFatture->yearArchive()); }},
             {"frmTrovaMagazzino", [&] { return new TfrmTrovaMagazzino(&owner); }},
             {"frmSottoscorta", [&] { return new TfrmSottoscorta(&owner); }},
             {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},

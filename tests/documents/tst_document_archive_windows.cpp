@@ -63,39 +63,47 @@ class TestDocumentArchiveWindows : public QObject
     Q_OBJECT
 private slots:
     void cleanupTestCase() { DestroyWindowSet(); }
-    // The editors' buttons open the windows, owned by the editor; the searches and the import
-    // are handed their editor's key.
+    // The editors' buttons open the windows, owned by the editor; each is handed the editor's
+    // year archive (the import opens its own year), and the lists where a pick goes.
     void buttonsOpenTheirWindows_data()
     {
         QTest::addColumn<DocumentKind>("kind");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("quote search") << DocumentKind::Quote << "cmdTrova" << "frmTrovaPreventivi" << "preventivi";
-        QTest::newRow("pending quotes") << DocumentKind::Quote << "cmdSospese" << "frmSospesi" << "";
-        QTest::newRow("quote export") << DocumentKind::Quote << "cmdEsporta" << "frmExpPreventivi" << "";
-        QTest::newRow("invoice search") << DocumentKind::Invoice << "cmdTrova" << "frmTrovaFatture" << "fatture";
-        QTest::newRow("unpaid invoices") << DocumentKind::Invoice << "cmdSospese" << "frmSospese" << "";
-        QTest::newRow("invoice export") << DocumentKind::Invoice << "cmdEsporta" << "frmExpFatture" << "";
-        QTest::newRow("quote import") << DocumentKind::Invoice << "cmdImpPreventivo" << "frmImportaPrev" << "fatture";
+        QTest::addColumn<bool>("editorArchive");
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("quote search") << DocumentKind::Quote << "cmdTrova" << "frmTrovaPreventivi" << true << true;
+        QTest::newRow("pending quotes") << DocumentKind::Quote << "cmdSospese" << "frmSospesi" << true << true;
+        QTest::newRow("quote export") << DocumentKind::Quote << "cmdEsporta" << "frmExpPreventivi" << true << false;
+        QTest::newRow("invoice search") << DocumentKind::Invoice << "cmdTrova" << "frmTrovaFatture" << true << true;
+        QTest::newRow("unpaid invoices") << DocumentKind::Invoice << "cmdSospese" << "frmSospese" << true << true;
+        QTest::newRow("invoice export") << DocumentKind::Invoice << "cmdEsporta" << "frmExpFatture" << true << false;
+        QTest::newRow("quote import") << DocumentKind::Invoice << "cmdImpPreventivo" << "frmImportaPrev" << false << true;
     }
     void buttonsOpenTheirWindows()
     {
         QFETCH(DocumentKind, kind);
         QFETCH(QString, button);
         QFETCH(QString, window);
-        QFETCH(QString, key);
+        QFETCH(bool, editorArchive);
+        QFETCH(bool, picks);
         EditorFixture f(kind);
         QWidget *owner = nullptr;
-        QString memory;
+        QString archive;
+        bool picking = false;
         const QString opened = Open<QDialog>(f.editor->findChild<QWidget *>(button), [&](QDialog *d) {
             owner = d->parentWidget();
-            if (auto *m = d->findChild<QLabel *>(QStringLiteral("lblMemory")))
-                memory = m->text();
+            if (auto *list = qobject_cast<TListWindow *>(d)) {
+                archive = list->archivePath();
+                picking = list->picks();
+            } else if (auto *exporter = qobject_cast<TExportWindow *>(d)) {
+                archive = exporter->archivePath();
+            }
         });
         QCOMPARE(opened, window);
         QCOMPARE(owner, static_cast<QWidget *>(f.editor));
-        QCOMPARE(memory, key);
+        QCOMPARE(archive, editorArchive ? f.archive : QString());
+        QCOMPARE(picking, picks);
         QCOMPARE(f.dialogs.count(DialogCall::Notice), 0);
     }
 
@@ -202,27 +210,36 @@ private slots:
 
     // A key other than the editor's, or no line selected: the double-click loads nothing and
     // closes the window.
+    // A search opened with nowhere to hand a pick offers none; a double-click off the lines
+    // picks nothing either. Each closes the window and leaves the editor as it was.
     void pickThatLoadsNothing_data()
     {
         QTest::addColumn<DocumentKind>("kind");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("handed"); // the opener handed where a pick goes
         QTest::addColumn<bool>("select");
-        QTest::newRow("quotes, other kind's key") << DocumentKind::Quote << "fatture" << true;
-        QTest::newRow("quotes, no key") << DocumentKind::Quote << "" << true;
-        QTest::newRow("quotes, no line") << DocumentKind::Quote << "preventivi" << false;
-        QTest::newRow("invoices, a row key") << DocumentKind::Invoice << "fat_art_01" << true;
-        QTest::newRow("invoices, no line") << DocumentKind::Invoice << "fatture" << false;
+        QTest::newRow("quotes, no pick handed") << DocumentKind::Quote << false << true;
+        QTest::newRow("quotes, no line") << DocumentKind::Quote << true << false;
+        QTest::newRow("invoices, no pick handed") << DocumentKind::Invoice << false << true;
+        QTest::newRow("invoices, no line") << DocumentKind::Invoice << true << false;
     }
     void pickThatLoadsNothing()
     {
         QFETCH(DocumentKind, kind);
-        QFETCH(QString, key);
+        QFETCH(bool, handed);
         QFETCH(bool, select);
         EditorFixture f(kind);
         WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Cliente=Rossi")});
         bool closed = false;
-        Open<TSearchWindow>(f.editor->cmdTrova, [&](TSearchWindow *w) {
-            w->lblMemory->setText(key);
+        const auto open = [&] {
+            if (handed)
+                QTest::mouseClick(f.editor->cmdTrova, Qt::LeftButton);
+            else if (kind == DocumentKind::Quote)
+                RunArchiveWindow<TfrmTrovaPreventivi>(f.editor, {}, f.editor->yearArchive());
+            else
+                RunArchiveWindow<TfrmTrovaFatture>(f.editor, {}, f.editor->yearArchive());
+        };
+        OpenBy<TSearchWindow>(open, [&](TSearchWindow *w) {
+            QCOMPARE(w->picks(), handed);
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             if (select)
                 DoubleClickRow(w->lstRecords, 0);
@@ -430,9 +447,9 @@ private slots:
         QCOMPARE(f.dialogs.texts(DialogCall::Question), QStringList{ExportQuestion});
         QCOMPARE(FileBytes(path), earlier);
     }
-    // Each window reads the year archive open in the editor that opens it (its owner), not the
-    // one open in the kind's editor of the window set; opened by anything but an editor of its
-    // kind it reads none.
+    // Each window reads the year archive its opener hands it (here an editor's other than the
+    // kind's editor of the window set, whatever window owns it); handed an archive of the other
+    // kind, or none, it reads none.
     void windowsReadTheirOpenersArchive_data()
     {
         QTest::addColumn<DocumentKind>("kind");
@@ -452,23 +469,23 @@ private slots:
         const QString otherArchive = f.folder.path(QStringLiteral("1999.") + QFileInfo(f.archive).suffix());
         WriteArchive(otherArchive, {MakeRecord(DocumentLayout(), "NumFatt=20|Saldata=" + k.listed),
                                     MakeRecord(DocumentLayout(), "NumFatt=21|Saldata=" + k.listed)});
-        std::unique_ptr<QWidget> owner;
-        if (opener == "no editor") {
-            owner = std::make_unique<QWidget>();
-        } else {
+        std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+        YearArchive archive;
+        if (opener != "no editor") {
             const bool quoteEditor = (kind == DocumentKind::Quote) == (opener == "editor of the kind");
-            TDocumentEditor *editor = quoteEditor ? static_cast<TDocumentEditor *>(new TfrmPreventivi) : new TfrmFatture;
+            std::unique_ptr<TDocumentEditor> editor(quoteEditor ? static_cast<TDocumentEditor *>(new TfrmPreventivi)
+                                                                : new TfrmFatture);
             editor->lblFile->setText(QLatin1Char(' ') + otherArchive + QLatin1Char(' '));
-            owner.reset(editor);
+            archive = editor->yearArchive();
         }
         const QString expected = opener == "editor of the kind" ? otherArchive : QString();
         const bool quote = kind == DocumentKind::Quote;
-        std::unique_ptr<TSearchWindow> search(quote ? static_cast<TSearchWindow *>(new TfrmTrovaPreventivi(owner.get()))
-                                                    : new TfrmTrovaFatture(owner.get()));
-        std::unique_ptr<TListWindow> list(quote ? static_cast<TListWindow *>(new TfrmSospesi(owner.get()))
-                                                : new TfrmSospese(owner.get()));
-        std::unique_ptr<TExportWindow> exporter(quote ? static_cast<TExportWindow *>(new TfrmExpPreventivi(owner.get()))
-                                                      : new TfrmExpFatture(owner.get()));
+        std::unique_ptr<TSearchWindow> search(quote ? static_cast<TSearchWindow *>(new TfrmTrovaPreventivi(owner.get(), archive))
+                                                    : new TfrmTrovaFatture(owner.get(), archive));
+        std::unique_ptr<TListWindow> list(quote ? static_cast<TListWindow *>(new TfrmSospesi(owner.get(), archive))
+                                                : new TfrmSospese(owner.get(), archive));
+        std::unique_ptr<TExportWindow> exporter(quote ? static_cast<TExportWindow *>(new TfrmExpPreventivi(owner.get(), archive))
+                                                      : new TfrmExpFatture(owner.get(), archive));
         QCOMPARE(search->archivePath(), expected);
         QCOMPARE(list->archivePath(), expected);
         QCOMPARE(exporter->archivePath(), expected);

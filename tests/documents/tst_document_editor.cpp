@@ -33,8 +33,6 @@ class TestDocumentEditor : public QObject
 
     TDocumentEditor *E() const { return m_f->editor; }
     const EditorKindCase &K() const { return m_f->k; }
-    // The caller key of the editor's own kind.
-    QString KindKey() const { return CallerKey::Editor(K().kind).text(); }
     // Closing by the exit picture or by the title bar.
     static void closeTriggers()
     {
@@ -923,13 +921,11 @@ void TestDocumentEditor::transportDialog()
         labels.at(i)->setText(QStringLiteral("  v%1 ").arg(i));
 
     QStringList seen;
-    QString key;
-    enum { Cancel, Apply } action = Cancel;
+    enum { Cancel, Apply, ApplyHandedNowhere } action = Cancel;
     SetModalHook([&](QDialog *d) {
         auto *dlg = qobject_cast<TTransportDialog *>(d);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QStringLiteral(" Altre informazioni"));
-        key = dlg->lblMemory->text();
         seen = {dlg->txtVeicolo->text(), dlg->txtMarca->text(), dlg->txtColore->text(),
                 dlg->txtImmatricolazione->text(), dlg->txtAlimentazione->text(), dlg->txtTarga->text()};
         dlg->show();
@@ -940,13 +936,18 @@ void TestDocumentEditor::transportDialog()
         dlg->txtMarca->setText(QStringLiteral(" Corriere Espresso "));
         dlg->txtTarga->clear();
         QCOMPARE(dlg->txtImmatricolazione->userMaxLength(), 30);
+        if (action == ApplyHandedNowhere)
+            dlg->onApply = nullptr; // a dialog told nowhere to hand its texts
         QTest::mouseClick(action == Cancel ? dlg->btnAnnulla : dlg->btnApplica, Qt::LeftButton);
     });
 
     E()->cmdDatiComputerClick();
-    QCOMPARE(key, KindKey());
     QCOMPARE(seen, (QStringList{"v0", "v1", "v2", "v3", "v4", "v5"}));
     QCOMPARE(E()->memMarca->text(), QStringLiteral("  v1 ")); // "Annulla" writes nothing
+
+    action = ApplyHandedNowhere;
+    E()->cmdDatiComputerClick();
+    QCOMPARE(E()->memMarca->text(), QStringLiteral("  v1 "));
 
     action = Apply;
     QTest::mouseClick(E()->cmdDatiComputer, Qt::LeftButton);

@@ -115,28 +115,31 @@ public:
     }
 };
 
-std::unique_ptr<TDocumentOutputForm> MakeWindow(DocumentKind kind, int output, QWidget *editor)
+// A window of the kind opened over the stand-in editor, handed the editor's document as the
+// editor's buttons hand it.
+std::unique_ptr<TDocumentOutputForm> MakeWindow(DocumentKind kind, int output, EditorStandIn *editor)
 {
+    const DocumentPageData document = ReadDocumentPageData(editor->fieldTable());
     if (kind == DocumentKind::Quote) {
         if (output == Print)
-            return std::make_unique<TfrmStampaPrev>(editor);
+            return std::make_unique<TfrmStampaPrev>(editor, document);
         if (output == Preview)
-            return std::make_unique<TfrmAnteprimaPrev>(editor);
-        return std::make_unique<TfrmCrea_PDF_Prev>(editor);
+            return std::make_unique<TfrmAnteprimaPrev>(editor, document);
+        return std::make_unique<TfrmCrea_PDF_Prev>(editor, document);
     }
     if (output == Print)
-        return std::make_unique<TfrmStampaFat>(editor);
+        return std::make_unique<TfrmStampaFat>(editor, document);
     if (output == Preview)
-        return std::make_unique<TfrmAnteprimaFat>(editor);
-    return std::make_unique<TfrmCrea_PDF_Fat>(editor);
+        return std::make_unique<TfrmAnteprimaFat>(editor, document);
+    return std::make_unique<TfrmCrea_PDF_Fat>(editor, document);
 }
 
-void OpenWindow(DocumentKind kind, int output, QWidget *editor)
+void OpenWindow(DocumentKind kind, int output, EditorStandIn *editor)
 {
-    using Opener = void (*)(QWidget *);
+    using Opener = void (*)(QWidget *, const DocumentPageData &);
     static const Opener quote[] = {OpenStampaPrev, OpenAnteprimaPrev, OpenCrea_PDF_Prev};
     static const Opener invoice[] = {OpenStampaFat, OpenAnteprimaFat, OpenCrea_PDF_Fat};
-    (kind == DocumentKind::Quote ? quote : invoice)[output](editor);
+    (kind == DocumentKind::Quote ? quote : invoice)[output](editor, ReadDocumentPageData(editor->fieldTable()));
 }
 
 QStringList FolderEntries(const QString &path)
@@ -343,8 +346,10 @@ private slots:
         QVERIFY(bytes.contains("/BaseFont /Helvetica"));
     }
 
-    // No: the window stays; a second export replaces the file with the editor's current texts;
-    // "Annulla" then closes it and leaves the file.
+    // No: the window stays; a second export writes the file again, over what took its place
+    // meanwhile, with the document the window was handed (the editor behind the modal window
+    // cannot change; a text set there later is not the window's); "Annulla" then closes it and
+    // leaves the file.
     void pdfNotOpenedThenAgain()
     {
         const OutputKindCase &k = K();
@@ -358,18 +363,19 @@ private slots:
         QVERIFY(w->isVisible());
         const QString path = folder.path(k.pdfName);
         QVERIFY(PdfText(path).contains(k.heading + k.number));
+        QVERIFY(WriteFile(path, "%PDF-1.4 another document"));
         editor.set("txtNumFatt", k.nextNumber);
         w->btnStampa->click();
         QVERIFY(w->isVisible());
         const QString text = PdfText(path);
-        QVERIFY(text.contains(k.heading + k.nextNumber));
-        QVERIFY(!text.contains(k.number));
+        QVERIFY(text.contains(k.heading + k.number));
+        QVERIFY(!text.contains(k.nextNumber));
         QCOMPARE(dialogs.texts(DialogCall::Question), QStringList({kDone, kDone}));
         QCOMPARE(dialogs.count(DialogCall::Shell), 0);
         QCOMPARE(FolderEntries(folder.path()), QStringList{k.pdfName});
         w->btnAnnulla->click();
         QVERIFY(!w->isVisible());
-        QVERIFY(PdfText(path).contains(k.heading + k.nextNumber));
+        QVERIFY(PdfText(path).contains(k.heading + k.number));
     }
 
     // An earlier file of another document is replaced without a question.
@@ -481,7 +487,7 @@ private slots:
             editor.label("txtTotFattura", QStringLiteral("317,97"));
             editor.label("memVeicolo", QStringLiteral("Sede"));
             editor.label("memTarga", QStringLiteral("3"));
-            const QuotePageData d = ReadQuotePageData(&editor);
+            const QuotePageData d = ReadDocumentPageData(editor.fieldTable());
             QCOMPARE(d.numFatt, QStringLiteral(" 12/2026 ")); // untrimmed: the fill trims
             QCOMPARE(d.cittaCliente, QStringLiteral("Milano"));
             QCOMPARE(d.provCliente, QStringLiteral("TO"));
@@ -491,7 +497,6 @@ private slots:
             QCOMPARE(d.veicolo, QStringLiteral("Sede"));
             QCOMPARE(d.targa, QStringLiteral("3"));
             QCOMPARE(d.cliente, QString()); // no such control
-            QCOMPARE(ReadQuotePageData(nullptr).numFatt, QString());
             return;
         }
         editor.edit("txtCliente", QStringLiteral("Bianchi Giovanna"));
@@ -504,7 +509,7 @@ private slots:
         QCheckBox *paid = editor.check("chkSaldata", false);
         QCheckBox *exempt = editor.check("chkEs30", false);
 
-        const InvoicePageData d = ReadInvoicePageData(&editor);
+        const InvoicePageData d = ReadDocumentPageData(editor.fieldTable());
         QCOMPARE(d.numFatt, QStringLiteral(" 7/2026 ")); // untrimmed: the fill trims
         QCOMPARE(d.provCliente, QStringLiteral("TO"));
         QCOMPARE(d.rows[29].quant, QStringLiteral("7"));
@@ -518,14 +523,13 @@ private slots:
         const QStringList unpaid = PageTexts(FilledPage(*r, d, InvoicePageFill));
         paid->setChecked(true);
         exempt->setChecked(true);
-        const QStringList flagged = PageTexts(FilledPage(*r, ReadInvoicePageData(&editor), InvoicePageFill));
+        const QStringList flagged = PageTexts(FilledPage(*r, ReadDocumentPageData(editor.fieldTable()), InvoicePageFill));
         QCOMPARE(flagged, unpaid);
         QVERIFY(unpaid.contains(QStringLiteral("txtNumFatt=Fattura Proforma n. 7/2026")));
         QVERIFY(unpaid.contains(QStringLiteral("txtImporto30=21,00")));
         for (const QString &t : unpaid)
             QVERIFY2(!t.contains(QStringLiteral("2031")) && !t.contains(QStringLiteral("Sì")) && !t.contains(QStringLiteral("aldat")),
                      qPrintable(t));
-        QCOMPARE(ReadInvoicePageData(nullptr).numFatt, QString());
     }
 };
 

@@ -1,6 +1,6 @@
 // The transport dialog of the invoice: six texts in, trimmed texts back into the invoice
-// window only on "Applica e chiudi" of a dialog the invoice editor readied; the quote's dialog
-// shows the same drawing.
+// window only on "Applica e chiudi", where the editor said; the quote's dialog shows the same
+// drawing.
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/DatiVeicolo.h"
@@ -56,26 +56,24 @@ private slots:
 
     void applyWritesTheTrimmedTexts_data()
     {
-        QTest::addColumn<bool>("prepared"); // readied by the invoice editor, which hands it its key and where to write
+        QTest::addColumn<bool>("handed"); // the editor readied the dialog, saying where texts go
         QTest::addColumn<bool>("apply");
         QTest::addColumn<bool>("written");
         QTest::newRow("apply") << true << true << true;
-        QTest::newRow("apply, a dialog no editor readied") << false << true << false;
+        QTest::newRow("apply, handed nowhere") << false << true << false;
         QTest::newRow("cancel") << true << false << false;
     }
     void applyWritesTheTrimmedTexts()
     {
-        QFETCH(bool, prepared);
+        QFETCH(bool, handed);
         QFETCH(bool, apply);
         QFETCH(bool, written);
         const QStringList before{"Milano", "Corriere", "Scatole", "Franco", "Vendita", "3"};
         fillLabels(before);
 
         TfrmDatiFattura dialog(frmFatture);
-        if (prepared) {
+        if (handed)
             frmFatture->prepareTransportDialog(dialog);
-            QCOMPARE(dialog.lblMemory->text(), QString("fatture"));
-        }
         const QStringList typed{"  Roma centro ", "", "Pallet", "Assegnato  ", " Reso", ""};
         for (int i = 0; i < 6; ++i)
             edits(dialog)[i]->setText(typed[i]);

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Opens the import from the editor's button; act works the window (shown, not modal).
-void RunImport(TDocumentEditor *editor, const std::function<void(TfrmImportaPrev *)> &act)
+// Opens the import from the editor's button (or, not handed where a pick goes, over the editor
+// alone); act works the window (shown, not modal).
+void RunImport(TDocumentEditor *editor, const std::function<void(TfrmImportaPrev *)> &act, bool handed = true)
 {
     SetModalHook([&](QDialog *d) {
         d->show();
@@ -25,7 +26,10 @@ void RunImport(TDocumentEditor *editor, const std::function<void(TfrmImportaPrev
         QVERIFY(w);
         act(w);
     });
-    QTest::mouseClick(editor->findChild<QWidget *>(QStringLiteral("cmdImpPreventivo")), Qt::LeftButton);
+    if (handed)
+        QTest::mouseClick(editor->findChild<QWidget *>(QStringLiteral("cmdImpPreventivo")), Qt::LeftButton);
+    else
+        RunArchiveWindow<TfrmImportaPrev>(editor);
     SetModalHook({});
 }
 
@@ -254,17 +258,17 @@ private slots:
         QCOMPARE(f.editor->txtNote->text(), QString("prima"));
     }
 
-    // A key other than the invoice editor's imports nothing.
-    void otherKeyImportsNothing()
+    // Opened with nowhere to hand the quote, the import offers no pick and copies nothing.
+    void noPickHandedImportsNothing()
     {
         EditorFixture f(DocumentKind::Invoice);
         WriteArchive(f.folder.path("2026.pre"), {SampleQuote()});
         RunImport(f.editor, [&](TfrmImportaPrev *w) {
-            w->lblMemory->setText("preventivi");
+            QVERIFY(!w->picks());
             OpenYearAndSearch(w, "2026", "");
             DoubleClickRow(w->lstRecords, 0);
             QVERIFY(!w->isVisible());
-        });
+        }, false);
         QCOMPARE(f.editor->txtCliente->text(), QString());
         QCOMPARE(f.editor->txtRiferimenti->text(), QString());
     }

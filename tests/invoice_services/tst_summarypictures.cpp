@@ -79,7 +79,7 @@ private slots:
     {
         frmFatture->lblFile->setText(m_folder->path("2026.fat"));
         frmFatture->lblAnno->setText(QStringLiteral("2026"));
-        TfrmRiepAnnuale year(frmFatture);
+        TfrmRiepAnnuale year(frmFatture, frmFatture->yearArchive());
         year.show();
         year.lstRecords->setCurrentRow(2);
         const QImage listed = m_pictures.save(&year, QStringLiteral("summary-year.png"));
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(listed.size(), QSize(1366, 768));
         const QStringList cut = LinesCutByTheList(year); // the maximised list shows its lines whole
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-        TfrmRiepMensile month(frmFatture);
+        TfrmRiepMensile month(frmFatture, frmFatture->yearArchive());
         month.lblAnno->setText(QStringLiteral("2026"));
         month.show();
         month.cboSelezione->setCurrentIndex(2);

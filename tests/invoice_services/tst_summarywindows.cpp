@@ -49,9 +49,9 @@ QStringList Euros(const QStringList &amounts)
 std::unique_ptr<TSummaryWindow> MakeSummary(SummaryPeriod period)
 {
     switch (period) {
-    case SummaryPeriod::Year: return std::make_unique<TfrmRiepAnnuale>(frmFatture);
-    case SummaryPeriod::Month: return std::make_unique<TfrmRiepMensile>(frmFatture);
-    case SummaryPeriod::Quarter: return std::make_unique<TfrmRiepTrimestrale>(frmFatture);
+    case SummaryPeriod::Year: return std::make_unique<TfrmRiepAnnuale>(frmFatture, frmFatture->yearArchive());
+    case SummaryPeriod::Month: return std::make_unique<TfrmRiepMensile>(frmFatture, frmFatture->yearArchive());
+    case SummaryPeriod::Quarter: return std::make_unique<TfrmRiepTrimestrale>(frmFatture, frmFatture->yearArchive());
     }
     return nullptr;
 }
@@ -282,8 +282,8 @@ private slots:
         }
     }
 
-    // The summaries read the archive (and the year's, the year) of the invoice editor that opens
-    // them, not those of the editor of the window set.
+    // The summaries read the archive (and the year's, the year) that the invoice editor opening
+    // them hands them, not those of the editor of the window set.
     void summariesReadTheirOpener_data()
     {
         QTest::addColumn<int>("period");
@@ -303,11 +303,11 @@ private slots:
         frmFatture->lblAnno->setText(QStringLiteral("2025"));
         std::unique_ptr<TSummaryWindow> w;
         if (SummaryPeriod(period) == SummaryPeriod::Year)
-            w = std::make_unique<TfrmRiepAnnuale>(&opener);
+            w = std::make_unique<TfrmRiepAnnuale>(&opener, opener.yearArchive());
         else if (SummaryPeriod(period) == SummaryPeriod::Month)
-            w = std::make_unique<TfrmRiepMensile>(&opener);
+            w = std::make_unique<TfrmRiepMensile>(&opener, opener.yearArchive());
         else
-            w = std::make_unique<TfrmRiepTrimestrale>(&opener);
+            w = std::make_unique<TfrmRiepTrimestrale>(&opener, opener.yearArchive());
         QCOMPARE(w->archivePath(), archive());
         if (w->lblAnno)
             w->lblAnno->setText(QStringLiteral("2026")); // as the editor hands it

@@ -130,7 +130,7 @@ private slots:
         };
         RunSearch(f, [&](TSearchWindow *w) {
             seen(w);
-            QCOMPARE(w->lblMemory->text(), QString(kind == CardKind::Customer ? "clienti" : "fornitori"));
+            QVERIFY(w->picks()); // the card handed where a pick goes
             QCOMPARE(w->windowTitle(), c.searchCaption);
             QVERIFY(w->panAvvio->isVisible());
             QVERIFY(!w->panContainer->isVisible());
@@ -260,10 +260,8 @@ private slots:
         f.editor->txtNumFatt->setText("12");
         f.editor->lblPosizione->setText("4");
         QWidget *owner = nullptr;
-        QString key;
         const QString opened = Open<TSearchWindow>(f.editor->impCliente, [&](TSearchWindow *w) {
             owner = w->parentWidget();
-            key = w->lblMemory->text();
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
             DoubleClickOneOfTwins(w->lstRecords, 1, 3);
@@ -271,7 +269,6 @@ private slots:
         });
         QCOMPARE(opened, QString("frmTrovaClienti"));
         QCOMPARE(owner, static_cast<QWidget *>(f.editor));
-        QCOMPARE(key, CallerKey::Editor(kind).text());
         QCOMPARE(f.editor->txtCliente->text(), QString("Gomme Srl Bianchi Anna"));
         QCOMPARE(f.editor->txtViaCliente->text(), QString("Via Po 3"));
         QCOMPARE(f.editor->txtCapCliente->text(), QString("20121"));
@@ -337,27 +334,22 @@ private slots:
         QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList());
     }
 
-    // A key the search does not serve, or no line selected: the double-click writes nothing
-    // (into no editor, no card) and closes the window.
+    // A search opened with nowhere to hand a pick, or no line selected: the double-click writes
+    // nothing (into no editor, no card) and closes the window.
     void pickThatWritesNothing_data()
     {
         QTest::addColumn<CardKind>("kind");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("handed"); // the opener handed where a pick goes
         QTest::addColumn<bool>("select");
-        QTest::newRow("customers, supplier card's key") << CardKind::Customer << "fornitori" << true;
-        QTest::newRow("customers, product card's key") << CardKind::Customer << "magazzino" << true;
-        QTest::newRow("customers, an item row's key") << CardKind::Customer << "pre_art_01" << true;
-        QTest::newRow("customers, other letter case") << CardKind::Customer << "Preventivi" << true;
-        QTest::newRow("customers, no key") << CardKind::Customer << "" << true;
-        QTest::newRow("customers, no line") << CardKind::Customer << "clienti" << false;
-        QTest::newRow("suppliers, an editor's key") << CardKind::Supplier << "preventivi" << true;
-        QTest::newRow("suppliers, customer card's key") << CardKind::Supplier << "clienti" << true;
-        QTest::newRow("suppliers, no line") << CardKind::Supplier << "fornitori" << false;
+        QTest::newRow("customers, no pick handed") << CardKind::Customer << false << true;
+        QTest::newRow("customers, no line") << CardKind::Customer << true << false;
+        QTest::newRow("suppliers, no pick handed") << CardKind::Supplier << false << true;
+        QTest::newRow("suppliers, no line") << CardKind::Supplier << true << false;
     }
     void pickThatWritesNothing()
     {
         QFETCH(CardKind, kind);
-        QFETCH(QString, key);
+        QFETCH(bool, handed);
         QFETCH(bool, select);
         CardFixture f(kind);
         QVERIFY(f.ok);
@@ -372,8 +364,16 @@ private slots:
         }
         const QString editorCustomer = frmPreventivi->txtCliente->text();
         bool closed = false;
-        RunSearch(f, [&](TSearchWindow *w) {
-            w->lblMemory->setText(key);
+        const auto open = [&] {
+            if (handed)
+                QTest::mouseClick(f.find("cmdTrova"), Qt::LeftButton);
+            else if (kind == CardKind::Customer)
+                RunArchiveWindow<TfrmTrovaClienti>(frmClienti);
+            else
+                RunArchiveWindow<TfrmTrovaFornitori>(frmFornitori);
+        };
+        OpenBy<TSearchWindow>(open, [&](TSearchWindow *w) {
+            QCOMPARE(w->picks(), handed);
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 1);
             if (select)

@@ -1,8 +1,8 @@
 // The attachments window opened from the customer and the supplier card: what it is handed, the
 // "Sfoglia..." flows (cancel, a new file, the overwrite question answered Yes or No, a copy that
 // fails, a name the record cannot keep, a file larger than the free space, a long copy with its
-// progress and "Annulla"), "Apri", emptying a slot, "Applica e chiudi" and "Annulla", and the
-// hand-back to the card that opened the window.
+// progress and "Annulla"), "Apri", emptying a slot, "Applica e chiudi" and "Annulla", and a
+// window told nowhere to hand the slots.
 #include "shared_dialogs/AllegaCartella.h"
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
@@ -66,15 +66,13 @@ private slots:
     void opening_data()
     {
         QTest::addColumn<CardKind>("kind");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("customer") << CardKind::Customer << "clienti";
-        QTest::newRow("supplier") << CardKind::Supplier << "fornitori";
-        QTest::newRow("product") << CardKind::Product << "magazzino";
+        QTest::newRow("customer") << CardKind::Customer;
+        QTest::newRow("supplier") << CardKind::Supplier;
+        QTest::newRow("product") << CardKind::Product;
     }
     void opening()
     {
         QFETCH(CardKind, kind);
-        QFETCH(QString, key);
         QVERIFY(open(kind));
         F().card->lblFile[0]->setText(QStringLiteral(" a.pdf "));
         F().card->lblDesc[0]->setText(QStringLiteral(" Contratto "));
@@ -82,7 +80,6 @@ private slots:
         withWindow([&](TfrmAllegaCartella *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral(" Allega file"));
             QCOMPARE(w->parentWidget(), F().card);
-            QCOMPARE(w->lblMemory->text(), key);
             QCOMPARE(w->txtFile[0]->text(), QStringLiteral("a.pdf"));
             QCOMPARE(w->txtDesc[0]->text(), QStringLiteral("Contratto"));
             QCOMPARE(w->txtFile[2]->text(), QString());
@@ -313,19 +310,19 @@ private slots:
         QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{AttachmentNameNotPlainWarning});
     }
 
-    // "Applica e chiudi" hands the slots to the card that opened the window, whatever the key
-    // label says by then.
-    void keyNamingNoCard()
+    // A window told nowhere to hand the slots writes nothing and stays.
+    void handedNowhere()
     {
         QVERIFY(open(CardKind::Customer));
         F().card->lblFile[0]->setText(QStringLiteral("a.pdf"));
         withWindow([&](TfrmAllegaCartella *w) {
-            w->lblMemory->setText(QStringLiteral("preventivi"));
+            w->handBackTo({});
             w->txtFile[0]->setText(QStringLiteral("b.pdf"));
             w->btnApplica->click();
-            QVERIFY(!w->isVisible());
+            QVERIFY(w->isVisible()); // nothing written, the window stays
+            w->btnAnnulla->click();
         });
-        QCOMPARE(F().card->lblFile[0]->text(), QStringLiteral("b.pdf"));
+        QCOMPARE(F().card->lblFile[0]->text(), QStringLiteral("a.pdf"));
     }
 
     // A file larger than the free space of the program folder's disk: the disk-full warning at

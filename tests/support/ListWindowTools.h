@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-// Clicks a button; act works the window that opens (shown, not modal) and may close it. Gives
-// the object name of the window that opened.
-template <class Window> QString Open(QWidget *button, const std::function<void(Window *)> &act)
+// Runs open; act works the window it opens (shown, not modal) and may close it. Gives the
+// object name of the window that opened.
+template <class Window> QString OpenBy(const std::function<void()> &open, const std::function<void(Window *)> &act)
 {
     QString opened;
     SetModalHook([&](QDialog *d) {
@@ -22,9 +22,15 @@ template <class Window> QString Open(QWidget *button, const std::function<void(W
         if (auto *w = qobject_cast<Window *>(d))
             act(w);
     });
-    QTest::mouseClick(button, Qt::LeftButton);
+    open();
     SetModalHook({});
     return opened;
+}
+
+// Clicks a button; act works the window that opens, as OpenBy.
+template <class Window> QString Open(QWidget *button, const std::function<void(Window *)> &act)
+{
+    return OpenBy<Window>([button] { QTest::mouseClick(button, Qt::LeftButton); }, act);
 }
 
 // The row of the list whose item stands for a record; -1 when none does.

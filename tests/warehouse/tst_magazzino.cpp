@@ -497,8 +497,8 @@ private slots:
         QVERIFY(!QFile::exists(F().archive));
     }
 
-    // The supplier search opened with the card's key: exactly the supplier picked (among two
-    // with the same list line) fills the three supplier fields, and nothing else changes.
+    // The supplier search opened from the card: exactly the supplier picked (among two with the
+    // same list line) fills the three supplier fields, and nothing else changes.
     void supplierPick()
     {
         QVERIFY(open());
@@ -507,15 +507,12 @@ private slots:
                      {MakeRecord(SupplierLayout(), same + "|Ordine= per telefono "), MakeRecord(SupplierLayout(), "Ditta=Altro"),
                       MakeRecord(SupplierLayout(), same + "|Ordine=via e-mail")});
         F().set(QStringLiteral("Codice=A1|Fornitore=vecchio|Recapiti=x|Ordine=y|Note=n"));
-        QString key;
         const QString opened = Open<TSearchWindow>(F().find(QStringLiteral("impFornitore")), [&](TSearchWindow *w) {
-            key = w->lblMemory->text();
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 3);
             DoubleClickOneOfTwins(w->lstRecords, 1, 3);
         });
         QCOMPARE(opened, QStringLiteral("frmTrovaFornitori"));
-        QCOMPARE(key, QStringLiteral("magazzino"));
         QCOMPARE(boxes(QStringLiteral("Codice,Fornitore,Recapiti,Ordine,Note")),
                  QStringLiteral("A1|Gomme Rinaldi|0543 1|per telefono|n"));
     }
@@ -542,13 +539,10 @@ private slots:
         WriteArchive(F().archive, {MakeRecord(ProductLayout(), same + "|Collocazione=scaffale 1"),
                                    MakeRecord(ProductLayout(), "Codice=H2|Giacenza=9|Sottoscorta=2"),
                                    MakeRecord(ProductLayout(), same + "|Collocazione=scaffale 3")});
-        QString key;
         int rows = -1;
         const QString opened = Open<QDialog>(F().find(control), [&](QDialog *d) {
-            if (auto *w = qobject_cast<TSearchWindow *>(d)) {
-                key = w->lblMemory->text();
+            if (auto *w = qobject_cast<TSearchWindow *>(d))
                 QTest::mouseClick(w->btnCerca, Qt::LeftButton);
-            }
             if (auto *w = qobject_cast<TListWindow *>(d)) {
                 rows = w->lstRecords->count();
                 DoubleClickOneOfTwins(w->lstRecords, picked, 4 - picked);
@@ -567,7 +561,6 @@ private slots:
             return;
         }
         QCOMPARE(rows, control == "cmdTrova" ? 3 : 2);
-        QCOMPARE(key, control == "cmdTrova" ? QStringLiteral("magazzino") : QString());
         QCOMPARE(boxes(QStringLiteral("Codice,Marca,Collocazione")), QStringLiteral("G1|Rossi|scaffale %1").arg(picked));
         QCOMPARE(C()->lblPosizione->text(), QString::number(picked));
     }

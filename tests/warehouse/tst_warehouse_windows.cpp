@@ -6,6 +6,7 @@
 #include "common/data/Messages.h"
 #include "common/data/SpreadsheetExport.h"
 #include "registries/Clienti.h"
+#include "registries/TrovaClienti.h"
 #include "shell/MenuRiepilogo.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
@@ -78,7 +79,7 @@ class TestWarehouseWindows : public QObject
     Q_OBJECT
 private slots:
     void cleanupTestCase() { DestroyWindowSet(); }
-    // From each editor's product link: the row's key and quantity handed over, the click's
+    // From each editor's product link: the row and its quantity handed over, the click's
     // details, and the import of exactly the picked product of two with the same line; with the
     // stock update only that product's stock and value change, without it the file stays as it
     // was; either way code, description and price of the row are written, the row's quantity and
@@ -110,11 +111,10 @@ private slots:
         e->txtTotFattura->setText("9,99");
         const QStringList row4 = RowTexts(e, 4), row6 = RowTexts(e, 6);
 
-        QString key, quantity, details;
+        QString quantity, details;
         QWidget *owner = nullptr;
         const QString opened = Open<TfrmImportaMagazzino>(e->impMag[4], [&](TfrmImportaMagazzino *w) {
             owner = w->parentWidget();
-            key = w->lblMemory->text();
             quantity = w->txtQuant->text();
             QCOMPARE(FocusName(), QString("txtCodice"));
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
@@ -130,7 +130,6 @@ private slots:
         });
         QCOMPARE(opened, QString("frmImportaMagazzino"));
         QCOMPARE(owner, static_cast<QWidget *>(e));
-        QCOMPARE(key, QString(kind == DocumentKind::Quote ? "pre_art_05" : "fat_art_05"));
         QCOMPARE(quantity, QString("2"));
         QCOMPARE(details, QString("G-205|Gomma 205/55 R16|10|%1|%2").arg(picked == 1 ? "3,2" : "4").arg(picked));
         QCOMPARE(f.dialogs.calls.size(), 0);
@@ -344,27 +343,24 @@ private slots:
     }
 
     // The search: a mix of criteria (a criterion of blanks neither counts nor scores); the pick
-    // brings the product onto the product card only for the key "magazzino". The card is not a
-    // card window yet, so the pick says the section is not available; any other key closes quietly.
+    // brings the product onto the product card where the opener handed it there; opened with no
+    // pick handed, the double-click closes quietly.
     void productSearch_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("picks");
-        QTest::newRow("magazzino") << "magazzino" << true;
-        QTest::newRow("magazzino with blanks") << " magazzino " << true;
-        QTest::newRow("other key") << "clienti" << false;
+        QTest::addColumn<bool>("picks"); // the opener handed where a pick goes
+        QTest::newRow("pick handed") << true;
+        QTest::newRow("no pick handed") << false;
     }
     void productSearch()
     {
-        QFETCH(QString, key);
         QFETCH(bool, picks);
         WindowSetFixture f(QDate(2026, 3, 5));
         WriteProducts(f.folder.path("Magazzino.pro"),
                       Products({"Codice=A1|Marca=Rossi Gomme|Note=xl", "Codice=A2|Marca=ROSSI|Note=nota", "Codice=A3|Marca=Verdi|Note=x",
                                 "Codice=a0|Marca=Grossi|Note=X"}));
         TfrmTrovaMagazzino w(nullptr);
-        w.handPicksTo(ProductCard()->showPickedCard());
-        w.lblMemory->setText(key);
+        if (picks)
+            w.handPicksTo(ProductCard()->showPickedCard());
         ShowDialog(w);
         QCOMPARE(w.windowTitle(), QString(" Trova articoli in magazzino"));
         Criterion(&w, "txtMarca")->setText("ross");
@@ -387,21 +383,19 @@ private slots:
     }
 
     // A record picked from the search a card opens lands on that card: every field and its record
-    // number, nothing asked or said. A search holding a key that names no card writes nothing and
-    // says nothing.
+    // number, nothing asked or said. A search opened over the card with nowhere to hand a pick
+    // writes nothing and says nothing.
     void pickOntoCard_data()
     {
         QTest::addColumn<QString>("card");
-        QTest::addColumn<QString>("key"); // blank: the card's own, as its "Trova" hands it
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("customer card") << "clienti" << QString() << true;
-        QTest::newRow("product card") << "magazzino" << QString() << true;
-        QTest::newRow("key naming no card") << "clienti" << "pre_art_01" << false;
+        QTest::addColumn<bool>("shown"); // opened by the card's "Trova", which hands its pick
+        QTest::newRow("customer card") << "clienti" << true;
+        QTest::newRow("product card") << "magazzino" << true;
+        QTest::newRow("no pick handed") << "clienti" << false;
     }
     void pickOntoCard()
     {
         QFETCH(QString, card);
-        QFETCH(QString, key);
         QFETCH(bool, shown);
         WindowSetFixture f(QDate(2026, 3, 5));
         const bool customers = card == "clienti";
@@ -411,18 +405,20 @@ private slots:
         WriteArchive(f.folder.path(customers ? CustomerFileName : ProductFileName),
                      {MakeRecord(layout, customers ? "Cognome=Bianchi" : "Codice=A0"),
                       MakeRecord(layout, customers ? "Cognome= Rossi |Nome=Mario|Note=prima" : "Codice= A1 |Note=prima")});
-        QString opener;
-        Open<TSearchWindow>(target->findChild<QWidget *>("cmdTrova"), [&](TSearchWindow *w) {
-            opener = w->lblMemory->text();
-            if (!key.isEmpty())
-                w->lblMemory->setText(key);
+        const auto open = [&] {
+            if (shown)
+                QTest::mouseClick(target->findChild<QWidget *>("cmdTrova"), Qt::LeftButton);
+            else
+                RunArchiveWindow<TfrmTrovaClienti>(target);
+        };
+        OpenBy<TSearchWindow>(open, [&](TSearchWindow *w) {
+            QCOMPARE(w->picks(), shown);
             QTest::mouseClick(w->btnCerca, Qt::LeftButton);
             QCOMPARE(w->lstRecords->count(), 2);
             f.dialogs.clear();
             DoubleClickRow(w->lstRecords, RowOfRecord(w->lstRecords, 2));
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(opener, card);
         QCOMPARE(f.dialogs.calls.size(), 0);
         if (!shown) {
             QCOMPARE(target->lblPosizione->text(), QString());

@@ -56,7 +56,7 @@ private slots:
     void importDialog()
     {
         TfrmImportaMagazzino w(frmPreventivi);
-        w.lblMemory->setText(QStringLiteral("pre_art_01"));
+        w.handRowTo(1, {});
         w.show();
         save(&w, QStringLiteral("import-criteria.png"));
         w.criteria.at(1)->setText(QStringLiteral("gomme"));

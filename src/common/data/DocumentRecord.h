@@ -58,6 +58,18 @@ QString YearArchivePath(const QString &year, DocumentKind kind);
 // The year typed in a year box: the box must hold exactly four characters and, trimmed, a
 // year of digits only. Gives the trimmed year, or nothing when it is refused.
 std::optional<QString> AcceptedYear(const QString &boxText);
+
+// The year archive a window works on, as its opener hands it: the kind, the full path and the
+// year, both trimmed (empty while no year is open). A window of one kind reads only an archive
+// of that kind: pathOf gives the path for that kind, the empty text for the other.
+struct YearArchive
+{
+    DocumentKind kind = DocumentKind::Quote;
+    QString path;
+    QString year;
+
+    QString pathOf(DocumentKind windowKind) const { return windowKind == kind ? path : QString(); }
+};
 // Opens for reading and writing (creating it empty when missing) the archive whose path is
 // given, trimmed.
 RecordFile OpenYearArchive(const QString &path);

@@ -2,35 +2,6 @@
 
 #include "common/data/Text.h"
 
-RegistryPick CustomerPick(const CallerKey &key)
-{
-    if (key.row != 0)
-        return RegistryPick::Nothing;
-    switch (key.window) {
-    case CallerWindow::Customers:
-        return RegistryPick::Card;
-    case CallerWindow::QuoteEditor:
-    case CallerWindow::InvoiceEditor:
-        return RegistryPick::CustomerBlock;
-    default:
-        return RegistryPick::Nothing;
-    }
-}
-
-RegistryPick SupplierPick(const CallerKey &key)
-{
-    if (key.row != 0)
-        return RegistryPick::Nothing;
-    switch (key.window) {
-    case CallerWindow::Suppliers:
-        return RegistryPick::Card;
-    case CallerWindow::Products:
-        return RegistryPick::ProductSupplier;
-    default:
-        return RegistryPick::Nothing;
-    }
-}
-
 DocumentCustomer DocumentCustomerOf(const Record &c)
 {
     const QString blank = QStringLiteral(" ");

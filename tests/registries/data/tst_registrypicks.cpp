@@ -5,41 +5,10 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(RegistryPick)
-
 class TestRegistryPicks : public QObject
 {
     Q_OBJECT
 private slots:
-    // Each search serves its own keys; an editor's row key, another window's key or an unknown
-    // text writes nothing.
-    void routes_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<RegistryPick>("customer");
-        QTest::addColumn<RegistryPick>("supplier");
-        QTest::newRow("clienti") << "clienti" << RegistryPick::Card << RegistryPick::Nothing;
-        QTest::newRow("clienti with blanks") << " clienti " << RegistryPick::Card << RegistryPick::Nothing;
-        QTest::newRow("preventivi") << "preventivi" << RegistryPick::CustomerBlock << RegistryPick::Nothing;
-        QTest::newRow("fatture") << "fatture" << RegistryPick::CustomerBlock << RegistryPick::Nothing;
-        QTest::newRow("fornitori") << "fornitori" << RegistryPick::Nothing << RegistryPick::Card;
-        QTest::newRow("magazzino") << "magazzino" << RegistryPick::Nothing << RegistryPick::ProductSupplier;
-        QTest::newRow("quote row") << "pre_art_01" << RegistryPick::Nothing << RegistryPick::Nothing;
-        QTest::newRow("invoice row") << "fat_art_30" << RegistryPick::Nothing << RegistryPick::Nothing;
-        QTest::newRow("other case") << "Clienti" << RegistryPick::Nothing << RegistryPick::Nothing;
-        QTest::newRow("empty") << "" << RegistryPick::Nothing << RegistryPick::Nothing;
-        QTest::newRow("year menu key") << "avvio" << RegistryPick::Nothing << RegistryPick::Nothing;
-    }
-    void routes()
-    {
-        QFETCH(QString, key);
-        QFETCH(RegistryPick, customer);
-        QFETCH(RegistryPick, supplier);
-        QCOMPARE(CustomerPick(CallerKey::Parse(key)), customer);
-        QCOMPARE(SupplierPick(CallerKey::Parse(key)), supplier);
-    }
-
-    // The name line of the editors' customer block.
     void nameLine_data()
     {
         QTest::addColumn<QString>("fields");
