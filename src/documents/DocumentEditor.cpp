@@ -641,6 +641,13 @@ DocumentTransport TDocumentEditor::TransportData() const
 
 YearArchive TDocumentEditor::yearArchive() const { return {m_kind, Trim(lblFile->text()), Trim(lblAnno->text())}; }
 
+void TDocumentEditor::takeYearArchive(const QString &path, const QString &year)
+{
+    lblFile->setText(path);
+    if (!year.isNull())
+        lblAnno->setText(year);
+}
+
 std::function<void(const Record &, int)> TDocumentEditor::showPickedDocument()
 {
     return [this](const Record &record, int position) { ShowDocumentRecord(record, position); };

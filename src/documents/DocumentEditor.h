@@ -69,6 +69,9 @@ public:
     // The year archive open in the editor (lblFile, lblAnno), as it hands it to the windows it
     // opens over that archive.
     YearArchive yearArchive() const;
+    // Handed by the year menu that opens the editor: the archive's path (lblFile) and, where the
+    // menu gives it, the year (lblAnno).
+    void takeYearArchive(const QString &path, const QString &year = QString());
     // Where the archive windows this editor opens hand a picked document: ShowDocumentRecord.
     std::function<void(const Record &, int)> showPickedDocument();
 

@@ -11,11 +11,10 @@
 #include <QKeyEvent>
 #include <memory>
 
-TNumberingDialog::TNumberingDialog(QWidget *owner, DocumentKind kind, const QString &section, bool withYearFlag)
+TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &section, bool withYearFlag)
     : TDialogForm(owner, QStringLiteral(" Impostazione inizio numerazione"), 440, withYearFlag ? 236 : 190),
-      m_key(CallerKey::Editor(kind)), m_section(section)
+      m_section(section)
 {
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
     grpInizio = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     grpInizio->setObjectName(QStringLiteral("grpInizio"));
     grpInizio->setGeometry(20, 16, 400, 96);
@@ -42,14 +41,12 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, DocumentKind kind, const QStr
 
 void TNumberingDialog::FormShow()
 {
-    if (CallerKey::Parse(lblMemory->text()) == m_key) {
-        const IniFile ini(SettingsFilePath());
-        if (ini.readFailed())
-            NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
-        txtInizio->setText(ini.readString(m_section, StartKey));
-        if (chkTipo)
-            chkTipo->setChecked(IsSiFlag(ini.readString(m_section, YearFlagKey)));
-    }
+    const IniFile ini(SettingsFilePath());
+    if (ini.readFailed())
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+    txtInizio->setText(ini.readString(m_section, StartKey));
+    if (chkTipo)
+        chkTipo->setChecked(IsSiFlag(ini.readString(m_section, YearFlagKey)));
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFocus();
@@ -57,35 +54,33 @@ void TNumberingDialog::FormShow()
 
 void TNumberingDialog::btnApplicaClick()
 {
-    if (CallerKey::Parse(lblMemory->text()) == m_key) {
-        // The value written is always a whole number, even when the box still has the focus.
-        txtInizio->setText(NormalizeStartText(txtInizio->text()));
-        IniFile ini(SettingsFilePath());
-        if (ini.readFailed()) {
-            NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
-            return; // the dialog stays open; nothing is written over the file
-        }
-        ini.writeString(m_section, StartKey, Trim(txtInizio->text()));
-        if (chkTipo)
-            ini.writeString(m_section, YearFlagKey, SiNoText(chkTipo->isChecked()));
-        try {
-            ini.save();
-        } catch (const IniWriteError &e) {
-            NoticeDialog(NoticeKind::Error, SettingsWriteError(e.path));
-            return; // the dialog stays open; the file is as it was
-        }
+    // The value written is always a whole number, even when the box still has the focus.
+    txtInizio->setText(NormalizeStartText(txtInizio->text()));
+    IniFile ini(SettingsFilePath());
+    if (ini.readFailed()) {
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+        return; // the dialog stays open; nothing is written over the file
+    }
+    ini.writeString(m_section, StartKey, Trim(txtInizio->text()));
+    if (chkTipo)
+        ini.writeString(m_section, YearFlagKey, SiNoText(chkTipo->isChecked()));
+    try {
+        ini.save();
+    } catch (const IniWriteError &e) {
+        NoticeDialog(NoticeKind::Error, SettingsWriteError(e.path));
+        return; // the dialog stays open; the file is as it was
     }
     closeForm();
 }
 
 void TNumberingDialog::btnAnnullaClick() { closeForm(); }
 
-TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, DocumentKind::Quote, QuoteNumberingSection, false)
+TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TNumberingDialog(owner, QuoteNumberingSection, false)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
 }
 
-TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, DocumentKind::Invoice, InvoiceNumberingSection, true)
+TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner, InvoiceNumberingSection, true)
 {
     setObjectName(QStringLiteral("frmNumerazioneFat"));
 }
@@ -93,7 +88,6 @@ TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget *owner) : TNumberingDialog(owner,
 void ShowQuoteNumbering(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmNumerazione>(owner);
-    dlg->lblMemory->setText(CallerKey::Editor(DocumentKind::Quote).text());
     dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
     ShowModal(dlg.get());
 }
@@ -101,7 +95,6 @@ void ShowQuoteNumbering(QWidget *owner)
 void ShowInvoiceNumbering(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmNumerazioneFat>(owner);
-    dlg->lblMemory->setText(CallerKey::Editor(DocumentKind::Invoice).text());
     dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione fatture"));
     ShowModal(dlg.get());
 }

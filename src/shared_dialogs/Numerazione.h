@@ -1,9 +1,8 @@
 #pragma once
 // The numbering dialogs: where the numbering of quotes (TfrmNumerazione) and of pro-forma
 // invoices (TfrmNumerazioneFat) starts, and for invoices whether the year follows the number.
-// The caller writes its key into lblMemory; the dialog reads and writes the settings file only
-// for its own key.
-#include "common/data/CallerKey.h"
+// Each reads and writes its own section of the settings file.
+#include "common/data/DocumentRecord.h"
 #include "common/Controls.h"
 #include "common/Forms.h"
 
@@ -13,13 +12,12 @@ class TNumberingDialog : public TDialogForm
 {
     Q_OBJECT
 public:
-    // kind: the editor whose caller key the dialog answers ("preventivi" or "fatture").
-    TNumberingDialog(QWidget *owner, DocumentKind kind, const QString &section, bool withYearFlag);
+    // section: the settings file's section of the numbering the dialog sets.
+    TNumberingDialog(QWidget *owner, const QString &section, bool withYearFlag);
     void FormShow() override;
     void btnApplicaClick();
     void btnAnnullaClick();
 
-    QLabel *lblMemory = nullptr;
     QGroupBox *grpInizio = nullptr;
     TEdit *txtInizio = nullptr;
     QFrame *effInizio = nullptr;
@@ -28,7 +26,6 @@ public:
     QPushButton *btnApplica = nullptr;
 
 private:
-    CallerKey m_key;
     QString m_section;
 };
 
@@ -46,7 +43,7 @@ public:
     explicit TfrmNumerazioneFat(QWidget *owner);
 };
 
-// The editors' numbering buttons: a fresh dialog owned by the editor, with its caller key and
-// caption, shown modally and destroyed.
+// The editors' numbering buttons: a fresh dialog owned by the editor, with its caption, shown
+// modally and destroyed.
 void ShowQuoteNumbering(QWidget *owner);
 void ShowInvoiceNumbering(QWidget *owner);

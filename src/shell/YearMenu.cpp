@@ -74,9 +74,7 @@ void TYearMenuForm::openEditorYear(TDocumentEditor *editor, const QString &capti
     const std::optional<QString> year = takeYear();
     if (!year)
         return;
-    editor->lblFile->setText(YearArchivePath(*year, editor->kind()));
-    if (writeYear)
-        editor->lblAnno->setText(*year);
+    editor->takeYearArchive(YearArchivePath(*year, editor->kind()), writeYear ? *year : QString());
     editor->setWindowTitle(captionPrefix + *year);
     lblMemory->setText(CallerKey::Editor(editor->kind()).text());
     FormClose();

@@ -16,8 +16,8 @@ public:
     explicit TfrmImportaMagazzino(QWidget *owner);
     QString archivePath() const override;
 
-    // Given by the opening editor in one call: its caller key for the row (shown in lblMemory)
-    // and where an imported row goes, with the row number the key names.
+    // Given by the opening editor: the row to fill (1..30) and where an imported row goes, with
+    // that row's number.
     using RowHandler = std::function<void(int row, const ImportedRow &imported)>;
     void handRowTo(int row, RowHandler handler);
 

@@ -608,7 +608,7 @@ private slots:
             else if (window == QLatin1String("frmImportaMagazzino"))
                 dialog = std::make_unique<TfrmImportaMagazzino>(frmPreventivi);
             else
-                dialog = std::make_unique<TNumberingDialog>(frmPreventivi, DocumentKind::Quote, QuoteNumberingSection, true);
+                dialog = std::make_unique<TNumberingDialog>(frmPreventivi, QuoteNumberingSection, true);
             dialog->show();
             shown = dialog.get();
         }

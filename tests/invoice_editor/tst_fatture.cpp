@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("handed");
         QTest::newRow("numbering") << "cmdNumerazione" << "" << "TfrmNumerazioneFat"
-                                   << " Impostazione inizio numerazione fatture|fatture";
+                                   << " Impostazione inizio numerazione fatture";
         QTest::newRow("guide") << "cmdGuida" << "" << "TfrmGuida" << "Applicazione Emissione Fatture Proforma.";
         QTest::newRow("logo") << "btnLogo" << "" << "TfrmLogo" << "";
         QTest::newRow("print") << "cmdStampa" << "" << "TfrmStampaFat" << "";
@@ -151,7 +151,7 @@ private slots:
             opened << QString::fromLatin1(d->metaObject()->className());
             QCOMPARE(d->parentWidget(), frmFatture);
             if (auto *n = qobject_cast<TfrmNumerazioneFat *>(d))
-                got = n->windowTitle() + QLatin1Char('|') + n->lblMemory->text();
+                got = n->windowTitle();
             else if (auto *g = qobject_cast<TfrmGuida *>(d))
                 got = g->lblTitolo->text();
             else if (auto *c = qobject_cast<TfrmCodFisc *>(d))

@@ -34,17 +34,16 @@ private slots:
     void yearFlag();
     void applyWritesOnlyTheNumberingKeys();
     void applyCreatesAMissingFile();
-    void otherKeyReadsAndWritesNothing();
     void cancelWritesNothing();
     void typingAndLeavingTheBox();
     void failedWriteIsReported();
     void fullDiskKeepsTheSettings();
-    void editorsOpenWithTheirKeyAndCaption();
+    void editorsOpenWithTheirCaption();
 
 private:
-    // Shows a fresh dialog with a caller key and lets work() act on it.
+    // Shows a fresh dialog and lets work() act on it.
     template <typename Dialog>
-    void run(const QString &key, const std::function<void(Dialog *)> &work);
+    void run(const std::function<void(Dialog *)> &work);
     std::unique_ptr<TempProgramFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
 };
@@ -62,10 +61,9 @@ void TestNumerazione::cleanup()
 }
 
 template <typename Dialog>
-void TestNumerazione::run(const QString &key, const std::function<void(Dialog *)> &work)
+void TestNumerazione::run(const std::function<void(Dialog *)> &work)
 {
     auto dlg = std::make_unique<Dialog>(nullptr);
-    dlg->lblMemory->setText(key);
     ModalRecorder modal([&](QDialog *) {
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -119,9 +117,9 @@ void TestNumerazione::showReadsItsOwnSection()
         QVERIFY(d->effInizio->isVisible());
     };
     if (invoices)
-        run<TfrmNumerazioneFat>(QStringLiteral("fatture"), check);
+        run<TfrmNumerazioneFat>(check);
     else
-        run<TfrmNumerazione>(QStringLiteral("preventivi"), check);
+        run<TfrmNumerazione>(check);
 }
 
 void TestNumerazione::yearFlag_data()
@@ -140,7 +138,7 @@ void TestNumerazione::yearFlag()
     QFETCH(QByteArray, line);
     QFETCH(bool, checked);
     WriteFile(SettingsFilePath(), "[Numerazione Fatture]\r\nInizio=3\r\n" + line);
-    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
+    run<TfrmNumerazioneFat>([&](TfrmNumerazioneFat *d) {
         QCOMPARE(d->chkTipo->isChecked(), checked);
         // Applying writes the flag back as the two words, "Sì" as the Windows-1252 byte 0xEC.
         d->chkTipo->setChecked(!checked);
@@ -156,7 +154,7 @@ void TestNumerazione::yearFlag()
 void TestNumerazione::applyWritesOnlyTheNumberingKeys()
 {
     WriteFile(SettingsFilePath(), kSettings);
-    run<TfrmNumerazione>(QStringLiteral("preventivi"), [](TfrmNumerazione *d) {
+    run<TfrmNumerazione>([](TfrmNumerazione *d) {
         QVERIFY(!d->chkTipo);
         d->txtInizio->clear();
         QTest::keyClicks(d->txtInizio, QStringLiteral("00012"));
@@ -174,7 +172,7 @@ void TestNumerazione::applyWritesOnlyTheNumberingKeys()
 
 void TestNumerazione::applyCreatesAMissingFile()
 {
-    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [](TfrmNumerazioneFat *d) {
+    run<TfrmNumerazioneFat>([](TfrmNumerazioneFat *d) {
         QCOMPARE(d->txtInizio->text(), QStringLiteral("1"));
         QVERIFY(!d->chkTipo->isChecked());
         QTest::mouseClick(d->btnApplica, Qt::LeftButton);
@@ -182,27 +180,10 @@ void TestNumerazione::applyCreatesAMissingFile()
     QCOMPARE(ReadFile(SettingsFilePath()), QByteArray("[Numerazione Fatture]\r\nInizio=1\r\nIndicazione Anno Solare=No\r\n"));
 }
 
-void TestNumerazione::otherKeyReadsAndWritesNothing()
-{
-    run<TfrmNumerazioneFat>(QStringLiteral("preventivi"), [](TfrmNumerazioneFat *d) {
-        QCOMPARE(d->txtInizio->text(), QStringLiteral("1"));
-        d->txtInizio->setText(QStringLiteral("9"));
-        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
-        QVERIFY(!d->isVisible()); // closes all the same
-    });
-    QVERIFY(!QFile::exists(SettingsFilePath()));
-    WriteFile(SettingsFilePath(), kSettings);
-    run<TfrmNumerazione>(QStringLiteral(" fatture"), [](TfrmNumerazione *d) {
-        QCOMPARE(d->txtInizio->text(), QStringLiteral("1")); // the design text, nothing read
-        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
-    });
-    QCOMPARE(ReadFile(SettingsFilePath()), kSettings);
-}
-
 void TestNumerazione::cancelWritesNothing()
 {
     WriteFile(SettingsFilePath(), kSettings);
-    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [](TfrmNumerazioneFat *d) {
+    run<TfrmNumerazioneFat>([](TfrmNumerazioneFat *d) {
         d->txtInizio->setText(QStringLiteral("777"));
         d->chkTipo->setChecked(false);
         QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
@@ -213,7 +194,7 @@ void TestNumerazione::cancelWritesNothing()
 
 void TestNumerazione::typingAndLeavingTheBox()
 {
-    run<TfrmNumerazione>(QStringLiteral("preventivi"), [](TfrmNumerazione *d) {
+    run<TfrmNumerazione>([](TfrmNumerazione *d) {
         TEdit *box = d->txtInizio;
         box->clear();
         QTest::keyClicks(box, QStringLiteral("0a0-7 ,"));
@@ -241,7 +222,7 @@ void TestNumerazione::failedWriteIsReported()
     // it; the read error shows when the dialog opens and again on "Applica e chiudi".
     QVERIFY(QDir().mkpath(SettingsFilePath()));
     bool stayedOpen = false;
-    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
+    run<TfrmNumerazioneFat>([&](TfrmNumerazioneFat *d) {
         d->txtInizio->setText(QStringLiteral("5"));
         QTest::mouseClick(d->btnApplica, Qt::LeftButton);
         stayedOpen = d->isVisible();
@@ -258,7 +239,7 @@ void TestNumerazione::fullDiskKeepsTheSettings()
 {
     WriteFile(SettingsFilePath(), kSettings);
     bool stayedOpen = false;
-    run<TfrmNumerazioneFat>(QStringLiteral("fatture"), [&](TfrmNumerazioneFat *d) {
+    run<TfrmNumerazioneFat>([&](TfrmNumerazioneFat *d) {
         d->txtInizio->setText(QStringLiteral("5"));
         FileSizeLimit full(64);
         QVERIFY(full.ok());
@@ -273,20 +254,20 @@ void TestNumerazione::fullDiskKeepsTheSettings()
     QCOMPARE(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Numerazione.ini")});
 }
 
-void TestNumerazione::editorsOpenWithTheirKeyAndCaption()
+void TestNumerazione::editorsOpenWithTheirCaption()
 {
     WriteFile(SettingsFilePath(), kSettings);
     QStringList seen;
     ModalRecorder modal([&](QDialog *d) {
         auto *n = static_cast<TNumberingDialog *>(d);
-        seen << d->windowTitle() + QLatin1Char('|') + n->lblMemory->text() + QLatin1Char('|') + n->txtInizio->text();
+        seen << d->windowTitle() + QLatin1Char('|') + n->txtInizio->text();
     });
     QWidget editor;
     ShowQuoteNumbering(&editor);
     ShowInvoiceNumbering(&editor);
     QCOMPARE(modal.classes, (QStringList{"TfrmNumerazione", "TfrmNumerazioneFat"}));
-    QCOMPARE(seen, (QStringList{" Impostazione inizio numerazione preventivi|preventivi|00040",
-                                " Impostazione inizio numerazione fatture|fatture|25"}));
+    QCOMPARE(seen, (QStringList{" Impostazione inizio numerazione preventivi|00040",
+                                " Impostazione inizio numerazione fatture|25"}));
     QVERIFY(editor.findChildren<QDialog *>().isEmpty());
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// CallerKey: the key a caller writes into the hidden label lblMemory of a dialog it creates,
-// naming the long-lived window (and, for an editor's item row, the row) that the dialog writes
-// its result into: "preventivi", "fatture", "pre_art_01" ... "pre_art_30", "fat_art_01" ...
-// "fat_art_30", "clienti", "fornitori", "magazzino". A dialog writes nothing for a key it does
-// not know.
+// CallerKey: the keys that name the program's long-lived windows (and, for an editor's item
+// row, the row): "preventivi", "fatture", "pre_art_01" ... "pre_art_30", "fat_art_01" ...
+// "fat_art_30", "clienti", "fornitori", "magazzino". The year menus keep in their own lblMemory
+// the key of the window they show next; no window hands another its key.
 #include "common/data/DocumentRecord.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
-// The caller keys a caller writes into a dialog's lblMemory: the window (and editor row) each
-// names, and the key written back for an editor or one of its rows.
+// The caller keys that name the long-lived windows: the window (and editor row) each
+// names, and the key written for an editor or one of its rows.
 #include "common/data/CallerKey.h"
 
 #include <QTest>
