@@ -1,12 +1,22 @@
-# The window side's rule, kept by place: every folder of src/ but src/*/data/ is a window folder
-# on a floor, and a window unit (a .h or .cpp in src/<folder>/) includes only window headers of
-# its own folder or of a folder on a lower floor, and anything under src/*/data/. Two folders on
-# one floor never include each other, and a window folder without a floor is refused, so a new
-# folder is given its place before it is used. Used at configure time and, through
-# check-window-floors.cmake, as a test. Include cycles between units of one folder are found by
-# tools/window-structure.py (the test "layers.window_structure").
+# The floors, kept by place. Every folder of src/ stands on a floor, and so does its plain part
+# src/<folder>/data/ (on its folder's floor). A unit (a .h or .cpp) includes only units of its own
+# folder or of a folder on a lower floor: two folders on one floor never include each other. A
+# window unit may include window and plain units so placed, a plain unit plain units only (see
+# cmake/PlainIncludes.cmake). A folder without a floor is refused, so a new folder is given its
+# place before it is used.
+#
+# A project header is included one way: by its path under src/, in quotes ("shell/Avvio.h").
+# Every include is resolved as the compiler finds it (a quoted one beside the including file
+# first, then under src/; an angle-bracket one under src/), so <shell/Avvio.h>, "../shell/Avvio.h"
+# or "Avvio.h" are judged as "shell/Avvio.h" and refused for their spelling. What resolves to no
+# file under src/ (<QString>, <vector>, <hpdf.h>) is not a project include.
+#
+# Used at configure time and, through check-window-floors.cmake and check-plain-includes.cmake, as
+# tests. Include cycles between units are found by tools/window-structure.py (the tests
+# "layers.window_structure" and "layers.plain_structure"), which reads the table below.
+include_guard(GLOBAL)
 
-# Window folder -> floor, bottom to top.
+# Folder -> floor, bottom to top.
 set(VELMORA_WINDOW_FLOORS
   common:0
   report:1 shared_dialogs:1
@@ -18,7 +28,7 @@ set(VELMORA_WINDOW_FLOORS
   quote_editor:7 invoice_editor:7
   shell:8)
 
-# The floor of a window folder, or "" when the table does not name it.
+# The floor of a folder, or "" when the table does not name it.
 function(velmora_window_floor folder out_var)
   set(floor "")
   foreach(entry IN LISTS VELMORA_WINDOW_FLOORS)
@@ -29,30 +39,74 @@ function(velmora_window_floor folder out_var)
   set(${out_var} "${floor}" PARENT_SCOPE)
 endfunction()
 
-# The faults of one file checked as a unit of the window folder `folder`; `shown` names the file
-# in the messages. A quoted include "<f>/X.h" is a window header when <f> has a floor or when it
-# is a folder of src_root; "<f>/data/..." is plain and always allowed.
-function(velmora_window_unit_faults file shown folder src_root out_var)
+# The project includes of `file` read as if it stood in the folder `dir`: a list of entries
+# "<path under src_root>|<the include as written>", e.g. "shell/Avvio.h|<shell/Avvio.h>".
+function(velmora_project_includes file dir src_root out_var)
+  set(found "")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(written "\"${CMAKE_MATCH_1}\"")
+      set(candidates "${dir}/${CMAKE_MATCH_1}" "${src_root}/${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(written "<${CMAKE_MATCH_1}>")
+      set(candidates "${src_root}/${CMAKE_MATCH_1}")
+    else()
+      continue()
+    endif()
+    foreach(candidate IN LISTS candidates)
+      if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+        get_filename_component(full "${candidate}" ABSOLUTE)
+        file(RELATIVE_PATH rel "${src_root}" "${full}")
+        if(NOT rel MATCHES "^\\.\\./")
+          list(APPEND found "${rel}|${written}")
+        endif()
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_var} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The faults of one file checked as a unit of `folder` (its plain part when `plain` is true);
+# `shown` names the file in the messages. A project include spelt otherwise than "<path under
+# src/>" is a fault, and it is judged by the floors all the same; a plain unit that includes a
+# window unit is a fault of its own.
+function(velmora_unit_floor_faults file shown folder plain src_root out_var)
   set(faults "")
   velmora_window_floor("${folder}" own)
+  if(plain)
+    set(dir "${src_root}/${folder}/data")
+  else()
+    set(dir "${src_root}/${folder}")
+  endif()
   if(own STREQUAL "")
     list(APPEND faults "${shown}: its folder ${folder} has no floor (give it its floor in cmake/WindowFloors.cmake)")
   endif()
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
-  foreach(line IN LISTS lines)
-    if(NOT line MATCHES "#[ \t]*include[ \t]*\"(([A-Za-z0-9_]+)/[^\"/]+)\"")
+  velmora_project_includes("${file}" "${dir}" "${src_root}" includes)
+  foreach(entry IN LISTS includes)
+    string(FIND "${entry}" "|" bar)
+    string(SUBSTRING "${entry}" 0 ${bar} inc)
+    math(EXPR after "${bar} + 1")
+    string(SUBSTRING "${entry}" ${after} -1 written)
+    if(NOT written STREQUAL "\"${inc}\"")
+      list(APPEND faults "${shown}: includes ${written}: write it #include \"${inc}\"")
+    endif()
+    if(NOT inc MATCHES "^([A-Za-z0-9_]+)/(data/)?")
       continue()
     endif()
-    set(inc "${CMAKE_MATCH_1}")
-    set(to "${CMAKE_MATCH_2}")
+    set(to "${CMAKE_MATCH_1}")
+    set(to_plain "${CMAKE_MATCH_2}")
+    if(plain AND to_plain STREQUAL "")
+      list(APPEND faults "${shown}: includes the window unit ${inc}")
+      continue()
+    endif()
     if(to STREQUAL folder)
       continue()
     endif()
     velmora_window_floor("${to}" floor)
     if(floor STREQUAL "")
-      if(EXISTS "${src_root}/${inc}")
-        list(APPEND faults "${shown}: includes ${inc}, whose folder ${to} has no floor (give it its floor in cmake/WindowFloors.cmake)")
-      endif()
+      list(APPEND faults "${shown}: includes ${inc}, whose folder ${to} has no floor (give it its floor in cmake/WindowFloors.cmake)")
     elseif(NOT own STREQUAL "" AND floor EQUAL own)
       list(APPEND faults "${shown}: includes ${inc}, another folder on its own floor ${own}")
     elseif(NOT own STREQUAL "" AND floor GREATER own)
@@ -62,32 +116,42 @@ function(velmora_window_unit_faults file shown folder src_root out_var)
   set(${out_var} "${faults}" PARENT_SCOPE)
 endfunction()
 
-# The faults of the window files `files` (each under src_root/<folder>/, none under data/).
-function(velmora_window_floor_faults files src_root out_var)
+# The faults of the files `files` under src_root, each a unit of the folder it stands in (plain
+# under <folder>/data/).
+function(velmora_floor_faults files src_root out_var)
   set(faults "")
   get_filename_component(top "${src_root}" DIRECTORY)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH rel "${src_root}" "${file}")
-    string(REGEX REPLACE "/.*" "" folder "${rel}")
+    if(NOT rel MATCHES "^([^/]+)/(data/)?")
+      continue()
+    endif()
+    set(folder "${CMAKE_MATCH_1}")
+    if("${CMAKE_MATCH_2}" STREQUAL "")
+      set(plain FALSE)
+    else()
+      set(plain TRUE)
+    endif()
     file(RELATIVE_PATH shown "${top}" "${file}")
-    velmora_window_unit_faults("${file}" "${shown}" "${folder}" "${src_root}" unit_faults)
+    velmora_unit_floor_faults("${file}" "${shown}" "${folder}" ${plain} "${src_root}" unit_faults)
     list(APPEND faults ${unit_faults})
   endforeach()
   set(${out_var} "${faults}" PARENT_SCOPE)
 endfunction()
 
-# Stops with every fault found in `files`; extra_file, when given, is checked as a unit of
-# extra_folder (the tests' fixtures).
+# Stops with every fault found in the window files `files` (each under src_root/<folder>/, none
+# under data/); extra_file, when given, is checked as a window unit of extra_folder (the tests'
+# fixtures).
 function(velmora_check_window_floors files src_root)
-  velmora_window_floor_faults("${files}" "${src_root}" faults)
+  velmora_floor_faults("${files}" "${src_root}" faults)
   if(ARGC GREATER 3 AND NOT "${ARGV2}" STREQUAL "")
-    velmora_window_unit_faults("${ARGV2}" "${ARGV2}" "${ARGV3}" "${src_root}" extra_faults)
+    velmora_unit_floor_faults("${ARGV2}" "${ARGV2}" "${ARGV3}" FALSE "${src_root}" extra_faults)
     list(APPEND faults ${extra_faults})
   endif()
   if(faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "The window floors are broken (a window unit includes window headers of "
-                        "its own folder and of lower floors only, and every window folder has a "
-                        "floor):\n  ${text}")
+    message(FATAL_ERROR "The window floors are broken (a window unit includes units of its own "
+                        "folder and of lower floors only, every folder has a floor, and a project "
+                        "header is included as \"<folder>/<file>\"):\n  ${text}")
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 # cmake -DSRC=<src folder> [-DEXTRA=<file> -DEXTRA_FOLDER=<folder>] -P check-window-floors.cmake
 # Fails when a window unit (or the EXTRA file, checked as if it were a unit of EXTRA_FOLDER)
-# includes a window header of its own floor or above, or lives in a folder with no floor.
+# includes a unit of its own floor's other folders or of a higher floor, spells a project include
+# otherwise than by its path under src/, or lives in a folder with no floor.
 include(${CMAKE_CURRENT_LIST_DIR}/WindowFloors.cmake)
 file(GLOB_RECURSE all RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h)
 set(files "")
