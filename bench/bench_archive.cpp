@@ -9,7 +9,7 @@
 #include "common/data/DocumentRecord.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentTotals.h"
 #include "common/data/RecordScan.h"
 #include "common/data/SearchMatch.h"
 

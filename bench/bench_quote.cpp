@@ -3,7 +3,7 @@
 #include "DocumentRows.h"
 #include "common/data/DocumentRecord.h"
 #include "common/data/RecordFile.h"
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentTotals.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

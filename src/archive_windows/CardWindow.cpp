@@ -9,7 +9,7 @@
 #include "report/ReportOutput.h"
 #include "shared_dialogs/AllegaCartella.h"
 #include "shared_dialogs/Guida.h"
-#include "shell/data/Links.h"
+#include "shared_dialogs/data/Links.h"
 
 #include <QResizeEvent>
 #include <QTime>

@@ -14,8 +14,8 @@
 #include "common/FormKit.h"
 #include "common/Forms.h"
 #include "report/data/CardPage.h"
-#include "shell/data/Attachments.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/Attachments.h"
+#include "shared_dialogs/data/GuideTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
 #include "shared_dialogs/Guida.h"
-#include "shell/data/Links.h"
+#include "shared_dialogs/data/Links.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

@@ -13,7 +13,7 @@
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/data/SpreadsheetExport.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 
 #include <QAbstractTableModel>
 #include <QFrame>

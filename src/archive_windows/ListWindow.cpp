@@ -6,7 +6,7 @@
 #include "common/data/Messages.h"
 #include "report/data/ListReport.h"
 #include "report/ReportOutput.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QCloseEvent>
 #include <QEvent>

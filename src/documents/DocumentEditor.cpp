@@ -12,7 +12,7 @@
 #include "registries/data/RegistryPicks.h"
 #include "shared_dialogs/CodFisc.h"
 #include "shared_dialogs/Logo.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 #include "shared_dialogs/PartitaIVA.h"
 #include "warehouse/ImportaMagazzino.h"
 

@@ -13,9 +13,9 @@
 #include "common/FormKit.h"
 #include "common/Forms.h"
 #include "common/data/Text.h"
-#include "quote_editor/data/DocumentRules.h"
-#include "quote_editor/data/DocumentSave.h"
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentRules.h"
+#include "documents/data/DocumentSave.h"
+#include "documents/data/DocumentTotals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "common/data/Messages.h"
 #include "report/data/PdfWriter.h"
 #include "report/ReportOutput.h"
-#include "shell/data/LogoFile.h"
-#include "shell/data/Pictures.h"
-#include "shell/data/Links.h"
+#include "shared_dialogs/data/LogoFile.h"
+#include "shared_dialogs/data/Pictures.h"
+#include "shared_dialogs/data/Links.h"
 
 #include <QFrame>
 #include <QLabel>

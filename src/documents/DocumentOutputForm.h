@@ -6,7 +6,7 @@
 // their failure messages.
 #include "common/FieldTable.h"
 #include "common/Forms.h"
-#include "quote_services/data/DocumentPage.h"
+#include "documents/data/DocumentPage.h"
 #include "report/data/Report.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "invoice_editor/DatiFattura.h"
 
 #include "common/FormKit.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget *owner) : TTransportDialog(owner)
 {

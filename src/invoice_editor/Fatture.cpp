@@ -14,7 +14,7 @@
 #include "invoice_services/TrovaFatture.h"
 #include "shared_dialogs/Guida.h"
 #include "shared_dialogs/Numerazione.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 
 #include <QLabel>
 #include <QRegularExpression>

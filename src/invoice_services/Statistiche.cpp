@@ -9,7 +9,7 @@
 #include "invoice_services/RevenueChart.h"
 #include "report/ReportOutput.h"
 #include "shared_dialogs/Guida.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QPrinter>
 

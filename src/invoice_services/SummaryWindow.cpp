@@ -5,7 +5,7 @@
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
 #include "shared_dialogs/Guida.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "quote_editor/DatiVeicolo.h"
 
 #include "common/FormKit.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner) : TTransportDialog(owner)
 {

@@ -8,10 +8,10 @@
 #include "quote_services/Sospesi.h"
 #include "quote_services/StampaPrev.h"
 #include "quote_services/TrovaPreventivi.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 #include "shared_dialogs/Guida.h"
 #include "shared_dialogs/Numerazione.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 
 TfrmPreventivi *frmPreventivi = nullptr;
 

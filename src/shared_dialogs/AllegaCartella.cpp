@@ -3,7 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/data/Text.h"
 #include "shared_dialogs/OpenURL.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 namespace {
 QByteArray SlotName(const char *stem, int n) { return QByteArray(stem) + "0" + QByteArray::number(n); }

@@ -5,7 +5,7 @@
 // to the card that opened the window, which stores them at its next save.
 #include "common/Controls.h"
 #include "common/Forms.h"
-#include "shell/data/Attachments.h"
+#include "shared_dialogs/data/Attachments.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"
-#include "shell/data/Checks.h"
+#include "shared_dialogs/data/Checks.h"
 
 #include <QFrame>
 #include <QLabel>

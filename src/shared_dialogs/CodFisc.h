@@ -1,7 +1,7 @@
 #pragma once
 // Fiscal-code check window: the fiscal code typed or handed by the caller, checked on "Controlla".
 #include "shared_dialogs/CheckWindow.h"
-#include "shell/data/Checks.h"
+#include "shared_dialogs/data/Checks.h"
 
 class TfrmCodFisc : public TCheckWindow
 {

@@ -2,7 +2,7 @@
 
 #include "common/Controls.h"
 #include "shared_dialogs/OpenURL.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // The guide window: shows the title and the help text its caller sets, and opens the full
 // user guide in PDF.
 #include "common/Forms.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

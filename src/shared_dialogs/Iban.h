@@ -1,7 +1,7 @@
 #pragma once
 // IBAN check window: the IBAN typed or handed by the caller, checked on "Controlla".
 #include "shared_dialogs/CheckWindow.h"
-#include "shell/data/Checks.h"
+#include "shared_dialogs/data/Checks.h"
 
 class TfrmIban : public TCheckWindow
 {

@@ -3,7 +3,7 @@
 #include "common/Controls.h"
 #include "common/Dialogs.h"
 #include "common/data/ProgramFolder.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QPainter>
 #include <memory>

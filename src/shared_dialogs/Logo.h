@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that chooses the company logo printed on quotes and pro-forma invoices.
 #include "common/Forms.h"
-#include "shell/data/LogoFile.h"
+#include "shared_dialogs/data/LogoFile.h"
 
 #include <QImage>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "common/data/Messages.h"
 #include "common/data/Record.h"
 #include "common/data/Text.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 
 #include <QKeyEvent>
 #include <memory>

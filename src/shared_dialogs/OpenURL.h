@@ -3,7 +3,7 @@
 // user guide, e-mail addresses and web pages go to the desktop's "open" action.
 #include <QString>
 
-#include "shell/data/Links.h"
+#include "shared_dialogs/data/Links.h"
 
 class TMisc
 {

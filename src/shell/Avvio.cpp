@@ -10,7 +10,7 @@
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shared_dialogs/OpenURL.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 #include "shell/Splash.h"
 #include "warehouse/Magazzino.h"
 

@@ -5,7 +5,7 @@
 #include "common/data/Text.h"
 #include "shell/data/Crypt.h"
 #include "shared_dialogs/MenuForm.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QKeyEvent>
 

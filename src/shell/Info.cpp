@@ -2,7 +2,7 @@
 
 #include "common/Controls.h"
 #include "shared_dialogs/OpenURL.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 TfrmInfo::TfrmInfo(QWidget *owner) : TDialogForm(owner, QStringLiteral(" Informazioni su Velmora"), 480, 330)
 {

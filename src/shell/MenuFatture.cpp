@@ -3,7 +3,7 @@
 #include "common/data/CallerKey.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 TfrmMenuFatture *frmMenuFatture = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "common/data/CallerKey.h"
 #include "quote_editor/Preventivi.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 

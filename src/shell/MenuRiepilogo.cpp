@@ -1,7 +1,7 @@
 #include "shell/MenuRiepilogo.h"
 
 #include "shared_dialogs/Guida.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 #include "warehouse/Riepilogo.h"
 
 #include <QEvent>

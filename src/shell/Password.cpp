@@ -5,7 +5,7 @@
 #include "common/data/Text.h"
 #include "shell/CambiaPassword.h"
 #include "shell/data/Crypt.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QKeyEvent>
 

@@ -8,7 +8,7 @@
 #include "documents/DocumentEditor.h"
 #include "shared_dialogs/Guida.h"
 #include "shared_dialogs/Logo.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QKeyEvent>
 

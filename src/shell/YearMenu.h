@@ -3,7 +3,7 @@
 // (year box, "Apri", logo link, guide and exit pictures, the close dispatch on lblMemory).
 #include "common/Controls.h"
 #include "common/data/DocumentRecord.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 #include "shared_dialogs/MenuForm.h"
 
 class TDocumentEditor;

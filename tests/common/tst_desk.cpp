@@ -11,7 +11,7 @@
 #include "shell/MenuPreventivi.h"
 #include "shell/MenuRiepilogo.h"
 #include "shell/Startup.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "invoice_editor/DatiFattura.h"
 #include "invoice_services/ExpFatture.h"

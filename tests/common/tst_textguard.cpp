@@ -4,7 +4,7 @@
 // settings file when the editor writes it on closing.
 #include "common/data/Ini.h"
 #include "documents/DocumentEditor.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 #include "support/EditorFixture.h"
 #include "support/TextRoutes.h"
 

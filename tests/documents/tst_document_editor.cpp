@@ -9,7 +9,7 @@
 #include "common/data/RecordFile.h"
 #include "documents/TransportDialog.h"
 #include "shell/Avvio.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"

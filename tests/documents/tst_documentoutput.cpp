@@ -9,7 +9,7 @@
 #include "quote_services/Crea_PDF_Prev.h"
 #include "quote_services/StampaPrev.h"
 #include "quote_services/data/QuotePage.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 #include "support/DocumentWindowTools.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "common/data/Text.h"
-#include "shell/data/Checks.h"
+#include "shared_dialogs/data/Checks.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "invoice_editor/Fatture.h"
 #include "quote_editor/DatiVeicolo.h"
 #include "quote_editor/Preventivi.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

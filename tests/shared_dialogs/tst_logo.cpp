@@ -2,7 +2,7 @@
 #include "support/ShellFixture.h"
 
 #include "shared_dialogs/Logo.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -3,7 +3,7 @@
 
 #include "common/data/Ini.h"
 #include "common/data/Messages.h"
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 #include "shared_dialogs/Numerazione.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Test tools shared by the quote and invoice page tests: the page data written as a short
 // text, the texts of a filled page, and the reading of exported PDFs.
-#include "quote_services/data/DocumentPage.h"
+#include "documents/data/DocumentPage.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 // The totals input of a document written row by row, for the plain totals and save tests.
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentTotals.h"
 
 #include <QStringList>
 

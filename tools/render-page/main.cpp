@@ -6,7 +6,7 @@
 #include "quote_services/data/QuotePage.h"
 #include "report/data/PainterRenderer.h"
 #include "report/data/PdfWriter.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The printed pro-forma invoice: the document page with the invoice's number caption, totals
 // caption and footer notes. Neither the exempt flags nor the paid flag are printed.
-#include "quote_services/data/DocumentPage.h"
+#include "documents/data/DocumentPage.h"
 
 using InvoicePageRow = DocumentPageRow;
 using InvoicePageData = DocumentPageData;

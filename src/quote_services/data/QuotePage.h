@@ -1,7 +1,7 @@
 #pragma once
 // The printed quote: the document page with the quote's number caption, totals caption and
 // footer notes.
-#include "quote_services/data/DocumentPage.h"
+#include "documents/data/DocumentPage.h"
 
 using QuotePageRow = DocumentPageRow;
 using QuotePageData = DocumentPageData;

@@ -3,7 +3,7 @@
 // A4 pages and written as "Guida.pdf", the file the guide window's PDF link opens. The build
 // makes the file from these texts and installs it beside the program.
 #include "report/data/PageModel.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // rounding of a save, the stock dialog's total, the web search address and the card page.
 #include "common/data/CardRecords.h"
 #include "common/data/Record.h"
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 #include "support/RecordFixtures.h"
 #include "warehouse/data/ProductRules.h"
 

@@ -1,4 +1,4 @@
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentTotals.h"
 
 #include "common/data/DocumentRecord.h"
 #include "common/data/Numbers.h"

@@ -1,6 +1,6 @@
-#include "shell/data/GuideTexts.h"
+#include "shared_dialogs/data/GuideTexts.h"
 
-#include "shell/data/Links.h"
+#include "shared_dialogs/data/Links.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // copies that fail (the slot then keeps what it had, and no file is lost), a file larger than
 // the free space, and a copy watched block by block and stopped.
 #include "common/data/WholeFile.h"
-#include "shell/data/Attachments.h"
+#include "shared_dialogs/data/Attachments.h"
 #include "support/DocumentTestTools.h"
 #include "support/SparseFile.h"
 #include "support/TempProgramFolder.h"

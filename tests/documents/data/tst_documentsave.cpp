@@ -2,8 +2,8 @@
 // the field it points at, and the date an accepted save keeps.
 #include "common/data/DocumentRecord.h"
 #include "common/data/Text.h"
-#include "quote_editor/data/DocumentSave.h"
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentSave.h"
+#include "documents/data/DocumentTotals.h"
 #include "support/TotalsRows.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/data/NumberingSettings.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 
 #include "common/data/Numbers.h"
 #include "common/data/ProgramFolder.h"

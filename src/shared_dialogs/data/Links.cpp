@@ -1,4 +1,4 @@
-#include "shell/data/Links.h"
+#include "shared_dialogs/data/Links.h"
 
 #include "common/data/ProgramFolder.h"
 

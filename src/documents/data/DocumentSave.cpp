@@ -1,4 +1,4 @@
-#include "quote_editor/data/DocumentSave.h"
+#include "documents/data/DocumentSave.h"
 
 #include "common/data/Text.h"
 

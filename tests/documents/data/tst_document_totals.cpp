@@ -2,8 +2,8 @@
 // and the small field rules, all without a window.
 #include "common/data/DocumentRecord.h"
 #include "common/data/Numbers.h"
-#include "quote_editor/data/DocumentRules.h"
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentRules.h"
+#include "documents/data/DocumentTotals.h"
 #include "support/DocumentRecords.h"
 #include "support/TotalsRows.h"
 

@@ -1,4 +1,4 @@
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>

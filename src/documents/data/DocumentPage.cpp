@@ -1,4 +1,4 @@
-#include "quote_services/data/DocumentPage.h"
+#include "documents/data/DocumentPage.h"
 
 #include "common/data/DocumentRecord.h"
 #include "common/data/Text.h"

@@ -4,8 +4,8 @@
 #include "common/data/DocumentRecord.h"
 #include "invoice_services/data/InvoicePage.h"
 #include "quote_services/data/QuotePage.h"
-#include "shell/data/LogoFile.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/LogoFile.h"
+#include "shared_dialogs/data/Pictures.h"
 #include "support/DocumentTestTools.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,8 +1,8 @@
-#include "shell/data/LogoFile.h"
+#include "shared_dialogs/data/LogoFile.h"
 
 #include "common/data/ProgramFolder.h"
 #include "common/data/WholeFile.h"
-#include "shell/data/Pictures.h"
+#include "shared_dialogs/data/Pictures.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -3,7 +3,7 @@
 // number and date, the computed totals, and whether every amount keeps its value in the
 // archive. The window shows the refusal's message and moves the focus to the field it names.
 #include "common/data/DocumentRecord.h"
-#include "quote_editor/data/DocumentTotals.h"
+#include "documents/data/DocumentTotals.h"
 
 #include <QString>
 

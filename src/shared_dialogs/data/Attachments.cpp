@@ -1,4 +1,4 @@
-#include "shell/data/Attachments.h"
+#include "shared_dialogs/data/Attachments.h"
 
 #include "common/data/Cp1252.h"
 #include "common/data/ProgramFolder.h"

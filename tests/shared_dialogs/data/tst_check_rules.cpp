@@ -1,7 +1,7 @@
 // The four identifier checks (fiscal code, VAT number, card number, IBAN), tested directly on
 // known-valid public examples: the plain tests and the verdicts the check windows show.
 #include "support/CheckTexts.h"
-#include "shell/data/Checks.h"
+#include "shared_dialogs/data/Checks.h"
 
 #include <QTest>
 

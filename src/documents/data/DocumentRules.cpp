@@ -1,4 +1,4 @@
-#include "quote_editor/data/DocumentRules.h"
+#include "documents/data/DocumentRules.h"
 
 #include "common/data/Numbers.h"
 #include "common/data/Record.h"

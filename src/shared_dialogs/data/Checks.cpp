@@ -1,4 +1,4 @@
-#include "shell/data/Checks.h"
+#include "shared_dialogs/data/Checks.h"
 
 #include "common/data/Text.h"
 
