@@ -556,39 +556,26 @@ private slots:
     void numberBoxesShowTheirLongestText_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("box"); // a row box stands for its 30 rows
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("comma");
-        for (const char *editor : {"frmPreventivi", "frmFatture"}) {
-            const auto row = [editor](const char *box, int length, bool comma) {
-                QTest::addRow("%s %s", editor, box) << QString::fromLatin1(editor) << QString::fromLatin1(box) << length << comma;
-            };
-            row("txtQuant", 6, true);
-            row("txtPrezzo", 10, true);
-            row("txtPercSconto", 6, true);
-            row("txtPercIva", 10, true);
-        }
-        const auto card = [](const char *box, int length, bool comma) {
-            QTest::addRow("frmMagazzino %s", box) << QStringLiteral("frmMagazzino") << QString::fromLatin1(box) << length << comma;
-        };
-        card("txtGiacenza", 15, false);
-        card("txtSottoscorta", 15, false);
-        card("txtCosto", 15, true);
-        card("txtValore", 15, true);
-        card("txtPrezzo", 15, true);
-        card("txtPercIva", 2, false);
-        card("txtPrezzo_con_Iva", 15, true);
-        for (const char *box : {"txtGiacenza", "txtAggiunta", "txtTotale"})
-            QTest::addRow("frmGiacenza %s", box) << QStringLiteral("frmGiacenza") << QString::fromLatin1(box) << int(StockBoxLength) << false;
-        QTest::addRow("frmNumerazione txtInizio") << QStringLiteral("frmNumerazione") << QStringLiteral("txtInizio") << 5 << false;
-        QTest::addRow("frmImportaMagazzino txtQuant") << QStringLiteral("frmImportaMagazzino") << QStringLiteral("txtQuant") << 6 << true;
+        // Each box as "name length" with "," after it where the box takes the decimal comma; a
+        // row box stands for its 30 rows. One row a window: the window set is made once for all
+        // of its boxes.
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList editorBoxes{"txtQuant 6 ,", "txtPrezzo 10 ,", "txtPercSconto 6 ,", "txtPercIva 10 ,"};
+        QTest::newRow("frmPreventivi") << "frmPreventivi" << editorBoxes;
+        QTest::newRow("frmFatture") << "frmFatture" << editorBoxes;
+        QTest::newRow("frmMagazzino") << "frmMagazzino"
+                                      << QStringList{"txtGiacenza 15", "txtSottoscorta 15", "txtCosto 15 ,", "txtValore 15 ,",
+                                                     "txtPrezzo 15 ,", "txtPercIva 2", "txtPrezzo_con_Iva 15 ,"};
+        const QString stock = QString::number(StockBoxLength);
+        QTest::newRow("frmGiacenza") << "frmGiacenza"
+                                     << QStringList{"txtGiacenza " + stock, "txtAggiunta " + stock, "txtTotale " + stock};
+        QTest::newRow("frmNumerazione") << "frmNumerazione" << QStringList{"txtInizio 5"};
+        QTest::newRow("frmImportaMagazzino") << "frmImportaMagazzino" << QStringList{"txtQuant 6 ,"};
     }
     void numberBoxesShowTheirLongestText()
     {
         QFETCH(QString, window);
-        QFETCH(QString, box);
-        QFETCH(int, length);
-        QFETCH(bool, comma);
+        QFETCH(QStringList, boxes);
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
         CreateWindowSet();
@@ -612,31 +599,37 @@ private slots:
             dialog->show();
             shown = dialog.get();
         }
-        QList<TEdit *> boxes;
-        const QRegularExpression name(QStringLiteral("^%1(\\d\\d)?$").arg(box));
-        for (TEdit *e : shown->findChildren<TEdit *>(name))
-            boxes << e;
-        const bool rowBox = (shown == frmPreventivi || shown == frmFatture) && box != QLatin1String("txtPercIva");
-        QCOMPARE(boxes.size(), rowBox ? DocumentRowCount : 1);
-        QStringList texts;
-        for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
-            texts << QString(length, digit);
-            if (comma)
-                texts << QString(length - 3, digit) + QLatin1Char(',') + QString(2, digit);
-        }
-        for (TEdit *e : boxes) {
-            if (e->userMaxLength() > 0)
-                QCOMPARE(e->userMaxLength(), length);
-            e->ensurePolished();
-            const QFontMetrics metrics(e->font());
-            const int room = TextRoom(e);
-            for (const QString &text : texts)
-                QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                         qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4").arg(e->objectName(), text).arg(metrics.horizontalAdvance(text)).arg(room)));
-            if (e->isVisible())
-                QVERIFY2(EditShowsWhole(e, texts.last()), qPrintable(e->objectName()));
-            const QStringList overlaps = Overlaps(e);
-            QVERIFY2(overlaps.isEmpty(), qPrintable(e->objectName() + QStringLiteral(" overlaps ") + overlaps.join(QStringLiteral(", "))));
+        for (const QString &spec : boxes) {
+            const QStringList parts = spec.split(QLatin1Char(' '));
+            const QString box = parts.at(0);
+            const int length = parts.at(1).toInt();
+            const bool comma = parts.size() > 2;
+            QList<TEdit *> edits;
+            const QRegularExpression name(QStringLiteral("^%1(\\d\\d)?$").arg(box));
+            for (TEdit *e : shown->findChildren<TEdit *>(name))
+                edits << e;
+            const bool rowBox = (shown == frmPreventivi || shown == frmFatture) && box != QLatin1String("txtPercIva");
+            QVERIFY2(edits.size() == (rowBox ? DocumentRowCount : 1), qPrintable(box));
+            QStringList texts;
+            for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
+                texts << QString(length, digit);
+                if (comma)
+                    texts << QString(length - 3, digit) + QLatin1Char(',') + QString(2, digit);
+            }
+            for (TEdit *e : edits) {
+                if (e->userMaxLength() > 0)
+                    QCOMPARE(e->userMaxLength(), length);
+                e->ensurePolished();
+                const QFontMetrics metrics(e->font());
+                const int room = TextRoom(e);
+                for (const QString &text : texts)
+                    QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                             qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4").arg(e->objectName(), text).arg(metrics.horizontalAdvance(text)).arg(room)));
+                if (e->isVisible())
+                    QVERIFY2(EditShowsWhole(e, texts.last()), qPrintable(e->objectName()));
+                const QStringList overlaps = Overlaps(e);
+                QVERIFY2(overlaps.isEmpty(), qPrintable(e->objectName() + QStringLiteral(" overlaps ") + overlaps.join(QStringLiteral(", "))));
+            }
         }
         if (dialog)
             dialog.reset();
