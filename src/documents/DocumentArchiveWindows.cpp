@@ -1,6 +1,5 @@
 #include "documents/DocumentArchiveWindows.h"
 
-
 std::vector<SearchCriterion> DocumentSearchCriteria(const QString &numberCaption)
 {
     return {
