@@ -179,10 +179,15 @@ void RunWithProgressDialog(const QString &text, const std::function<void(TaskPro
         QTimer ticks;
         QObject::connect(&ticks, &QTimer::timeout, dialog.get(), follow);
         ticks.start(100);
-        QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, [&progress, &loop] {
+        // Every way the dialog goes away asks the task to stop: "Annulla", the close button and
+        // Escape on the active dialog cancel it; Escape that reaches it before it is active, and
+        // reject() or done() from code, only finish it (it hides without cancelling).
+        auto stop = [&progress, &loop] {
             progress.cancel();
             loop.quit();
-        });
+        };
+        QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, stop);
+        QObject::connect(dialog.get(), &QDialog::finished, &loop, stop);
         follow();
         dialog->show();
         loop.exec();

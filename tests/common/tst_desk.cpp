@@ -37,6 +37,7 @@
 #include "shell/Splash.h"
 #include "support/PictureFolder.h"
 #include "support/TempProgramFolder.h"
+#include "support/WhenShown.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
@@ -51,6 +52,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -68,7 +70,6 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -708,7 +709,17 @@ private slots:
             dialog = std::move(files);
         }
         dialog->show();
-        QTest::qWait(300); // the file dialog lists the folder on a thread of its own
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        if (!print) {
+            // The file dialog lists the folder on a thread of its own: the picture and the texts
+            // are taken once the file is listed.
+            auto *listed = dialog->findChild<QFileSystemModel *>();
+            QVERIFY(listed);
+            QVERIFY(QTest::qWaitFor([&] {
+                const QModelIndex folder = listed->index(home.path());
+                return folder.isValid() && listed->rowCount(folder) == 1;
+            }));
+        }
         PictureFolder pictures;
         pictures.save(dialog.get(), print ? QStringLiteral("print-dialog.png") : QStringLiteral("file-dialog.png"));
         static const QRegularExpression english(QStringLiteral(
@@ -788,14 +799,13 @@ private slots:
         QVERIFY(properties && properties->isEnabled());
         QStringList propertyTexts;
         bool seen = false;
-        QTimer::singleShot(0, &dialog, [&] {
-            QWidget *shown = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QDialog *>(shown); box && box != &dialog) {
-                seen = true;
-                propertyTexts << box->windowTitle() << ShownTexts(box) << tabTexts(box, pictures, QStringLiteral("printer-properties"));
-                box->reject();
-            }
-        });
+        WhenShown propertiesShown([&](QWidget *w) { return qobject_cast<QDialog *>(w) && w != &dialog; },
+                                  [&](QWidget *box) {
+                                      seen = QApplication::activeModalWidget() == box;
+                                      propertyTexts << box->windowTitle() << ShownTexts(box)
+                                                    << tabTexts(box, pictures, QStringLiteral("printer-properties"));
+                                      static_cast<QDialog *>(box)->reject();
+                                  });
         properties->click();
         QVERIFY(seen);
         QVERIFY2(propertyTexts.contains(QStringLiteral("Proprietà della stampante")), qPrintable(propertyTexts.join(QStringLiteral(" | "))));

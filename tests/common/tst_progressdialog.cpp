@@ -1,38 +1,28 @@
 // The real progress dialog behind a long task: none for a task that ends at once; for a long
 // one, after the delay, a modal dialog in Italian whose bar follows the task while the windows
-// keep painting; "Annulla" (or Escape) asks the task to stop and the call returns once it has.
+// keep painting; whatever makes the dialog go asks the task to stop, and the call returns once
+// it has, the windows taking no input meanwhile.
 #include "common/Dialogs.h"
 #include "common/QtTranslations.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <qpa/qwindowsysteminterface.h>
 #include <thread>
 
 namespace {
 
-// Counts the progress dialogs shown while it lives.
-class ShownDialogs : public QObject
-{
-public:
-    ShownDialogs() { qApp->installEventFilter(this); }
-    ~ShownDialogs() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && qobject_cast<QProgressDialog *>(o))
-            ++shown;
-        return false;
-    }
-};
+bool IsProgressDialog(QWidget *w) { return qobject_cast<QProgressDialog *>(w); }
 
 QProgressDialog *VisibleProgressDialog()
 {
@@ -63,7 +53,7 @@ private slots:
 
     void quickTaskShowsNoDialog()
     {
-        ShownDialogs dialogs;
+        WhenShown dialogs(IsProgressDialog);
         bool ran = false;
         RunWithProgressDialog(QStringLiteral("Copia dell'allegato in corso…"), [&](TaskProgress &p) {
             p.report(1, 1);
@@ -74,83 +64,115 @@ private slots:
         QVERIFY(!VisibleProgressDialog());
     }
 
-    // Stopped by the button or by Escape: either way the task is asked to stop (a dialog that
-    // only went away would leave the task running and the windows open to clicks).
-    void longTaskShowsTheDialogAndStopsOnAnnulla_data()
+    // Every way the dialog goes away asks the task to stop, whether or not the dialog is the
+    // active window yet: Escape that reaches it before it is active, and reject() or done() from
+    // code, hide it without "canceled". Until the task has ended, no window takes the user's
+    // input: a key the window system brings meanwhile waits for the task's end.
+    void everyWayTheDialogGoesStopsTheTask_data()
     {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Annulla clicked") << false;
-        QTest::newRow("Escape") << true;
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("waitActive");
+        QTest::newRow("Annulla clicked") << QStringLiteral("annulla") << true;
+        QTest::newRow("Escape before the dialog is active") << QStringLiteral("escape") << false;
+        QTest::newRow("Escape once the dialog is active") << QStringLiteral("escape") << true;
+        QTest::newRow("close button") << QStringLiteral("close") << true;
+        QTest::newRow("reject() from code") << QStringLiteral("reject") << false;
+        QTest::newRow("done() from code") << QStringLiteral("done") << true;
     }
-    void longTaskShowsTheDialogAndStopsOnAnnulla()
+    void everyWayTheDialogGoesStopsTheTask()
     {
-        QFETCH(bool, escape);
-        ShownDialogs dialogs;
+        QFETCH(QString, way);
+        QFETCH(bool, waitActive);
         Painted window;
         window.resize(200, 100);
+        auto *edit = new QLineEdit(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const int paintsBefore = window.paints;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
 
         QElapsedTimer clock;
         qint64 shownAfter = -1;
-        int paintsWhileRunning = 0;
+        bool activeWhenActing = false;
+        bool paintedWhileShown = false;
         QString label, button, title;
         bool modal = false;
         int barValue = -1;
-        // Watches from the window's thread while the task runs; presses "Annulla" once the bar
-        // has followed the task.
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            window.update();
-            QProgressDialog *d = VisibleProgressDialog();
-            if (!d)
-                return;
-            if (shownAfter < 0) {
-                shownAfter = clock.elapsed();
-                label = d->findChild<QLabel *>()->text();
-                button = d->findChild<QPushButton *>()->text();
-                title = d->windowTitle();
-                modal = QApplication::activeModalWidget() == d;
+        // Acts once the dialog is there, in the turn of the event loop right after its show(),
+        // before the window system has made it active, or once it is active.
+        WhenShown dialogs(IsProgressDialog, [&](QWidget *shownDialog) {
+            auto *d = static_cast<QProgressDialog *>(shownDialog);
+            shownAfter = clock.elapsed();
+            if (waitActive) {
+                if (!QTest::qWaitForWindowActive(d))
+                    return;
+                const int paints = window.paints;
+                window.update();
+                paintedWhileShown = QTest::qWaitFor([&] { return window.paints > paints; });
             }
+            activeWhenActing = d->isActiveWindow();
+            label = d->findChild<QLabel *>()->text();
+            button = d->findChild<QPushButton *>()->text();
+            title = d->windowTitle();
+            modal = QApplication::activeModalWidget() == d;
             barValue = d->findChild<QProgressBar *>()->value();
-            if (barValue < 500)
-                return;
-            paintsWhileRunning = window.paints - paintsBefore;
-            if (escape)
-                QTest::keyClick(d, Qt::Key_Escape);
-            else
+            if (way == QLatin1String("annulla"))
                 QTest::mouseClick(d->findChild<QPushButton *>(), Qt::LeftButton);
+            else if (way == QLatin1String("escape"))
+                QTest::keyClick(d, Qt::Key_Escape);
+            else if (way == QLatin1String("close"))
+                d->close();
+            else if (way == QLatin1String("reject"))
+                d->reject();
+            else
+                d->done(QDialog::Accepted);
         });
-        watch.start(20);
 
-        int reports = 0;
+        // After the stop, the task goes on a while: it has the window system bring a key to the
+        // window, lets the window's loop turn a few times, and only then ends.
+        QString textWhileEnding = QStringLiteral("unread");
+        std::atomic<int> turns{0};
+        QObject turner;
+        std::function<void()> turn = [&] {
+            if (++turns < 4)
+                QMetaObject::invokeMethod(&turner, turn, Qt::QueuedConnection);
+            else
+                textWhileEnding = edit->text();
+        };
         bool stopped = false;
         clock.start();
         RunWithProgressDialog(QStringLiteral("Copia dell'allegato in corso…"), [&](TaskProgress &p) {
-            // Half the work done at once, then waiting for "Annulla" (given up after 30 s).
+            // Half the work done at once, then waiting to be stopped (given up after 30 s).
             p.report(500, 1000);
-            for (int i = 0; i < 3000 && !p.cancelled(); ++i) {
+            for (int i = 0; i < 3000 && !p.cancelled(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                ++reports;
-            }
             stopped = p.cancelled();
+            if (!stopped)
+                return;
+            QMetaObject::invokeMethod(&turner, [&] {
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    window.windowHandle(), QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+                turn();
+            }, Qt::QueuedConnection);
+            for (int i = 0; i < 3000 && turns < 4; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         });
-        const qint64 returnedAfter = clock.elapsed();
-        watch.stop();
 
-        QVERIFY(stopped);
+        QVERIFY2(stopped, "the task was not asked to stop");
+        QCOMPARE(activeWhenActing, waitActive);
         QVERIFY2(shownAfter >= ProgressDialogDelayMs, qPrintable(QString::number(shownAfter)));
-        QVERIFY(returnedAfter >= shownAfter);
         QCOMPARE(dialogs.shown, 1);
         QCOMPARE(label, QString::fromUtf8("Copia dell'allegato in corso…"));
         QCOMPARE(button, QStringLiteral("Annulla"));
         QCOMPARE(title, QStringLiteral("Velmora"));
         QVERIFY(modal);
         QCOMPARE(barValue, 500);
-        QVERIFY2(paintsWhileRunning > 0, "the window did not paint while the task ran");
+        if (waitActive)
+            QVERIFY2(paintedWhileShown, "the window did not paint while the dialog was shown");
         QVERIFY(!VisibleProgressDialog());
-        QVERIFY(reports < 3000);
+        QCOMPARE(turns.load(), 4);
+        QCOMPARE(textWhileEnding, QString());
+        // The key was held back, not lost: it reaches the window once the task has ended.
+        QTRY_COMPARE(edit->text(), QStringLiteral("x"));
     }
 
     void dialogShowsItsTextWhole()
@@ -165,5 +187,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgressDialog)
+// The window system's own keys must wait in its queue while the program's loop takes no input,
+// as they do on a desktop; the offscreen platform holds them back so only without GLib's loop.
+int main(int argc, char **argv)
+{
+    qputenv("QT_NO_GLIB", "1");
+    QApplication app(argc, argv);
+    TestProgressDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_progressdialog.moc"
