@@ -77,8 +77,10 @@ private:
 
 // Runs task to its end on a thread of its own and returns once it has ended. Meanwhile the
 // windows keep painting but take no input; when the task lasts longer than ProgressDialogDelayMs,
-// a modal progress dialog shows text, a bar following the task's reports and "Annulla", which
-// asks the task to stop (TaskProgress::cancelled) — the task decides where it can stop.
+// a modal progress dialog shows text, a bar following the task's reports and "Annulla". Whatever
+// makes the dialog go ("Annulla", Escape, its close button, reject() or done()) asks the task to
+// stop (TaskProgress::cancelled) — the task decides where it can stop — and the windows take no
+// input until it has.
 void RunWithProgress(const QString &text, const std::function<void(TaskProgress &)> &task);
 inline constexpr int ProgressDialogDelayMs = 500;
 // What the real dialogs do for RunWithProgress.
