@@ -90,6 +90,7 @@ private slots:
     void textOutsideCodePage();
     void controlCharactersNeverStored_data();
     void controlCharactersNeverStored();
+    void invisibleCharacterNamedByItsCode();
     void unstorableProvinceNamedApart_data();
     void unstorableProvinceNamedApart();
     void browseChangeDuplicate_data() { BothCards(); }
@@ -1036,6 +1037,28 @@ void TestCards::controlCharactersNeverStored()
     const QByteArray bytes = FileBytes(F().archive);
     for (const char c : {'\x80', '\x81', '\x85', '\x8D', '\x8F', '\x90', '\x9D'})
         QVERIFY2(!bytes.contains(c), qPrintable(QString::number(quint8(c), 16)));
+}
+
+// A character the archive cannot hold and that would not be seen in the message (a line
+// separator shows as a line break there) is named by its code.
+void TestCards::invisibleCharacterNamedByItsCode()
+{
+    QVERIFY(open(Customer));
+    F().set(Required(Customer, QStringLiteral("Rossi")));
+    auto *note = F().find<TEdit>(QStringLiteral("txtNote"));
+    note->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("prima") + QChar(0x2028) + QStringLiteral("dopo"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(note->text(), QStringLiteral("prima") + QChar(0x2028) + QStringLiteral("dopo"));
+    F().dialogs.clear();
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+    QVERIFY2(F().dialogs.lastNotice().text.startsWith(
+                 QStringLiteral("Attenzione: il campo \"Note\" contiene il carattere U+2028, che non può essere salvato")),
+             qPrintable(F().dialogs.lastNotice().text));
+    QVERIFY(!F().dialogs.lastNotice().text.contains(QChar(0x2028)));
+    QCOMPARE(FocusedControl(), QStringLiteral("txtNote"));
+    QCOMPARE(F().count(), 0);
 }
 
 void TestCards::unstorableProvinceNamedApart_data()
