@@ -48,8 +48,17 @@ void SetControlText(QWidget *control, const QString &text)
 
 bool CheckStorableTexts(const FieldControls &table, const std::function<void(QWidget *)> &showField)
 {
-    for (const auto &[field, control] : table) {
-        const QString text = ControlText(control);
+    QStringList texts;
+    for (const auto &entry : table)
+        texts << ControlText(entry.second);
+    return CheckStorableTexts(table, texts, showField);
+}
+
+bool CheckStorableTexts(const FieldControls &table, const QStringList &texts, const std::function<void(QWidget *)> &showField)
+{
+    for (std::size_t i = 0; i < table.size() && qsizetype(i) < texts.size(); ++i) {
+        const auto &[field, control] = table[i];
+        const QString &text = texts.at(qsizetype(i));
         const qsizetype at = FirstNonCp1252(text);
         if (at < 0)
             continue;

@@ -5,6 +5,7 @@
 #include "common/data/Record.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -28,6 +29,10 @@ void ClearControls(const FieldControls &table);
 // control that has none), the user is shown that control, and false. showField shows it (a page turned, a
 // dialog's command focused); without one, the control takes the focus when it is visible.
 bool CheckStorableTexts(const FieldControls &table, const std::function<void(QWidget *)> &showField = {});
+// The same over texts that stand for the controls' own: texts[i] for the control of table[i]
+// (values kept apart from what the controls show now).
+bool CheckStorableTexts(const FieldControls &table, const QStringList &texts,
+                        const std::function<void(QWidget *)> &showField = {});
 // The control of a field; nullptr when the table has none.
 QWidget *FieldControl(const FieldControls &table, const QString &field);
 // The text the field's control shows, untrimmed; empty when the table has no such field.

@@ -91,6 +91,8 @@ TDocumentEditor::TDocumentEditor(DocumentKind kind, const DocumentEditorTexts &t
     wireHeaderFields();
     for (int row = 1; row <= DocumentRowCount; ++row)
         wireRowFields(row);
+    // Last: it watches the company fields after their own rules have run.
+    wireCompanyBlock();
     installHints();
 }
 
@@ -374,17 +376,6 @@ void TDocumentEditor::buildFieldTable()
     static_assert(std::size(company) == CompanyKeyCount);
     for (std::size_t i = 0; i < std::size(company); ++i)
         m_companyFields.emplace_back(keys.at(qsizetype(i)), company[i]);
-    // Only what the user types or picks marks the block edited; text put in by the program does not.
-    const auto edited = [this] { m_companyEdited = true; };
-    for (QWidget *c : company) {
-        if (auto *box = qobject_cast<QComboBox *>(c)) {
-            connect(box, &QComboBox::activated, this, edited);
-            if (box->lineEdit())
-                connect(box->lineEdit(), &QLineEdit::textEdited, this, edited);
-        } else if (auto *edit = qobject_cast<QLineEdit *>(c)) {
-            connect(edit, &QLineEdit::textEdited, this, edited);
-        }
-    }
     for (const auto &entry : m_fields)
         if (std::none_of(std::begin(company), std::end(company), [&entry](QWidget *c) { return c == entry.second; }))
             m_documentFields.push_back(entry);
@@ -426,6 +417,46 @@ void TDocumentEditor::wireHeaderFields()
         TrimAndUpperCaseWhileTyping(e);
     SetNumberLeavingRule(txtPercIva, NormalizeNumberText);
 }
+
+void TDocumentEditor::wireCompanyBlock()
+{
+    // Only what the user does to a company field keeps the block; text put in by the program
+    // (a record shown, a quote imported) does not. Connected after the fields' own rules while
+    // typing (upper case, trimming), so the block is kept as they leave it.
+    const auto typed = [this] { keepTypedCompanyBlock(); };
+    for (std::size_t i = 0; i < m_companyFields.size(); ++i) {
+        QWidget *c = m_companyFields[i].second;
+        if (auto *box = qobject_cast<QComboBox *>(c)) {
+            connect(box, &QComboBox::activated, this, typed);
+            if (box->lineEdit())
+                connect(box->lineEdit(), &QLineEdit::textEdited, this, typed);
+            continue;
+        }
+        auto *edit = qobject_cast<TEdit *>(c);
+        if (!edit)
+            continue;
+        connect(edit, &QLineEdit::textEdited, this, typed);
+        // A leaving rule that rewrites what the user left there (the VAT rate's number form)
+        // rewrites it in the kept block too; a text the program put there since is not kept.
+        if (edit->OnExit)
+            edit->OnExit = [this, edit, i, rule = edit->OnExit] {
+                const bool userText = m_typedCompany && (*m_typedCompany)[i] == edit->text();
+                rule();
+                if (userText)
+                    (*m_typedCompany)[i] = edit->text();
+            };
+    }
+}
+
+CompanyBlock TDocumentEditor::companyBlockOnScreen() const
+{
+    CompanyBlock block;
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = ControlText(m_companyFields[i].second);
+    return block;
+}
+
+void TDocumentEditor::keepTypedCompanyBlock() { m_typedCompany = companyBlockOnScreen(); }
 
 void TDocumentEditor::wireRowFields(int row)
 {
@@ -512,7 +543,7 @@ void TDocumentEditor::FormShow()
     const IniFile ini(SettingsFilePath());
     for (const auto &[key, control] : m_companyFields)
         SetControlText(control, ini.readString(CompanySection, key));
-    m_companyEdited = false;
+    m_typedCompany.reset();
     ClearDocumentForm();
     if (ini.readFailed())
         NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
@@ -521,17 +552,19 @@ void TDocumentEditor::FormShow()
 void TDocumentEditor::FormClose()
 {
     // Looking at documents never changes the stored company block: it is written back only
-    // when the user edited it here. A company text the settings file cannot hold is not written
-    // in a changed form: the editor stays open on that field.
-    if (m_companyEdited) {
-        if (!CheckStorableTexts(m_companyFields, [this](QWidget *control) { showField(control); }))
+    // when the user changed it here, as the user left it. A company text the settings file
+    // cannot hold is not written in a changed form: the editor stays open on that field.
+    if (m_typedCompany) {
+        const CompanyBlock block = *m_typedCompany;
+        if (!CheckStorableTexts(m_companyFields, QStringList(block.begin(), block.end()),
+                                [this](QWidget *control) { showField(control); }))
             return;
-        saveCompanyBlock();
+        saveCompanyBlock(block);
     }
     ShowClosingTarget();
 }
 
-void TDocumentEditor::saveCompanyBlock()
+void TDocumentEditor::saveCompanyBlock(const CompanyBlock &block)
 {
     const QString path = SettingsFilePath();
     IniFile ini(path);
@@ -540,11 +573,12 @@ void TDocumentEditor::saveCompanyBlock()
         NoticeDialog(NoticeKind::Error, SettingsReadError(path));
         return;
     }
-    for (const auto &[key, control] : m_companyFields)
-        ini.writeString(CompanySection, key, Trim(ControlText(control)));
+    const QStringList &keys = CompanyKeys();
+    for (std::size_t i = 0; i < block.size(); ++i)
+        ini.writeString(CompanySection, keys.at(qsizetype(i)), Trim(block[i]));
     try {
         ini.save();
-        m_companyEdited = false;
+        m_typedCompany.reset();
     } catch (const IniWriteError &) {
         // The company block could not be kept; the user is told, and the editor still closes.
         NoticeDialog(NoticeKind::Error, SettingsWriteError(path));
@@ -589,7 +623,7 @@ void TDocumentEditor::LoadDocumentForm(const Record &record)
     LoadControls(record, m_fields);
     // The company block on screen is now the record's: only what the user types from here on
     // is written back on closing.
-    m_companyEdited = false;
+    m_typedCompany.reset();
 }
 
 void TDocumentEditor::ShowDocumentRecord(const Record &record, int position)
@@ -802,7 +836,7 @@ void TDocumentEditor::btnCancDittaClick()
 {
     // The company's own fields; payment, bank, IBAN and VAT rate stay.
     ClearControls(FieldControls(m_companyFields.begin(), m_companyFields.begin() + CompanyIdentityKeyCount));
-    m_companyEdited = true;
+    keepTypedCompanyBlock();
     txtDitta->setFocus(Qt::OtherFocusReason);
 }
 

@@ -16,6 +16,7 @@
 #include "documents/data/DocumentRules.h"
 #include "documents/data/DocumentSave.h"
 #include "documents/data/DocumentTotals.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <optional>
 
 class TTransportDialog;
 
@@ -51,11 +53,9 @@ public:
 
     // Shown: company block from the settings file, then an empty document.
     void FormShow() override;
-    // Closed: the company block back to the settings file when the user edited it, then the
-    // main menu.
+    // Closed: the company block as the user left it back to the settings file when the user
+    // changed it (see m_typedCompany), then the main menu.
     void FormClose() override;
-    // Writes the company block into the settings file; a failure is told.
-    void saveCompanyBlock();
 
     // Empties the document part; the company block, lblFile, lblInizio, lblSolare stay.
     void ClearDocumentForm();
@@ -217,6 +217,15 @@ private:
     void wireRowFields(int row);
     void installHints();
 
+    // The company block: wired so that what the user does to it is kept for the settings file.
+    void wireCompanyBlock();
+    // The thirteen values of the company block on screen, in the order of its keys.
+    CompanyBlock companyBlockOnScreen() const;
+    // The user changed the company block: it is kept as it stands now.
+    void keepTypedCompanyBlock();
+    // Writes a company block into the settings file; a failure is told.
+    void saveCompanyBlock(const CompanyBlock &block);
+
     void clearTotalLabels();
     // Empties the amount of item row 1..30 and the five totals.
     void clearRowAmount(int row);
@@ -251,12 +260,13 @@ private:
     FieldControls m_fields;         // the whole record
     FieldControls m_documentFields; // the record but the company block: what a new document empties
     FieldControls m_companyFields;  // the company block by its keys in the settings file
-    // The user typed into the company block (or emptied it) since a whole block last replaced
-    // the one on screen (the show reading the settings file, a stored record shown by
-    // navigation or a pick): only then does closing write it back, as it stands on screen. A
-    // block shown with a stored document is not written. What the quote import puts into the
-    // block (payment, bank, IBAN, VAT rate) leaves the mark as it is: typing from before the
-    // import is still written, with the imported texts.
-    bool m_companyEdited = false;
+    // The company block as it stood right after the user's last change to it (typed, pasted,
+    // dropped, committed, picked from the province list, emptied with its button, and what the
+    // field's own rules made of that change while typing and on leaving), taken since a whole
+    // block last replaced the one on screen (the show reading the settings file, a stored
+    // record shown by navigation or a pick); none when the user changed nothing since. Closing
+    // writes this block, not the one on screen: what a document brings into the block
+    // afterwards (the quote import's payment, bank, IBAN and VAT rate) stays on that document.
+    std::optional<CompanyBlock> m_typedCompany;
     QList<QWidget *> m_backgrounds;
 };

@@ -160,6 +160,11 @@ private slots:
              "A BCDE", "A BCDE"},
             {"grid cell: a Tab and a NUL", "grid cell", "", "X\tY\u2400Z", "XYZ", "X YZ", "X YZ"},
             {"digits: a Tab inside", "txtIvaCliente", "", "12\t34", "1234", "<unchanged>", "<unchanged>"},
+            // The C1 control characters go too, the five the code page would keep as bytes among them.
+            {"text edit: C1 controls", "txtCapCliente", "", "A\u0081B\u008DC\u008FD\u0090E\u009DF\u0085\u0080\u009F",
+             "ABCDEF", "ABCDEF", "ABCDEF"},
+            {"grid cell: C1 controls", "grid cell", "", "X\u0081Y\u009DZ", "XYZ", "XYZ", "XYZ"},
+            {"digits: a C1 control inside", "txtIvaCliente", "", "12\u008F34", "1234", "1234", "1234"},
         };
         const auto text = [](const char *s) { return QString::fromUtf8(s).replace(QChar(0x2400), QChar(0)); };
         for (const Case &c : cases)

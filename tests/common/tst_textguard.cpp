@@ -150,19 +150,29 @@ private slots:
     }
 
     // Control characters pasted into a company field never reach the settings file: the text
-    // written on closing holds a blank for the Tab and nothing for the others.
+    // written on closing holds a blank for the Tab and nothing for the others, C1 ones included.
+    void controlCharactersNotWritten_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Campo libero 1") << "txtLibero01";
+        QTest::newRow("Campo libero 2") << "txtLibero02";
+    }
     void controlCharactersNotWritten()
     {
+        QFETCH(QString, field);
         EditorFixture f(DocumentKind::Quote);
         QVERIFY(f.ok);
         f.editor->FormShow();
-        const QString pasted = QStringLiteral("ACME") + QChar(0) + QStringLiteral("\tSrl\v\f") + QChar(0x7F);
+        const QString pasted = QStringLiteral("ACME") + QChar(0) + QChar(0x81) + QStringLiteral("\tSrl\v\f") + QChar(0x7F)
+                               + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D) + QChar(0x85);
         QApplication::clipboard()->setText(pasted);
         QCOMPARE(QApplication::clipboard()->text(), pasted);
-        f.editor->txtLibero02->setFocus();
-        f.editor->txtLibero02->selectAll();
-        PasteFromMenu(f.editor->txtLibero02);
-        QCOMPARE(f.editor->txtLibero02->text(), QStringLiteral("ACME Srl"));
+        auto *edit = f.editor->findChild<TEdit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        PasteFromMenu(edit);
+        QCOMPARE(edit->text(), QStringLiteral("ACME Srl"));
         f.editor->FormClose();
         QVERIFY(!f.editor->isVisible());
         QFile file(f.settings);
@@ -171,7 +181,7 @@ private slots:
         QVERIFY(bytes.contains("=ACME Srl\r\n"));
         QVERIFY(std::none_of(bytes.begin(), bytes.end(), [](char c) {
             const auto u = static_cast<unsigned char>(c);
-            return (u < 0x20 && u != '\r' && u != '\n') || u == 0x7F;
+            return (u < 0x20 && u != '\r' && u != '\n') || (u >= 0x7F && u <= 0x9F);
         }));
     }
 

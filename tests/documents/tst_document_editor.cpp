@@ -170,8 +170,12 @@ void TestDocumentEditor::closeWritesCompanyBlockAndShowsMenu()
     // Typed by the user: the whole block is written back.
     E()->txtDitta->setFocus();
     QTest::keyClicks(E()->txtDitta, QStringLiteral("  Bianchi Spa  "));
-    E()->txtProvDitta->setEditText(QStringLiteral("TO"));
-    E()->txtPercIva->setText(QStringLiteral("10 "));
+    E()->txtProvDitta->setFocus();
+    E()->txtProvDitta->lineEdit()->selectAll();
+    QTest::keyClicks(E()->txtProvDitta->lineEdit(), QStringLiteral("to"));
+    E()->txtPercIva->setFocus();
+    E()->txtPercIva->selectAll();
+    QTest::keyClicks(E()->txtPercIva, QStringLiteral("10"));
     QVERIFY(E()->isVisible());
     closeEditor();
     const QString ini = m_f->settings;

@@ -4,12 +4,16 @@
 #include "common/data/Ini.h"
 #include "common/data/Messages.h"
 #include "invoice_services/ImportaPrev.h"
+#include "shared_dialogs/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
 #include "support/EditorFixture.h"
 #include "support/RecordFixtures.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMap>
 #include <functional>
 
 namespace {
@@ -31,6 +35,20 @@ void RunImport(TDocumentEditor *editor, const std::function<void(TfrmImportaPrev
     else
         RunArchiveWindow<TfrmImportaPrev>(editor);
     SetModalHook({});
+}
+
+// The keys of a section of a settings file, in file order.
+QStringList SectionKeys(const QString &path, const QString &section)
+{
+    QStringList keys;
+    bool inside = false;
+    for (const QString &line : QString::fromLatin1(FileBytes(path)).split("\r\n")) {
+        if (line.startsWith('['))
+            inside = line == '[' + section + ']';
+        else if (inside && line.contains('='))
+            keys << line.left(line.indexOf('='));
+    }
+    return keys;
 }
 
 // The year step with a year, then a search with the customer criterion.
@@ -176,34 +194,82 @@ private slots:
         QCOMPARE(FileBytes(quotes), quoteBytes);
     }
 
-    // The import puts the quote's payment, bank, IBAN and VAT rate into the company block and
-    // leaves its edited mark as it is: a block typed into before or after the import is written
-    // on closing as it stands on screen, the typed text and the imported payment data; a block
-    // nobody typed into, or one a stored record replaced after the typing, leaves the settings
-    // file byte for byte.
+    // The import puts the quote's payment, bank, IBAN and VAT rate into the company block on
+    // screen, and only there: what "Esci" writes is the block as the user left it after the last
+    // change made to it (typed, pasted, and as the VAT rate's leaving rule wrote it), taken before
+    // or after an import; a block nobody changed since the editor was shown or since a stored
+    // record was shown leaves the settings file byte for byte.
     void importKeepsTheCompanyBlockMark_data()
     {
-        QTest::addColumn<QString>("steps"); // t: " XYZ" typed at the end of "Campo libero 2", i: the import, f: "|<"
-        QTest::addColumn<bool>("written");
-        QTest::newRow("typed, import") << "ti" << true;
-        QTest::newRow("import, typed") << "it" << true;
-        QTest::newRow("import alone") << "i" << false;
-        QTest::newRow("typed, import, a record shown") << "tif" << false;
-        QTest::newRow("typed, a record shown, import") << "tfi" << false;
+        // Steps: t " XYZ" typed at the end of "Campo libero 2"; v "10" typed over "IVA", then Tab;
+        // w "10,50" typed over "IVA", then Tab; x "10,50" typed over "IVA", the focus left there;
+        // k Tab out of "IVA"; l "it60x" typed into "IBAN" (upper case as it is typed); b "Banca
+        // Due" pasted over "Banca d'appoggio" (Ctrl+V); n "Nuovo"; s a customer and "Salva" (the
+        // invoice stores the payment and rate on screen); i the import of the quote of "Rossi"
+        // (payment "Bonifico", rate 22); e the import of the quote of "Bianchi" (no payment, bank,
+        // IBAN or rate); f "|<".
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("written"); // the whole company block, "Key=value|..."; empty: file unchanged
+        const QByteArray block = "[Ditta Emittente]\r\nNome=Mia Ditta\r\nCampo Libero 2=nota\r\nPagamento=Contanti\r\n"
+                                 "Aliquota Iva=21\r\n";
+        const QByteArray payment = "[Ditta Emittente]\r\nPagamento=Bonifico\r\nAliquota Iva=22\r\n";
+        const QByteArray noBlock = "[Numerazione Fatture]\r\nInizio=1\r\n";
+        const QString ours = "Nome=Mia Ditta|Campo Libero 2=nota XYZ|Pagamento=Contanti|Aliquota Iva=21";
+        QTest::newRow("typed, import") << block << "ti" << ours;
+        QTest::newRow("typed, import, import") << block << "tie" << ours;
+        QTest::newRow("import, typed") << block << "it"
+                                       << "Nome=Mia Ditta|Campo Libero 2=nota XYZ|Pagamento=Bonifico|Banca Appoggio=Banca Uno"
+                                          "|Iban=IT60X0542811101000000123456|Aliquota Iva=22";
+        QTest::newRow("import alone") << block << "i" << QString();
+        QTest::newRow("typed, import, a record shown") << block << "tif" << QString();
+        QTest::newRow("typed, a record shown, import") << block << "tfi" << QString();
+        QTest::newRow("new, rate typed, import of empty payment and rate")
+            << payment << "nve" << "Pagamento=Bonifico|Aliquota Iva=10";
+        QTest::newRow("no block: new, rate typed, saved, import of empty payment and rate")
+            << noBlock << "nvse" << "Aliquota Iva=10";
+        // The invoice is saved with the quote's "Bonifico" and 22; the settings keep the typed rate.
+        QTest::newRow("no block: new, rate typed, import, saved") << noBlock << "nvis" << "Aliquota Iva=10";
+        QTest::newRow("no block: new, rate typed, first") << noBlock << "nvf" << QString();
+        QTest::newRow("new, rate typed, first") << payment << "nvf" << QString();
+        QTest::newRow("rate typed and put in number form on leaving, import")
+            << payment << "we" << "Pagamento=Bonifico|Aliquota Iva=10,5";
+        QTest::newRow("rate typed, import, leaving the imported rate")
+            << payment << "xek" << "Pagamento=Bonifico|Aliquota Iva=10,50";
+        QTest::newRow("bank pasted, import") << payment << "be" << "Pagamento=Bonifico|Banca Appoggio=Banca Due|Aliquota Iva=22";
+        QTest::newRow("import, bank pasted") << payment << "eb" << "Banca Appoggio=Banca Due";
+        QTest::newRow("IBAN typed in lower case, import") << payment << "le" << "Pagamento=Bonifico|Iban=IT60X|Aliquota Iva=22";
     }
     void importKeepsTheCompanyBlockMark()
     {
+        QFETCH(QByteArray, settings);
         QFETCH(QString, steps);
-        QFETCH(bool, written);
+        QFETCH(QString, written);
         EditorFixture f(DocumentKind::Invoice);
-        WriteArchive(f.folder.path("2026.pre"), {SampleQuote()});
+        WriteArchive(f.folder.path("2026.pre"), {SampleQuote(), MakeRecord(DocumentLayout(), "NumFatt=7|Cliente=Bianchi|Note=vuoto")});
         WriteArchive(f.archive, {MakeRecord(DocumentLayout(), "NumFatt=1|Ditta=Ditta della fattura|Libero02=sua nota")});
-        const QByteArray settings = "[Ditta Emittente]\r\nNome=Mia Ditta\r\nCampo Libero 2=nota\r\nPagamento=Contanti\r\n"
-                                    "Aliquota Iva=21\r\n";
         QVERIFY(WriteFile(f.settings, settings));
         f.editor->hide();
         ShowForm(f.editor);
-        QCOMPARE(f.editor->txtLibero02->text(), QString("nota"));
+        // Active, as the user sees it: leaving a field runs its leaving rule.
+        QApplication::setActiveWindow(f.editor);
+        QVERIFY(QTest::qWaitForWindowActive(f.editor));
+        const auto typeOver = [&](TEdit *edit, const QString &text) {
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        };
+        const auto import = [&](const QString &customer, const QString &payment) {
+            RunImport(f.editor, [&](TfrmImportaPrev *w) {
+                OpenYearAndSearch(w, "2026", customer);
+                QCOMPARE(w->lstRecords->count(), 1);
+                DoubleClickRow(w->lstRecords, 0);
+            });
+            QCOMPARE(f.editor->txtPagamento->text(), payment);
+            QApplication::setActiveWindow(f.editor);
+            QVERIFY(QTest::qWaitForWindowActive(f.editor));
+        };
         for (const QChar step : steps) {
             switch (step.toLatin1()) {
             case 't':
@@ -211,13 +277,57 @@ private slots:
                 f.editor->txtLibero02->end(false);
                 QTest::keyClicks(f.editor->txtLibero02, " XYZ");
                 break;
+            case 'v':
+                typeOver(f.editor->txtPercIva, "10");
+                QTest::keyClick(f.editor->txtPercIva, Qt::Key_Tab);
+                break;
+            case 'w':
+                typeOver(f.editor->txtPercIva, "10,50");
+                QTest::keyClick(f.editor->txtPercIva, Qt::Key_Tab);
+                QCOMPARE(f.editor->txtPercIva->text(), QString("10,5"));
+                break;
+            case 'x':
+                typeOver(f.editor->txtPercIva, "10,50");
+                break;
+            case 'k':
+                f.editor->txtPercIva->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(f.editor->txtPercIva, Qt::Key_Tab);
+                QVERIFY(!f.editor->txtPercIva->hasFocus());
+                break;
+            case 'l':
+                f.editor->txtIban->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(f.editor->txtIban, "it60x");
+                QCOMPARE(f.editor->txtIban->text(), QString("IT60X"));
+                break;
+            case 'b':
+                f.editor->txtBanca->setFocus(Qt::MouseFocusReason);
+                f.editor->txtBanca->selectAll();
+                QApplication::clipboard()->setText("Banca Due");
+                QTest::keyClick(f.editor->txtBanca, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(f.editor->txtBanca->text(), QString("Banca Due"));
+                break;
+            case 'n':
+                QTest::mouseClick(f.editor->cmdNuovo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QCOMPARE(f.editor->lblPosizione->text(), QString());
+                break;
+            case 's':
+                f.editor->txtCliente->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(f.editor->txtCliente, "Neri");
+                QTest::mouseClick(f.editor->cmdSalva, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QCOMPARE(f.dialogs.texts(DialogCall::Notice), QStringList{RecordAddedNotice});
+                f.dialogs.clear();
+                {
+                    const Record saved = ReadArchive(f.archive).last();
+                    QCOMPARE(saved.text("Pagamento"), f.editor->txtPagamento->text());
+                    QCOMPARE(saved.text("PercIva"), f.editor->txtPercIva->text());
+                }
+                break;
             case 'i':
-                RunImport(f.editor, [&](TfrmImportaPrev *w) {
-                    OpenYearAndSearch(w, "2026", "rossi");
-                    DoubleClickRow(w->lstRecords, 0);
-                });
-                QCOMPARE(f.editor->txtPagamento->text(), QString("Bonifico"));
-                QApplication::setActiveWindow(f.editor);
+                import("rossi", "Bonifico");
+                break;
+            case 'e':
+                import("bianchi", QString());
+                QCOMPARE(f.editor->txtPercIva->text(), QString());
                 break;
             case 'f':
                 QTest::mouseClick(f.editor->cmdPrimo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -225,21 +335,28 @@ private slots:
                 break;
             }
         }
-        const QString shown = f.editor->txtLibero02->text();
         QTest::mouseClick(f.editor->cmdEsci, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(!f.editor->isVisible());
         QCOMPARE(f.dialogs.calls.size(), 0);
-        if (!written) {
+        if (written.isEmpty()) {
             QCOMPARE(FileBytes(f.settings), settings);
             return;
         }
-        QCOMPARE(shown, QString("nota XYZ"));
-        const QList<std::pair<QString, QString>> expected{
-            {"Nome", "Mia Ditta"},           {"Campo Libero 1", ""},     {"Campo Libero 2", "nota XYZ"},
-            {"Pagamento", "Bonifico"},       {"Banca Appoggio", "Banca Uno"},
-            {"Iban", "IT60X0542811101000000123456"}, {"Aliquota Iva", "22"}};
-        for (const auto &[key, value] : expected)
-            QCOMPARE(ReadProfileString(f.settings, "Ditta Emittente", key), value);
+        // All thirteen keys, each once, those the row does not name empty (the keys the file held
+        // stay where they were, the others follow them); any other section as it was.
+        QMap<QString, QString> expected;
+        for (const QString &pair : written.split('|')) {
+            const qsizetype eq = pair.indexOf('=');
+            expected.insert(pair.left(eq), pair.mid(eq + 1));
+        }
+        QStringList keys = SectionKeys(f.settings, "Ditta Emittente"), all = CompanyKeys();
+        keys.sort();
+        all.sort();
+        QCOMPARE(keys, all);
+        for (const QString &key : CompanyKeys())
+            QCOMPARE(key + '=' + ReadProfileString(f.settings, "Ditta Emittente", key), key + '=' + expected.value(key));
+        if (settings.startsWith("[Numerazione Fatture]"))
+            QCOMPARE(ReadProfileString(f.settings, "Numerazione Fatture", "Inizio"), QString("1"));
     }
 
     // Quotes with identical lines: the picked one is imported, not the later twin.

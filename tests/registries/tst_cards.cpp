@@ -13,6 +13,7 @@
 #include "support/CardFixture.h"
 #include "support/DocumentTestTools.h"
 #include "support/ReadOnlyFiles.h"
+#include "support/TextRoutes.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -87,6 +88,9 @@ private slots:
     void storedBytes_data();
     void storedBytes();
     void textOutsideCodePage();
+    void controlCharactersNeverStored_data();
+    void controlCharactersNeverStored();
+    void invisibleCharacterNamedByItsCode();
     void unstorableProvinceNamedApart_data();
     void unstorableProvinceNamedApart();
     void browseChangeDuplicate_data() { BothCards(); }
@@ -1000,6 +1004,61 @@ void TestCards::textOutsideCodePage()
     QCOMPARE(F().dialogs.lastNotice().text, UnstorableCharacterWarning(QStringLiteral("Nome"), QString::fromUtf8("Ω")));
     QCOMPARE(FileBytes(F().archive), before);
     QVERIFY(C()->lblPosizione->text().isEmpty());
+}
+
+void TestCards::controlCharactersNeverStored_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("typed") << "typed";
+    for (const char *route : BroughtRoutes)
+        QTest::newRow(route) << route;
+}
+
+// The C1 control characters (U+0080 to U+009F) brought into "Note" by any route go, as the
+// other control characters do: five of them have a byte in the code page and would otherwise be
+// stored as bytes no program shows.
+void TestCards::controlCharactersNeverStored()
+{
+    QFETCH(QString, route);
+    QVERIFY(open(Customer));
+    F().set(Required(Customer, QStringLiteral("Rossi")));
+    auto *note = F().find<TEdit>(QStringLiteral("txtNote"));
+    note->setFocus();
+    QTRY_VERIFY(note->hasFocus());
+    const QString text = QStringLiteral("Nota") + QChar(0x81) + QChar(0x8D) + QStringLiteral(" bre") + QChar(0x8F)
+                         + QChar(0x90) + QStringLiteral("ve") + QChar(0x9D) + QChar(0x85) + QChar(0x80);
+    if (route == QLatin1String("typed"))
+        Type(note, text);
+    else
+        BringText(route, note, note, text);
+    QCOMPARE(note->text(), QStringLiteral("Nota breve"));
+    QVERIFY(C()->cmdSalvaClick());
+    QCOMPARE(F().record(1).text(QStringLiteral("Note")), QStringLiteral("Nota breve"));
+    const QByteArray bytes = FileBytes(F().archive);
+    for (const char c : {'\x80', '\x81', '\x85', '\x8D', '\x8F', '\x90', '\x9D'})
+        QVERIFY2(!bytes.contains(c), qPrintable(QString::number(quint8(c), 16)));
+}
+
+// A character the archive cannot hold and that would not be seen in the message (a line
+// separator shows as a line break there) is named by its code.
+void TestCards::invisibleCharacterNamedByItsCode()
+{
+    QVERIFY(open(Customer));
+    F().set(Required(Customer, QStringLiteral("Rossi")));
+    auto *note = F().find<TEdit>(QStringLiteral("txtNote"));
+    note->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("prima") + QChar(0x2028) + QStringLiteral("dopo"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(note->text(), QStringLiteral("prima") + QChar(0x2028) + QStringLiteral("dopo"));
+    F().dialogs.clear();
+    QVERIFY(!C()->cmdSalvaClick());
+    QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+    QVERIFY2(F().dialogs.lastNotice().text.startsWith(
+                 QStringLiteral("Attenzione: il campo \"Note\" contiene il carattere U+2028, che non può essere salvato")),
+             qPrintable(F().dialogs.lastNotice().text));
+    QVERIFY(!F().dialogs.lastNotice().text.contains(QChar(0x2028)));
+    QCOMPARE(FocusedControl(), QStringLiteral("txtNote"));
+    QCOMPARE(F().count(), 0);
 }
 
 void TestCards::unstorableProvinceNamedApart_data()

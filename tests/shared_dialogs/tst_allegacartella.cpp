@@ -353,8 +353,9 @@ private slots:
     }
 
     // The copy runs with its progress shown ("Copia dell'allegato in corso…"); "Annulla" pressed
-    // at any block leaves no file, the old file of that name whole, the slot as it was, no
-    // warning. Run to its end, the progress reaches the whole size.
+    // at any block, or after the last one while the copy is synced to disk, leaves no file, the
+    // old file of that name whole, the slot as it was, no warning. Run to its end, the progress
+    // reaches the whole size.
     void copyWithProgress_data()
     {
         QTest::addColumn<bool>("present");   // a file of that name in the folder before
@@ -364,6 +365,9 @@ private slots:
         QTest::newRow("Annulla after the first block, old file") << true << 1;
         QTest::newRow("Annulla before the first block, old file") << true << 0;
         QTest::newRow("Annulla at the last block") << false << 3;
+        // After the last block, while the copy is synced to disk: the copy is asked once more.
+        QTest::newRow("Annulla while the copy is synced") << false << 4;
+        QTest::newRow("Annulla while the copy is synced, old file") << true << 4;
     }
     void copyWithProgress()
     {
@@ -389,7 +393,8 @@ private slots:
         });
         QCOMPARE(F().dialogs.texts(DialogCall::Progress), QStringList{QString::fromUtf8("Copia dell'allegato in corso…")});
         QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
-        const QList<qint64> all{CopyBlockBytes, 2 * CopyBlockBytes, bytes.size()};
+        // A report a block, and the last one again right before the copy takes the old file's place.
+        const QList<qint64> all{CopyBlockBytes, 2 * CopyBlockBytes, bytes.size(), bytes.size()};
         QCOMPARE(F().dialogs.progressReports, cancelAfter < 0 ? all : all.mid(0, qMax(cancelAfter, 1)));
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         if (cancelAfter < 0) {

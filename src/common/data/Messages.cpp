@@ -3,6 +3,8 @@
 #include "common/data/RecordFile.h"
 
 #include <QDir>
+#include <QList>
+#include <QStringList>
 #include <QUrl>
 
 QString ArchiveFailureText(bool damaged)
@@ -36,11 +38,59 @@ QString SettingsWriteError(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+// Whether a character shows as a sign of its own between two quotes: not a space or a line or
+// paragraph separator, not a control or format character, not a mark that joins the quote
+// before it, not a code point with no character or a surrogate alone.
+bool ShowsAsItself(char32_t u)
+{
+    switch (QChar::category(u)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QString CharacterInMessage(const QString &character)
+{
+    // The code points of the text; a surrogate standing alone counts as itself.
+    QList<char32_t> points;
+    for (qsizetype i = 0; i < character.size(); ++i) {
+        const QChar c = character.at(i);
+        if (c.isHighSurrogate() && i + 1 < character.size() && character.at(i + 1).isLowSurrogate()) {
+            points << QChar::surrogateToUcs4(c, character.at(i + 1));
+            ++i;
+        } else {
+            points << c.unicode();
+        }
+    }
+    if (points.size() == 1 && ShowsAsItself(points.front()))
+        return QLatin1Char('"') + character + QLatin1Char('"');
+    QStringList codes;
+    for (const char32_t u : points)
+        codes << QStringLiteral("U+") + QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return codes.join(QLatin1Char(' '));
+}
+
 QString UnstorableCharacterWarning(const QString &field, const QString &character)
 {
-    return QStringLiteral("Attenzione: il campo \"%1\" contiene il carattere \"%2\", che non può essere salvato in archivio.\n\r\n\r"
+    return QStringLiteral("Attenzione: il campo \"%1\" contiene il carattere %2, che non può essere salvato in archivio.\n\r\n\r"
                           "Sostituire il carattere e ripetere l'operazione: nessun dato è stato salvato.")
-        .arg(field, character);
+        .arg(field, CharacterInMessage(character));
 }
 
 QString ShellOpenFailure(const QUrl &target)

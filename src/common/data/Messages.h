@@ -36,8 +36,13 @@ QString ShellOpenFailure(const QUrl &target);
 // A settings file that could not be written (the message names the file).
 QString SettingsWriteError(const QString &path);
 // A field whose text holds a character the archive cannot store (field: the name the window
-// shows for it); nothing is written.
+// shows for it); nothing is written. The character is named as CharacterInMessage names it.
 QString UnstorableCharacterWarning(const QString &field, const QString &character);
+// A character as a message names it: between double quotes where it shows as a sign of its own
+// ("Ł", "€"); by its code where it would not be seen, or be seen as something else (a line or
+// paragraph separator, a space, a control or format character, a combining mark, an unassigned
+// code point): U+2028.
+QString CharacterInMessage(const QString &character);
 // A notice about count things: one for a count of 1, otherwise many with %1 the count.
 QString CountedNotice(int count, const QString &one, const QString &many);
 // A settings file that exists but could not be read (the message names the file); nothing is

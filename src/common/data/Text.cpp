@@ -189,9 +189,11 @@ QString WithoutControlCharacters(const QString &s)
     out.reserve(s.size());
     for (const QChar c : s) {
         const char16_t u = c.unicode();
+        // C0, DEL and C1 (U+0080 to U+009F): the code page would store five of the C1 ones as
+        // bytes no program shows.
         if (u == u'\t')
             out += QLatin1Char(' ');
-        else if (u >= 0x20 && u != 0x7F)
+        else if (u >= 0x20 && !(u >= 0x7F && u <= 0x9F))
             out += c;
     }
     return out;

@@ -21,7 +21,7 @@ QString WithoutLineBreaks(const QString &s);
 // True when the text holds a carriage return or a line feed.
 bool HasLineBreak(const QString &s);
 // What an edit takes of a text the user brings in: line breaks removed, a Tab made a blank, and
-// every other control character (U+0000 to U+001F, U+007F) removed.
+// every other control character (U+0000 to U+001F, U+007F to U+009F) removed.
 QString WithoutControlCharacters(const QString &s);
 // ASCII-only case changes: accented letters keep their case.
 QString UpperCase(const QString &s);

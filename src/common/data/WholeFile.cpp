@@ -103,7 +103,8 @@ QString WholeFileWriteError(const QString &path, const QString &why)
     return QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
-bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
+bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error,
+                    const std::function<bool()> &stillWanted)
 {
     auto fail = [&](const QString &why) {
         if (error)
@@ -142,6 +143,11 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
         const int err = errno;
         file.cancelWriting();
         return fail(Reason(err, QString()));
+    }
+    // The last word before the new file takes the old one's place (a sync can take a while).
+    if (stillWanted && !stillWanted()) {
+        file.cancelWriting();
+        return fail(QStringLiteral("scrittura annullata"));
     }
     errno = 0;
     if (!file.commit()) {
@@ -256,9 +262,14 @@ WholeCopy CopyWholeFileInBlocks(QIODevice &in, const QString &sourcePath, const 
     QString readFailure;
     bool stopped = false;
     QString why;
+    qint64 copied = 0;
+    // Asked after every block and once more right before the copy replaces the target.
+    const auto goOn = [&] {
+        stopped = progress && !progress(copied, total);
+        return !stopped;
+    };
     const bool written = WriteWholeFile(target, [&](QIODevice &out) {
         QByteArray block(CopyBlockBytes, Qt::Uninitialized);
-        qint64 copied = 0;
         for (;;) {
             const qint64 n = in.read(block.data(), block.size());
             if (n < 0) {
@@ -270,12 +281,10 @@ WholeCopy CopyWholeFileInBlocks(QIODevice &in, const QString &sourcePath, const 
             if (out.write(block.constData(), n) != n)
                 return false;
             copied += n;
-            if (progress && !progress(copied, total)) {
-                stopped = true;
+            if (!goOn())
                 return false;
-            }
         }
-    }, &why);
+    }, &why, goOn);
     if (written)
         return WholeCopy::Copied;
     if (stopped)

@@ -22,8 +22,11 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
 
 // The streaming form: write() puts the file's bytes on the device it is given and returns false
 // when it could not make them. A write to the device that does not take every byte fails the
-// whole file even when write() does not notice it.
-bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr);
+// whole file even when write() does not notice it. stillWanted (when given) is asked once the
+// new file is whole and synced, right before it takes the target's place: false gives it up
+// there, as a failure that leaves the earlier file (or none).
+bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error = nullptr,
+                    const std::function<bool()> &stillWanted = {});
 
 // Opens the file at path into file without ever waiting, and only when it is a regular file.
 // The open is non-blocking (a named pipe without a writer or a device returns at once; no
@@ -62,7 +65,8 @@ bool CopyWholeFile(const QString &source, const QString &target, QString *error 
 bool CopyWholeFile(QIODevice &source, const QString &sourcePath, const QString &target, QString *error = nullptr);
 
 // How far a copy has come: told after every block the bytes copied so far and the source's whole
-// size. Answering false stops the copy there.
+// size, and told once more, the copy whole and synced, right before it takes the target's place.
+// Answering false stops the copy there, the last time too.
 using CopyProgress = std::function<bool(qint64 copied, qint64 total)>;
 // The bytes a copy reads and writes at a time.
 inline constexpr qint64 CopyBlockBytes = qint64(1) << 20;
@@ -82,6 +86,7 @@ enum class WholeCopy { Copied, Failed, Cancelled };
 // CopyWholeFile in blocks of CopyBlockBytes, telling progress (when given) after each block. A
 // source that does not fit on the target's disk (RoomForCopy) fails before anything is written.
 // When progress answers false the copy stops: Cancelled, *error untouched, and as after a failure
-// no temporary file is left and the earlier target (or none) is as it was.
+// no temporary file is left and the earlier target (or none) is as it was. So a stop asked for
+// while the last block is being synced to disk still keeps the earlier target.
 WholeCopy CopyWholeFileInBlocks(QIODevice &source, const QString &sourcePath, const QString &target,
                                 const CopyProgress &progress, QString *error = nullptr);

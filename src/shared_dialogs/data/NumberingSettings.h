@@ -3,6 +3,7 @@
 // the issuing company's block that both document editors share.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 QString SettingsFilePath();
 
@@ -19,6 +20,9 @@ inline const QString YearFlagKey = QStringLiteral("Indicazione Anno Solare");
 const QStringList &CompanyKeys();
 inline constexpr int CompanyKeyCount = 13;
 inline constexpr int CompanyIdentityKeyCount = 9;
+
+// The company block's thirteen values, in the order of CompanyKeys().
+using CompanyBlock = std::array<QString, CompanyKeyCount>;
 
 // The start number as the numbering dialogs leave it: blank or not a number gives "1",
 // otherwise the whole number without leading zeros (007 gives 7).

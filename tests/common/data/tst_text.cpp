@@ -75,6 +75,36 @@ private slots:
         QVERIFY(CompareTextNoCase("Ros", "Rossi") < 0);
     }
 
+    // What an edit takes of a brought text: line breaks and every control character go (C0, DEL
+    // and C1, U+0080 to U+009F, five of which the code page would store as bytes of their own),
+    // a Tab becomes a blank; the characters on either side of those ranges stay.
+    void withoutControlCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const auto u = [](char16_t c) { return QString(QChar(c)); };
+        QTest::newRow("plain text") << "Via Roma 1" << "Via Roma 1";
+        QTest::newRow("line breaks") << "a\r\nb\rc\nd" << "abcd";
+        QTest::newRow("a Tab") << "a\tb" << "a b";
+        QTest::newRow("NUL, vertical tab, form feed, escape, unit separator")
+            << u(0) + "a\v\fb\x1B" + u(0x1F) << "ab";
+        QTest::newRow("DEL") << "a" + u(0x7F) + "b" << "ab";
+        QTest::newRow("the five C1 controls the code page keeps as bytes")
+            << "N" + u(0x81) + "o" + u(0x8D) + "t" + u(0x8F) + "e" + u(0x90) + "!" + u(0x9D) << "Note!";
+        QTest::newRow("the other C1 controls")
+            << u(0x80) + "a" + u(0x85) + "b" + u(0x9F) << "ab";
+        QTest::newRow("the edges kept: tilde, no-break space, euro")
+            << u(0x7E) + u(0xA0) + u(0x20AC) << u(0x7E) + u(0xA0) + u(0x20AC);
+        QTest::newRow("letters of the code page") << QString::fromUtf8("Nicolò àèéìòù") << QString::fromUtf8("Nicolò àèéìòù");
+        QTest::newRow("only controls") << u(0x90) + "\r\n" + u(0) << "";
+    }
+    void withoutControlCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(WithoutControlCharacters(text), expected);
+    }
+
     void validDate_data()
     {
         QTest::addColumn<QString>("text");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -141,8 +142,10 @@ private slots:
         QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("tubo"))).isFile());
     }
 
-    // A copy in blocks tells how far it came after each block, and when told to stop leaves no
-    // temporary file and the earlier target (or none) as it was.
+    // A copy in blocks tells how far it came after each block, and once more when it is whole
+    // and synced, right before it replaces the target; until then the target is the earlier file
+    // (or none). Told to stop, the last time too, it leaves no temporary file and the earlier
+    // target (or none) as it was.
     void copyInBlocks_data()
     {
         const int b = int(CopyBlockBytes);
@@ -150,12 +153,16 @@ private slots:
         QTest::addColumn<bool>("earlier");
         QTest::addColumn<int>("stopAt"); // the report answered with "stop"; 0: none
         QTest::addColumn<QList<qint64>>("reports");
-        QTest::newRow("empty file") << 0 << false << 0 << QList<qint64>{};
-        QTest::newRow("less than a block") << 1000 << true << 0 << QList<qint64>{1000};
-        QTest::newRow("two whole blocks") << 2 * b << false << 0 << QList<qint64>{b, 2 * b};
-        QTest::newRow("three blocks and a bit") << 3 * b + 17 << true << 0 << QList<qint64>{b, 2 * b, 3 * b, 3 * b + 17};
+        QTest::newRow("empty file") << 0 << false << 0 << QList<qint64>{0};
+        QTest::newRow("less than a block") << 1000 << true << 0 << QList<qint64>{1000, 1000};
+        QTest::newRow("two whole blocks") << 2 * b << false << 0 << QList<qint64>{b, 2 * b, 2 * b};
+        QTest::newRow("three blocks and a bit") << 3 * b + 17 << true << 0
+                                                << QList<qint64>{b, 2 * b, 3 * b, 3 * b + 17, 3 * b + 17};
         QTest::newRow("stopped after the first block") << 3 * b + 17 << true << 1 << QList<qint64>{b};
         QTest::newRow("stopped at the last block, no earlier file") << 2 * b << false << 2 << QList<qint64>{b, 2 * b};
+        QTest::newRow("stopped once synced, earlier file") << 2 * b << true << 3 << QList<qint64>{b, 2 * b, 2 * b};
+        QTest::newRow("stopped once synced, no earlier file") << 1000 << false << 2 << QList<qint64>{1000, 1000};
+        QTest::newRow("empty file stopped once synced, earlier file") << 0 << true << 1 << QList<qint64>{0};
     }
     void copyInBlocks()
     {
@@ -173,13 +180,17 @@ private slots:
         QFile in(source);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QList<qint64> told;
+        QList<QByteArray> targetWhenTold;
         QString error = QStringLiteral("untouched");
         const WholeCopy copied = CopyWholeFileInBlocks(in, source, target, [&](qint64 done, qint64 total) {
             told << done;
+            targetWhenTold << (QFileInfo::exists(target) ? FileBytes(target) : QByteArray("<none>"));
             return total == size && told.size() != stopAt;
         }, &error);
         QCOMPARE(told, reports);
         QCOMPARE(error, QStringLiteral("untouched"));
+        // Every report came while the target was still the earlier file (or none).
+        QCOMPARE(targetWhenTold, QList<QByteArray>(told.size(), earlier ? QByteArray("prima") : QByteArray("<none>")));
         if (stopAt) {
             QCOMPARE(copied, WholeCopy::Cancelled);
             QCOMPARE(Entries(dir.path()), entries);

@@ -295,18 +295,23 @@ private slots:
             QCOMPARE(FileBytes(target), QByteArray("vecchio"));
     }
 
-    // The copy runs through the caller's run, block by block; stopped at any block it names
-    // nothing, warns of nothing and leaves the folder as it was.
+    // The copy runs through the caller's run, block by block; stopped at any block, or while the
+    // whole copy is synced to disk, it names nothing, warns of nothing and leaves the folder as it
+    // was.
     void copyRunAndStopped_data()
     {
         QTest::addColumn<bool>("present");
-        QTest::addColumn<int>("stopAt"); // the block after which the run says stop; 0: never
-        QTest::addColumn<int>("blocks"); // the blocks the run was told of
-        QTest::newRow("run to the end") << false << 0 << 3;
-        QTest::newRow("run to the end over the old file") << true << 0 << 3;
+        QTest::addColumn<int>("stopAt"); // the report after which the run says stop; 0: never
+        // The reports the run had: one a block, and one more once the copy is whole and synced,
+        // right before it replaces the old file.
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("run to the end") << false << 0 << 4;
+        QTest::newRow("run to the end over the old file") << true << 0 << 4;
         QTest::newRow("stopped after the first block") << false << 1 << 1;
         QTest::newRow("stopped after the first block, old file") << true << 1 << 1;
         QTest::newRow("stopped at the last block, old file") << true << 3 << 3;
+        QTest::newRow("stopped while the copy is synced, old file") << true << 4 << 4;
+        QTest::newRow("stopped while the copy is synced, no old file") << false << 4 << 4;
     }
     void copyRunAndStopped()
     {
