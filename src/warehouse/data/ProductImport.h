@@ -42,10 +42,21 @@ QString StockValueOrZero(const QString &cost, const QString &stock);
 // to four decimals in the general format (2,50 -> 2,5); anything else becomes "0".
 QString ImportQuantityExitText(const QString &text);
 
-enum class StockTake { Lowered, AboveStock, NotANumber };
+// Refused with the stock not changed: the new stock or value (field: the caption of its box on
+// the product card) cannot be stored as computed.
+QString ImportNotStorableWarning(const QString &field);
+
+enum class StockTake {
+    Lowered,
+    AboveStock,
+    NotANumber,
+    StockNotStorable, // the new stock cannot be written readably or would lose digits stored
+    ValueNotStorable, // the same for the new value (a cost that is no number still gives "0,00")
+};
 // Takes quantity from the product's stock: Giacenza becomes stock - quantity in the general
 // format, as the stock dialog subtracts (10 - 2,5 -> 7,5), and Valore the new stock value. A quantity above the stock, or a
-// quantity or stock that is not a number (blank included), changes nothing.
+// quantity or stock that is not a number (blank included), changes nothing; nor does a stock or
+// value the record cannot keep.
 StockTake TakeFromStock(Record &product, const QString &quantity);
 
 enum class ImportOutcome {
@@ -53,6 +64,7 @@ enum class ImportOutcome {
     NoProduct,      // the picked record is not there or no longer gives the picked line
     AboveStock,     // the quantity is above the stock: nothing written
     NotANumber,     // the quantity or the stock is not a number: nothing written
+    NotStorable,    // the new stock or value cannot be stored: nothing written, warning says which
     ArchiveFailure, // the file could not be opened, read or rewritten: nothing to fill
 };
 
@@ -62,6 +74,7 @@ struct ImportResult
     ImportedRow row;        // when Imported
     ProductDetails details; // the product as it stands afterwards (when Imported)
     bool damaged = false;   // ArchiveFailure: the failed rewrite could not be undone
+    QString warning;        // NotStorable: ImportNotStorableWarning naming the field
 };
 
 // The import of the product picked (its 1-based record number and the line picked) from the

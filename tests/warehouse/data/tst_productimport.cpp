@@ -94,6 +94,12 @@ private slots:
         QTest::newRow("blank quantity") << "10" << "" << nan << "10" << "9,99";
         QTest::newRow("stock not a number") << "pochi" << "1" << nan << "pochi" << "9,99";
         QTest::newRow("blank stock") << "" << "0" << nan << "" << "9,99";
+        // A new stock or value the record cannot keep readably and whole changes nothing.
+        const int stockLost = int(StockTake::StockNotStorable), valueLost = int(StockTake::ValueNotStorable);
+        QTest::newRow("stock beyond the double range") << "1E308" << "-1E308" << stockLost << "1E308" << "9,99";
+        QTest::newRow("stock of 15 digits and an exponent") << "1,23456789E300" << "-1E286" << stockLost << "1,23456789E300"
+                                                            << "9,99";
+        QTest::newRow("value of 10^15") << "312500000000000" << "0" << valueLost << "312500000000000" << "9,99";
     }
     void takeFromStock()
     {
