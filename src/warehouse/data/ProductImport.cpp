@@ -26,9 +26,13 @@ ImportedRow ImportedRowOf(const Record &product)
     return {product.text(Codice), product.text(Descrizione), product.text(Prezzo)};
 }
 
-QString StockValueOrZero(const QString &cost, const QString &stock)
+std::optional<QString> ImportedStockValue(const QString &cost, const QString &stock)
 {
-    return StockValueText(TextOrDefault(cost, ZeroAmountText), TextOrDefault(stock, ZeroIntegerText)).value_or(ZeroAmountText);
+    const QString c = TextOrDefault(cost, ZeroAmountText), s = TextOrDefault(stock, ZeroIntegerText);
+    double number = 0;
+    if (!TryStrToFloat(c, number) || !TryStrToFloat(s, number))
+        return ZeroAmountText;
+    return StockValueText(c, s);
 }
 
 QString ImportQuantityExitText(const QString &text)
@@ -59,12 +63,7 @@ StockTake TakeFromStock(Record &product, const QString &quantity)
     const std::optional<QString> stock = StockTotalText(product.text(Giacenza), quantity, StockChange::Subtract);
     if (!stock || !StoredNumberKeepsWhole(*stock, ProductLayout().field(Giacenza).capacity))
         return StockTake::StockNotStorable;
-    // A cost that is no number gives the value "0,00"; a number gives its value, or nothing
-    // when that cannot be written readably.
-    const QString cost = TextOrDefault(product.text(Costo), ZeroAmountText);
-    double c = 0;
-    const std::optional<QString> value =
-        TryStrToFloat(cost, c) ? StockValueText(cost, *stock) : std::optional<QString>(ZeroAmountText);
+    const std::optional<QString> value = ImportedStockValue(product.text(Costo), *stock);
     if (!value || !StoredNumberKeepsWhole(*value, ProductLayout().field(Valore).capacity))
         return StockTake::ValueNotStorable;
     product.setText(Giacenza, *stock);

@@ -11,6 +11,7 @@
 #include "common/data/Record.h"
 
 #include <QString>
+#include <optional>
 
 inline const QString ImportNoSelectionWarning =
     QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
@@ -35,8 +36,9 @@ ImportedRow ImportedRowOf(const Record &product);
 
 // The stock value of an imported product: the card's stock value (cost x stock, rounded to two
 // decimals and completed: "24,00"), a blank cost counting as 0,00 and a blank stock as 0, and
-// "0,00" when the cost or the stock is not a number.
-QString StockValueOrZero(const QString &cost, const QString &stock);
+// "0,00" when the cost or the stock is not a number. Nothing when the value cannot be written
+// readably (10^15 or more).
+std::optional<QString> ImportedStockValue(const QString &cost, const QString &stock);
 
 // The quantity box when it is left: a blank text stays as it is; a number is rewritten rounded
 // to four decimals in the general format (2,50 -> 2,5); anything else becomes "0".

@@ -69,13 +69,14 @@ private slots:
         QTest::newRow("cost not a number") << "abc" << "5" << "0,00";
         QTest::newRow("stock not a number") << "2" << "5 pezzi" << "0,00";
         QTest::newRow("negative stock") << "2,5" << "-2" << "-5,00";
+        QTest::newRow("10^15: none") << "500000000000000" << "2" << "<none>";
     }
     void stockValue()
     {
         QFETCH(QString, cost);
         QFETCH(QString, stock);
         QFETCH(QString, value);
-        QCOMPARE(StockValueOrZero(cost, stock), value);
+        QCOMPARE(ImportedStockValue(cost, stock).value_or(QStringLiteral("<none>")), value);
     }
 
     void takeFromStock_data()
