@@ -328,7 +328,14 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
 
 void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader)
 {
-    box->OnExit = [box, leaveRule] { box->setText(leaveRule(box->text())); };
+    box->OnExit = [box, leaveRule] {
+        // A rewritten text shows from its beginning, as a loaded one does.
+        const QString text = leaveRule(box->text());
+        if (text != box->text()) {
+            box->setText(text);
+            box->setCursorPosition(0);
+        }
+    };
     box->setNumberReader(reader);
 }
 

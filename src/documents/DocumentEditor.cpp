@@ -651,9 +651,10 @@ void TDocumentEditor::FillItemRow(int row, const QString &codice, const QString 
     if (row < 1 || row > DocumentRowCount)
         return;
     const std::size_t k = std::size_t(row - 1);
-    txtCodice[k]->setText(codice);
-    txtDesc[k]->setText(desc);
-    txtPrezzo[k]->setText(prezzo);
+    // Each shows from its beginning, however much of it the box has room for.
+    SetControlText(txtCodice[k], codice);
+    SetControlText(txtDesc[k], desc);
+    SetControlText(txtPrezzo[k], prezzo);
     clearRowAmount(row);
 }
 
@@ -881,7 +882,7 @@ void TDocumentEditor::impMagClick(int row)
     });
     const QString quantity = Trim(txtQuant[std::size_t(row - 1)]->text());
     if (!quantity.isEmpty())
-        dialog.txtQuant->setText(quantity);
+        SetControlText(dialog.txtQuant, quantity);
     ShowModal(&dialog);
 }
 

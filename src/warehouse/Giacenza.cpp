@@ -1,5 +1,7 @@
 #include "warehouse/Giacenza.h"
 
+#include "common/Dialogs.h"
+#include "common/FieldTable.h"
 #include "common/FormKit.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
@@ -68,28 +70,34 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TDialogForm(owner, QStringLiteral("
 
 bool TfrmGiacenza::btnTotaleClick()
 {
-    for (TEdit *box : {txtGiacenza, txtAggiunta})
-        box->setText(TextOrDefault(box->text(), ZeroIntegerText));
     const QString mode = Trim(lblAggiunta->text());
-    std::optional<QString> total;
+    StockChange change;
     if (mode == StockAddCaption)
-        total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), StockChange::Add);
+        change = StockChange::Add;
     else if (mode == StockSubtractCaption)
-        total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), StockChange::Subtract);
+        change = StockChange::Subtract;
     else
         return true; // no mode: the total stays as it was
-    if (!total) {
-        for (TEdit *box : {txtGiacenza, txtAggiunta, txtTotale})
-            box->setText(ZeroIntegerText);
+    const StockTotalBoxes total = ComputeStockTotal(txtGiacenza->text(), txtAggiunta->text(), change);
+    if (!total.done()) {
+        NoticeDialog(NoticeKind::Warning, total.warning);
+        (total.focus == StockBox::Giacenza ? txtGiacenza : txtAggiunta)->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    txtTotale->setText(*total);
+    const std::pair<TEdit *, QString> boxes[] = {{txtGiacenza, total.giacenza}, {txtAggiunta, total.aggiunta},
+                                                 {txtTotale, total.totale}};
+    for (const auto &[box, text] : boxes)
+        if (box->text() != text)
+            SetControlText(box, text);
     return true;
 }
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    btnTotaleClick();
+    // A total that cannot be computed is told and leaves the card's stock as it is: the dialog
+    // stays, so that the boxes can be corrected.
+    if (!btnTotaleClick())
+        return;
     if (m_onTotal)
         m_onTotal(Trim(txtTotale->text()));
     closeForm();

@@ -15,13 +15,14 @@ class TfrmGiacenza : public TDialogForm
 public:
     explicit TfrmGiacenza(QWidget *owner);
 
-    // "Calcola totale": blank boxes count as "0"; a text that does not convert turns the three
-    // boxes to "0". False then.
+    // "Calcola totale": blank boxes count as "0". A box that is not a number, or a total that
+    // cannot be written readably, is told in a warning and changes no box: false then.
     bool btnTotaleClick();
     // Given by the opening card: where "Applica e chiudi" hands the total (trimmed).
     void handTotalTo(std::function<void(const QString &total)> handler) { m_onTotal = std::move(handler); }
 
-    // "Applica e chiudi": the total computed again, handed to the card for its stock box.
+    // "Applica e chiudi": the total computed again, handed to the card for its stock box; when
+    // it cannot be computed the warning of "Calcola totale" is shown and the dialog stays.
     void btnAggiornaClick();
     void btnChiudiClick();
 

@@ -131,6 +131,9 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
     case ImportOutcome::AboveStock:
         NoticeDialog(NoticeKind::Warning, ImportAboveStockWarning);
         return; // the dialog stays with its list, selection and quantity
+    case ImportOutcome::NotStorable:
+        NoticeDialog(NoticeKind::Warning, result.warning);
+        return; // the same: nothing was written
     case ImportOutcome::Imported:
         showDetails(result.details);
         m_onRow(m_row, result.row);

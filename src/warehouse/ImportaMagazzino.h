@@ -25,7 +25,8 @@ public:
     void lstRecordsClick();
     // "Importa articolo e aggiorna giacenza": the quantity taken from the stock of the product
     // picked, then its code, description and price into the row, and the dialog closes. Without
-    // a selection, or with a quantity above the stock, a warning and the dialog stays.
+    // a selection, with a quantity above the stock, or with a new stock or value the product's
+    // record cannot keep, a warning and the dialog stays.
     void btnAggiornaClick();
     // "Importa articolo senza aggiornare giacenza": the row filled, the product file only read.
     void btnNonAggiornareClick();

@@ -174,76 +174,39 @@ void TfrmMagazzino::clearCard()
         setBox(field, zero);
 }
 
-void TfrmMagazzino::resetPrices()
+bool TfrmMagazzino::applyBoxes(const ProductBoxes &outcome)
 {
-    setBox("Prezzo", ZeroAmountText);
-    setBox("PercIva", ZeroIntegerText);
-    setBox("Prezzo_con_Iva", ZeroAmountText);
-    fieldControl(QStringLiteral("Prezzo_con_Iva"))->setFocus(Qt::OtherFocusReason);
+    if (!outcome.done()) {
+        NoticeDialog(NoticeKind::Warning, outcome.warning);
+        fieldControl(outcome.focus)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    for (const auto &[field, text] : outcome.texts)
+        if (fieldText(field) != text)
+            SetControlText(fieldControl(field), text);
+    return true;
 }
 
-void TfrmMagazzino::btnCalcolaClick()
+CardFieldText TfrmMagazzino::boxTexts() const
 {
-    defaultBlank("Prezzo", ZeroAmountText);
-    defaultBlank("PercIva", ZeroIntegerText);
-    if (const auto withVat = PriceWithVatText(boxText("Prezzo"), boxText("PercIva"))) {
-        setBox("Prezzo_con_Iva", *withVat);
-        return;
-    }
-    NoticeDialog(NoticeKind::Warning, CalcolaWarning);
-    resetPrices();
+    return [this](const QString &field) { return fieldText(field); };
 }
 
-void TfrmMagazzino::btnScorporaClick()
+CardFieldText TfrmMagazzino::boxCaptions() const
 {
-    defaultBlank("PercIva", ZeroIntegerText);
-    defaultBlank("Prezzo_con_Iva", ZeroAmountText);
-    if (const auto net = NetPriceText(boxText("PercIva"), boxText("Prezzo_con_Iva"))) {
-        setBox("Prezzo", net->price);
-        setBox("PercIva", net->rate);
-        return;
-    }
-    NoticeDialog(NoticeKind::Warning, ScorporaWarning);
-    resetPrices();
+    return [this](const QString &field) { return fieldControl(field)->accessibleName(); };
 }
 
-void TfrmMagazzino::btnValoreClick()
-{
-    defaultBlank("Costo", ZeroAmountText);
-    defaultBlank("Giacenza", ZeroIntegerText);
-    defaultBlank("Valore", ZeroAmountText);
-    if (const auto value = StockValueText(boxText("Costo"), boxText("Giacenza"))) {
-        setBox("Valore", *value);
-        return;
-    }
-    setBox("Costo", ZeroAmountText);
-    setBox("Giacenza", ZeroIntegerText);
-    setBox("Valore", ZeroAmountText);
-}
+void TfrmMagazzino::btnCalcolaClick() { applyBoxes(CalcolaBoxes(boxTexts(), boxCaptions())); }
+void TfrmMagazzino::btnScorporaClick() { applyBoxes(ScorporaBoxes(boxTexts(), boxCaptions())); }
+void TfrmMagazzino::btnValoreClick() { applyBoxes(ValoreBoxes(boxTexts(), boxCaptions())); }
 
 bool TfrmMagazzino::beforeStore()
 {
-    for (const auto &[field, zero] : NumberBoxes())
-        defaultBlank(field, zero);
-    for (const char *field : {"Giacenza", "Sottoscorta"}) {
-        const auto whole = WholeNumberText(boxText(field));
-        if (!whole) {
-            NoticeDialog(NoticeKind::Warning, ArchiveAccessError);
-            return false;
-        }
-        setBox(field, *whole);
-    }
-    btnCalcolaClick();
-    // A cost that does not convert stops the save: nothing is written and the boxes keep what
-    // the user typed, so that it can be corrected.
-    const auto value = StockValueText(boxText("Costo"), boxText("Giacenza"));
-    if (!value) {
-        NoticeDialog(NoticeKind::Warning, StockValueSaveWarning);
-        fieldControl(QStringLiteral("Costo"))->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    setBox("Valore", *value);
-    return true;
+    // A number that is not one, cannot be computed or would lose digits in the record stops the
+    // save: nothing is written and the boxes keep what the user typed, so that it can be
+    // corrected.
+    return applyBoxes(ProductSaveBoxes(boxTexts(), boxCaptions()));
 }
 
 void TfrmMagazzino::openStockDialog(const QString &mode)
@@ -251,8 +214,8 @@ void TfrmMagazzino::openStockDialog(const QString &mode)
     defaultBlank("Giacenza", ZeroIntegerText);
     TfrmGiacenza dialog(this);
     dialog.lblAggiunta->setText(mode);
-    dialog.txtGiacenza->setText(Trim(boxText("Giacenza")));
-    dialog.txtTotale->setText(Trim(boxText("Giacenza")));
+    SetControlText(dialog.txtGiacenza, Trim(boxText("Giacenza")));
+    SetControlText(dialog.txtTotale, Trim(boxText("Giacenza")));
     dialog.txtAggiunta->setText(ZeroIntegerText);
     dialog.handTotalTo([this](const QString &total) { SetControlText(fieldControl(QStringLiteral("Giacenza")), total); });
     ShowModal(&dialog);

@@ -3,6 +3,7 @@
 // buttons and the stock dialog, the price with VAT and the net price, the stock value, the extra
 // data, the supplier pick and the web search.
 #include "archive_windows/CardWindow.h"
+#include "warehouse/data/ProductRules.h"
 
 class QPushButton;
 
@@ -12,9 +13,9 @@ class TfrmMagazzino : public TCardWindow
 public:
     explicit TfrmMagazzino(QWidget *parent = nullptr);
 
-    // "Calcola", "Scorpora", "Calcola valore": blank boxes count as their zero texts; the
-    // first two warn and reset the three price boxes on a text that does not convert, the
-    // third resets cost, stock and value silently.
+    // "Calcola", "Scorpora", "Calcola valore": blank boxes count as their zero texts; a box that
+    // is not a number, or a result that cannot be written readably, is told in a warning, the
+    // focus goes to its box and no box changes.
     void btnCalcolaClick();
     void btnScorporaClick();
     void btnValoreClick();
@@ -37,7 +38,9 @@ public:
                 *btnScorpora = nullptr, *btnPneumatici = nullptr;
 
 protected:
-    // The defaults, the whole-number stock and threshold, the price with VAT and the stock value.
+    // The defaults, the whole-number stock and threshold, the price with VAT and the stock value;
+    // refused, with no box changed, on a number that is not one, cannot be computed or would
+    // lose digits in the record.
     bool beforeStore() override;
     // Blank, with the number boxes at their zero texts.
     void clearCard() override;
@@ -46,7 +49,11 @@ private:
     QString boxText(const char *field) const;
     void setBox(const char *field, const QString &text);
     void defaultBlank(const char *field, const QString &zero);
-    void resetPrices();
+    // A computation's outcome: its texts written into the boxes, or its warning shown and its
+    // box focused. False for a refusal.
+    bool applyBoxes(const ProductBoxes &outcome);
+    CardFieldText boxTexts() const;
+    CardFieldText boxCaptions() const;
     void openStockDialog(const QString &mode);
     void buildProductButtons();
 };
@@ -54,14 +61,6 @@ private:
 // The warnings of the product card.
 inline const QString ProductCodeRequiredWarning =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
-inline const QString CalcolaWarning = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere il pulsante Calcola.");
-inline const QString ScorporaWarning =
-    QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
-                   "premere il pulsante Scorpora.");
-inline const QString StockValueSaveWarning =
-    QStringLiteral("Attenzione: non è possibile calcolare il valore della merce in magazzino: il costo indicato non è un "
-                   "numero valido.\r\n\r\nCorreggere il costo e premere di nuovo Salva: la scheda non è stata salvata.");
 inline const QString WebBrandWarning = QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web è necessario compilare "
                                                       "il campo relativo alla marca dell'articolo.");
 inline const QString WebSearchError =

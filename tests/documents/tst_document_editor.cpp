@@ -82,6 +82,9 @@ private slots:
     void saveRefusedWhenTotalsFail();
     void saveRefusedWhenAmountLosesDigits();
     void saveKeepsAmountThatLosesOnlyDecimals();
+    void saveRefusedWhenNumberLosesDigits_data();
+    void saveRefusedWhenNumberLosesDigits();
+    void importedPriceShownFromItsStartAndStoredCut();
     void rewritePastTheEndIsRefused();
     void recordRoundTripThroughControls();
     void fieldTableCoversTheLayout();
@@ -486,6 +489,73 @@ void TestDocumentEditor::saveKeepsAmountThatLosesOnlyDecimals()
     QVERIFY(E()->cmdSalvaClick());
     QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("Importo01")), QStringLiteral("123456789,"));
     QCOMPARE(ReadRecord(m_f->archive, 1).text(QStringLiteral("TotImponibile")), QStringLiteral("123456789,"));
+}
+
+// A number given in a row or as the VAT rate whose stored text would lose a digit of its whole
+// part or its sign: the save is refused naming the box as the user reads it, the row page with
+// the box is shown and the box has the focus; nothing is written. The text is brought in whole
+// (as a record, an import or a hand-edited file can), then the box is left as the user leaves it.
+void TestDocumentEditor::saveRefusedWhenNumberLosesDigits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left"); // the text after the box's leaving rule
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("page");
+    QTest::newRow("quantity 1e6, left as 1000000") << "txtQuant01" << "1e6" << "1000000" << 6 << 1;
+    QTest::newRow("price of row 8") << "txtPrezzo08" << "12345678901" << "12345678901,00" << 10 << 2;
+    QTest::newRow("negative discount of row 30") << "txtPercSconto30" << "-100000" << "-100000" << 6 << 6;
+    QTest::newRow("VAT rate") << "txtPercIva" << "12345678901" << "12345678901" << 10 << 1;
+}
+
+void TestDocumentEditor::saveRefusedWhenNumberLosesDigits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    QFETCH(int, capacity);
+    QFETCH(int, page);
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("01/03/2026"));
+    E()->txtQuant[0]->setText(QStringLiteral("1"));
+    E()->txtPrezzo[0]->setText(QStringLiteral("1"));
+    auto *edit = E()->findChild<TEdit *>(box);
+    QVERIFY(edit);
+    E()->showRowPage(page);
+    edit->setFocus();
+    edit->setText(text);
+    E()->txtNote->setFocus();
+    QCOMPARE(edit->text(), left);
+    if (left != text) // rewritten by the leaving rule: shown from its first digit
+        QCOMPARE(edit->cursorPosition(), 0);
+    E()->showRowPage(1);
+
+    QVERIFY(!E()->cmdSalvaClick());
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_f->dialogs.lastNotice().text, OversizeNumberWarning(edit->accessibleName(), left, capacity));
+    QCOMPARE(FocusName(), box);
+    QCOMPARE(E()->visibleRowPage(), page);
+    QCOMPARE(edit->text(), left);
+    QVERIFY(!QFile::exists(m_f->archive) || YearArchiveCount(m_f->archive) == 0);
+}
+
+// A product's price longer than the row's price box shows from its beginning, and the save keeps
+// every digit of its whole part, cutting only the decimals beyond the field's room.
+void TestDocumentEditor::importedPriceShownFromItsStartAndStoredCut()
+{
+    E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("1"));
+    E()->txtData->setText(QStringLiteral("01/03/2026"));
+    E()->txtQuant[2]->setText(QStringLiteral("1"));
+    E()->FillItemRow(3, QStringLiteral("PN-205-ESTIVO-XL"), QStringLiteral("Pneumatico"), QStringLiteral("1234567,8901"));
+    for (TEdit *e : {E()->txtCodice[2], E()->txtPrezzo[2]})
+        QCOMPARE(e->cursorPosition(), 0);
+    QVERIFY(E()->cmdSalvaClick());
+    const Record stored = ReadRecord(m_f->archive, 1);
+    QCOMPARE(stored.text(QStringLiteral("Prezzo03")), QStringLiteral("1234567,89"));
+    QCOMPARE(stored.text(QStringLiteral("Importo03")), QStringLiteral("1234567,89"));
 }
 
 void TestDocumentEditor::rewritePastTheEndIsRefused()

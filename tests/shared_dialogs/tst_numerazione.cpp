@@ -209,6 +209,7 @@ void TestNumerazione::typingAndLeavingTheBox()
         box->clear();
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("1"));
+        box->end(false); // a rewritten text shows from its start: typing goes on after the 1
         QTest::keyClicks(box, QStringLiteral("123456"));
         QCOMPARE(box->text(), QStringLiteral("11234")); // five characters at most
         QTest::mouseClick(d->btnApplica, Qt::LeftButton);

@@ -109,7 +109,9 @@ private slots:
         QCOMPARE(F().count(), 0);
     }
 
-    // The three buttons: the boxes before, the button, the boxes after, the warning.
+    // The three buttons: the boxes before, the button, the boxes after, the warning and the box
+    // then focused. A box that is no number, or a result that cannot be written readably (an
+    // amount from 10^15 up), is told and changes no box.
     void priceButtons_data()
     {
         QTest::addColumn<QString>("before");
@@ -117,26 +119,42 @@ private slots:
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("focus");
+        const QString value = QStringLiteral("Costo,Giacenza,Valore");
         QTest::newRow("Calcola 10 at 22") << "Prezzo=10|PercIva=22|Prezzo_con_Iva=1" << "btnCalcola" << PriceBoxes
-                                           << "10|22|12,20" << "";
+                                           << "10|22|12,20" << "" << "";
         QTest::newRow("Calcola blanks count as zero") << "Prezzo= |PercIva=" << "btnCalcola" << PriceBoxes << "0,00|0|0,00"
-                                                      << "";
+                                                      << "" << "";
         QTest::newRow("Calcola kept whole past 15") << "Prezzo=1234567890123|PercIva=0" << "btnCalcola" << PriceBoxes
-                                                    << "1234567890123|0|1234567890123,00" << "";
+                                                    << "1234567890123|0|1234567890123,00" << "" << "";
         QTest::newRow("Calcola bad price") << "Prezzo=1,2,3|PercIva=22|Prezzo_con_Iva=5" << "btnCalcola" << PriceBoxes
-                                           << "0,00|0|0,00" << CalcolaWarning;
+                                           << "1,2,3|22|5" << CalcolaWarning << "txtPrezzo";
+        QTest::newRow("Calcola price 1E15,00") << "Prezzo=1E15,00|PercIva=22|Prezzo_con_Iva=5" << "btnCalcola" << PriceBoxes
+                                               << "1E15,00|22|5" << CalcolaWarning << "txtPrezzo";
+        QTest::newRow("Calcola result of 10^15") << "Prezzo=999999999999999,99|PercIva=0|Prezzo_con_Iva=5" << "btnCalcola"
+                                                 << PriceBoxes << "999999999999999,99|0|5"
+                                                   << ResultTooLargeWarning(QStringLiteral("Prezzo con IVA"))
+                                                   << "txtPrezzo_con_Iva";
         QTest::newRow("Scorpora 122 at 22") << "Prezzo=1|PercIva=022|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
-                                            << "100,00|22|122" << "";
+                                            << "100,00|22|122" << "" << "";
         QTest::newRow("Scorpora rate 0") << "PercIva=0|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
-                                         << "122,00|0|122" << "";
+                                         << "122,00|0|122" << "" << "";
         QTest::newRow("Scorpora bad rate") << "Prezzo=7|PercIva=2x|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
-                                           << "0,00|0|0,00" << ScorporaWarning;
-        QTest::newRow("Calcola valore 2,5 x 4") << "Costo=2,5|Giacenza=4|Valore=" << "btnValore" << "Costo,Giacenza,Valore"
-                                                << "2,5|4|10,00" << "";
-        QTest::newRow("Calcola valore negative stock") << "Costo=2|Giacenza=-5" << "btnValore" << "Costo,Giacenza,Valore"
-                                                       << "2|-5|-10,00" << "";
-        QTest::newRow("Calcola valore bad cost, silently") << "Costo=1,2,3|Giacenza=4|Valore=9" << "btnValore"
-                                                           << "Costo,Giacenza,Valore" << "0,00|0|0,00" << "";
+                                           << "7|2x|122" << ScorporaWarning << "txtPercIva";
+        QTest::newRow("Scorpora rate -100") << "Prezzo=7|PercIva=-100|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
+                                            << "7|-100|122" << ResultTooLargeWarning(QStringLiteral("Prezzo")) << "txtPrezzo";
+        QTest::newRow("Calcola valore 2,5 x 4") << "Costo=2,5|Giacenza=4|Valore=" << "btnValore" << value << "2,5|4|10,00"
+                                                << "" << "";
+        QTest::newRow("Calcola valore negative stock") << "Costo=2|Giacenza=-5" << "btnValore" << value << "2|-5|-10,00" << ""
+                                                       << "";
+        QTest::newRow("Calcola valore bad cost") << "Costo=1,2,3|Giacenza=4|Valore=9" << "btnValore" << value << "1,2,3|4|9"
+                                                 << ValoreWarning << "txtCosto";
+        QTest::newRow("Calcola valore cost 1E15,00, stock kept") << "Costo=1E15,00|Giacenza=2|Valore=9" << "btnValore" << value
+                                                                 << "1E15,00|2|9" << ValoreWarning << "txtCosto";
+        QTest::newRow("Calcola valore result from 10^15") << "Costo=500000000000000|Giacenza=2|Valore=9" << "btnValore" << value
+                                                          << "500000000000000|2|9"
+                                                          << ResultTooLargeWarning(QStringLiteral("Valore (costo x giacenza)"))
+                                                          << "txtValore";
     }
     void priceButtons()
     {
@@ -145,6 +163,7 @@ private slots:
         QFETCH(QString, fields);
         QFETCH(QString, after);
         QFETCH(QString, warning);
+        QFETCH(QString, focus);
         QVERIFY(open());
         F().set(before);
         click(button.toLatin1().constData());
@@ -152,9 +171,10 @@ private slots:
         if (warning.isEmpty()) {
             QCOMPARE(F().dialogs.count(DialogCall::Notice), 0);
         } else {
+            QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
             QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
             QCOMPARE(F().dialogs.lastNotice().text, warning);
-            QCOMPARE(FocusedControl(), QStringLiteral("txtPrezzo_con_Iva"));
+            QCOMPARE(FocusedControl(), focus);
         }
     }
 
@@ -166,21 +186,33 @@ private slots:
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("focus");
         const QString numbers = QStringLiteral("Giacenza,Sottoscorta,Costo,Valore,Prezzo,PercIva,Prezzo_con_Iva");
         QTest::newRow("computes before storing")
             << "Codice=A1|Giacenza=2,5|Sottoscorta=|Costo=2|Valore=|Prezzo=10|PercIva=22|Prezzo_con_Iva=122" << 1 << numbers
-            << "3|0|2|6,00|10|22|12,20" << "";
+            << "3|0|2|6,00|10|22|12,20" << "" << "";
         QTest::newRow("negative stock stays") << "Codice=A1|Giacenza=-5|Costo=2" << 1 << numbers
-                                              << "-5|0|2|-10,00|0,00|0|0,00" << "";
+                                              << "-5|0|2|-10,00|0,00|0|0,00" << "" << "";
         QTest::newRow("code of blanks refused") << "Codice=   |Giacenza=1" << 0 << "Giacenza" << "1"
-                                                << ProductCodeRequiredWarning;
-        QTest::newRow("bad stock: access error") << "Codice=A|Giacenza=abc" << 0 << "Giacenza" << "abc" << ArchiveAccessError;
-        QTest::newRow("bad cost: nothing written, boxes kept")
-            << "Codice=A|Giacenza=4|Costo=1,2,3|Valore=8,00" << 0 << "Giacenza,Costo,Valore" << "4|1,2,3|8,00"
-            << StockValueSaveWarning;
-        QTest::newRow("bad price: Calcola resets, save goes on")
-            << "Codice=A|Prezzo=1,2,3|PercIva=22|Prezzo_con_Iva=9" << 1 << "Prezzo,PercIva,Prezzo_con_Iva" << "0,00|0|0,00"
-            << RecordAddedNotice;
+                                                << ProductCodeRequiredWarning << "txtCodice";
+        // A refusal writes nothing and changes no box: the blank ones keep their blanks too.
+        QTest::newRow("bad stock named") << "Codice=A|Giacenza=abc|Sottoscorta=" << 0 << "Giacenza,Sottoscorta" << "abc|"
+                                         << NotANumberSaveWarning(QStringLiteral("Giacenza")) << "txtGiacenza";
+        QTest::newRow("bad cost") << "Codice=A|Giacenza=4|Costo=1,2,3|Valore=8,00" << 0 << "Giacenza,Costo,Valore"
+                                  << "4|1,2,3|8,00" << StockValueSaveWarning << "txtCosto";
+        QTest::newRow("cost 1E15,00, stock kept") << "Codice=A|Giacenza=2|Costo=1E15,00|Valore=8,00" << 0
+                                                  << "Giacenza,Costo,Valore" << "2|1E15,00|8,00" << StockValueSaveWarning
+                                                  << "txtCosto";
+        QTest::newRow("bad price") << "Codice=A|Prezzo=1,2,3|PercIva=22|Prezzo_con_Iva=9" << 0 << "Prezzo,PercIva,Prezzo_con_Iva"
+                                   << "1,2,3|22|9" << NotANumberSaveWarning(QStringLiteral("Prezzo")) << "txtPrezzo";
+        QTest::newRow("value 5E306 from a stock of 1E308") << "Codice=A|Giacenza=1E308|Costo=0,05|Valore=1,00" << 0
+                                                           << "Giacenza,Costo,Valore" << "1E308|0,05|1,00"
+                                                           << ResultTooLargeSaveWarning(QStringLiteral("Valore (costo x giacenza)"))
+                                                           << "txtValore";
+        QTest::newRow("rate of three digits") << "Codice=A|Prezzo=10|PercIva=100" << 0 << "Prezzo,PercIva,Prezzo_con_Iva"
+                                              << "10|100|0,00"
+                                              << OversizeNumberWarning(QStringLiteral("Perc. IVA"), QStringLiteral("100"), 2)
+                                              << "txtPercIva";
     }
     void save()
     {
@@ -189,17 +221,17 @@ private slots:
         QFETCH(QString, fields);
         QFETCH(QString, shown);
         QFETCH(QString, warning);
+        QFETCH(QString, focus);
         QVERIFY(open());
         F().set(card);
         click("cmdSalva");
         QCOMPARE(F().count(), written);
         QCOMPARE(boxes(fields), shown);
-        if (!warning.isEmpty())
-            QVERIFY(F().dialogs.texts(DialogCall::Notice).contains(warning));
-        if (warning == ProductCodeRequiredWarning)
-            QCOMPARE(FocusedControl(), QStringLiteral("txtCodice"));
-        if (warning == StockValueSaveWarning)
-            QCOMPARE(FocusedControl(), QStringLiteral("txtCosto"));
+        if (!warning.isEmpty()) {
+            QCOMPARE(F().dialogs.texts(DialogCall::Notice), QStringList{warning});
+            QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
+            QCOMPARE(FocusedControl(), focus);
+        }
         if (written) {
             QCOMPARE(C()->lblPosizione->text(), QStringLiteral("1"));
             const Record r = F().record(1);
@@ -258,7 +290,9 @@ private slots:
     }
 
     // The stock dialog: mode button, card stock, what is typed or pasted, the button pressed
-    // ("total" first or not), the dialog's total and the card's stock after it.
+    // ("total" first or not), the dialog's total and the card's stock after it, and the warning
+    // of a total that cannot be computed: told by both buttons, no box changed, the dialog stays
+    // (closed then with "Annulla") and the card's stock is not touched.
     void stockDialog_data()
     {
         QTest::addColumn<QString>("button");
@@ -268,14 +302,23 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("cardStock");
-        QTest::newRow("add 10 + 5") << "btnAggiungi" << "10" << "5" << true << "btnAggiorna" << "15" << "15";
-        QTest::newRow("subtract below zero") << "btnSottrai" << "10" << "15" << false << "btnAggiorna" << "-5" << "-5";
-        QTest::newRow("empty quantity") << "btnAggiungi" << "10" << "" << false << "btnAggiorna" << "10" << "10";
-        QTest::newRow("loaded 2,5 + 1") << "btnAggiungi" << "2,5" << "1" << true << "btnAggiorna" << "3,5" << "3,5";
-        QTest::newRow("empty card stock") << "btnSottrai" << "" << "3" << false << "btnAggiorna" << "-3" << "-3";
-        QTest::newRow("bad quantity: zero") << "btnAggiungi" << "10" << "1,2,3" << true << "btnAggiorna" << "0" << "0";
-        QTest::newRow("bad quantity minus sign") << "btnSottrai" << "10" << "-" << false << "btnAggiorna" << "0" << "0";
-        QTest::newRow("cancel after total") << "btnAggiungi" << "10" << "5" << true << "btnChiudi" << "15" << "10";
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("add 10 + 5") << "btnAggiungi" << "10" << "5" << true << "btnAggiorna" << "15" << "15" << "";
+        QTest::newRow("subtract below zero") << "btnSottrai" << "10" << "15" << false << "btnAggiorna" << "-5" << "-5" << "";
+        QTest::newRow("empty quantity") << "btnAggiungi" << "10" << "" << false << "btnAggiorna" << "10" << "10" << "";
+        QTest::newRow("loaded 2,5 + 1") << "btnAggiungi" << "2,5" << "1" << true << "btnAggiorna" << "3,5" << "3,5" << "";
+        QTest::newRow("empty card stock") << "btnSottrai" << "" << "3" << false << "btnAggiorna" << "-3" << "-3" << "";
+        QTest::newRow("pasted 1e308 added to 0") << "btnAggiungi" << "0" << "1e308" << false << "btnAggiorna" << "1E308"
+                                                 << "1E308" << "";
+        QTest::newRow("cancel after total") << "btnAggiungi" << "10" << "5" << true << "btnChiudi" << "15" << "10" << "";
+        QTest::newRow("bad quantity") << "btnAggiungi" << "10" << "1,2,3" << true << "btnAggiorna" << "10" << "10"
+                                      << StockTotalWarning;
+        QTest::newRow("bad quantity minus sign") << "btnSottrai" << "10" << "-" << false << "btnAggiorna" << "10" << "10"
+                                                 << StockTotalWarning;
+        QTest::newRow("card stock no number") << "btnAggiungi" << "abc" << "1" << false << "btnAggiorna" << "abc" << "abc"
+                                              << StockTotalWarning;
+        QTest::newRow("1E308 + 1e308") << "btnAggiungi" << "1E308" << "1e308" << true << "btnAggiorna" << "1E308" << "1E308"
+                                       << StockTotalTooLargeWarning;
     }
     void stockDialog()
     {
@@ -286,23 +329,33 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QString, total);
         QFETCH(QString, cardStock);
+        QFETCH(QString, warning);
         QVERIFY(open());
         F().set(QStringLiteral("Giacenza=") + stock);
         QString mode, given;
         QVERIFY(drive<TfrmGiacenza>(button.toLatin1().constData(), [&](TfrmGiacenza *d) {
             mode = d->lblAggiunta->text();
             given = d->txtGiacenza->text() + QLatin1Char('|') + d->txtAggiunta->text() + QLatin1Char('|') + d->txtTotale->text();
+            // The card's stock shows from its beginning.
+            QCOMPARE(d->txtGiacenza->cursorPosition(), 0);
             d->txtAggiunta->setText(quantity); // pasted
             if (totalFirst)
                 QTest::mouseClick(d->btnTotale, Qt::LeftButton);
             QPushButton *last = d->findChild<QPushButton *>(end);
             QTest::mouseClick(last, Qt::LeftButton);
             QCOMPARE(d->txtTotale->text(), total);
+            QCOMPARE(d->isVisible(), !warning.isEmpty());
+            if (!warning.isEmpty()) {
+                QCOMPARE(d->txtAggiunta->text(), quantity);
+                QCOMPARE(d->focusWidget()->objectName(), stock == QLatin1String("abc") ? "txtGiacenza" : "txtAggiunta");
+                QTest::mouseClick(d->btnChiudi, Qt::LeftButton);
+            }
         }));
         QCOMPARE(mode, button == QLatin1String("btnAggiungi") ? StockAddCaption : StockSubtractCaption);
         const QString shownStock = stock.isEmpty() ? QStringLiteral("0") : stock;
         QCOMPARE(given, shownStock + QStringLiteral("|0|") + shownStock);
         QCOMPARE(box(QStringLiteral("Giacenza")), cardStock);
+        QCOMPARE(F().dialogs.texts(DialogCall::Notice), warning.isEmpty() ? QStringList() : QStringList(totalFirst ? 2 : 1, warning));
         QCOMPARE(F().count(), 0); // the archive changes at the next save only
     }
 

@@ -266,12 +266,19 @@ private slots:
         QTest::addColumn<int>("messageType");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<QString>("secondCost"); // the cost of product 2 (C-01, stock 2) when not 50
         const int warning = int(DialogCall::Notice), plain = int(DialogCall::Plain);
-        QTest::newRow("no selection, with the stock") << "1" << 0 << true << false << warning << ImportNoSelectionWarning << true;
-        QTest::newRow("no selection, without") << "1" << 0 << false << false << warning << ImportNoSelectionWarning << true;
-        QTest::newRow("10,5 above a stock of 10") << "10,5" << 1 << true << false << warning << ImportAboveStockWarning << true;
-        QTest::newRow("blank quantity") << "" << 1 << true << false << -1 << QString() << false;
-        QTest::newRow("the rewrite fails") << "1" << 3 << true << true << plain << ArchiveAccessError << false;
+        QTest::newRow("no selection, with the stock") << "1" << 0 << true << false << warning << ImportNoSelectionWarning << true
+                                                      << "";
+        QTest::newRow("no selection, without") << "1" << 0 << false << false << warning << ImportNoSelectionWarning << true
+                                               << "";
+        QTest::newRow("10,5 above a stock of 10") << "10,5" << 1 << true << false << warning << ImportAboveStockWarning << true
+                                                  << "";
+        QTest::newRow("blank quantity") << "" << 1 << true << false << -1 << QString() << false << "";
+        QTest::newRow("the rewrite fails") << "1" << 3 << true << true << plain << ArchiveAccessError << false << "";
+        QTest::newRow("a value of 10^15 the record cannot keep")
+            << "0" << 2 << true << false << warning << ImportNotStorableWarning(QStringLiteral("Valore (costo x giacenza)")) << true
+            << "500000000000000";
     }
     void importRefusals()
     {
@@ -282,9 +289,13 @@ private slots:
         QFETCH(int, messageType);
         QFETCH(QString, message);
         QFETCH(bool, staysOpen);
+        QFETCH(QString, secondCost);
         EditorFixture f(DocumentKind::Quote);
         const QString path = f.folder.path("Magazzino.pro");
-        WriteProducts(path, ImportFixture());
+        QList<Record> products = ImportFixture();
+        if (!secondCost.isEmpty())
+            products[1].setText("Costo", secondCost);
+        WriteProducts(path, products);
         const QByteArray before = FileBytes(path);
         const QStringList row = RowTexts(f.editor, 1);
         Open<TfrmImportaMagazzino>(f.editor->impMag[0], [&](TfrmImportaMagazzino *w) {

@@ -93,6 +93,14 @@ QString UnstorableCharacterWarning(const QString &field, const QString &characte
         .arg(field, CharacterInMessage(character));
 }
 
+QString OversizeNumberWarning(const QString &field, const QString &number, int capacity)
+{
+    return QStringLiteral("Attenzione: il campo \"%1\" contiene il numero %2, che non può essere salvato in archivio senza "
+                          "perdere cifre: l'archivio conserva al massimo %3 caratteri di questo campo.\n\r\n\r"
+                          "Correggere il valore indicato: nessun dato è stato salvato.")
+        .arg(field, number, QString::number(capacity));
+}
+
 QString ShellOpenFailure(const QUrl &target)
 {
     if (target.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0) {

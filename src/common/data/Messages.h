@@ -43,6 +43,10 @@ QString UnstorableCharacterWarning(const QString &field, const QString &characte
 // paragraph separator, a space, a control or format character, a combining mark, an unassigned
 // code point): U+2028.
 QString CharacterInMessage(const QString &character);
+// A field holding a number whose stored text would lose a digit of its whole part, its sign or
+// its exponent (field: the name the window shows for it; number: the text trimmed; capacity:
+// the characters the archive keeps of it); nothing is written.
+QString OversizeNumberWarning(const QString &field, const QString &number, int capacity);
 // A notice about count things: one for a count of 1, otherwise many with %1 the count.
 QString CountedNotice(int count, const QString &one, const QString &many);
 // A settings file that exists but could not be read (the message names the file); nothing is

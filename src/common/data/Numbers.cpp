@@ -470,3 +470,19 @@ QString NormalizeNumberText(const QString &text)
         return QString();
     return FloatToStr(RoundDecimals(v, 4));
 }
+
+bool StoredNumberKeepsWhole(const QString &text, int capacity)
+{
+    const QString t = Trim(text);
+    if (t.isEmpty())
+        return true;
+    double full = 0;
+    if (!TryStrToFloat(t, full))
+        return false;
+    if (t.size() <= capacity)
+        return true;
+    double cut = 0;
+    if (!TryStrToFloat(LeftChars(t, quint16(capacity)), cut))
+        return false;
+    return std::trunc(cut) == std::trunc(full);
+}

@@ -73,3 +73,9 @@ QString NormalizeIntegerText(const QString &text);
 // Exit rule of quantity, discount and VAT-rate edits: blanks stay, numbers are rewritten with
 // up to four decimals, anything else becomes empty.
 QString NormalizeNumberText(const QString &text);
+
+// True when a number text stored in a field of the given capacity (trimmed, then cut to the
+// capacity) keeps its value but for decimals: it reads as a number, and what the field keeps
+// reads as one with the same whole part (no digit before the comma, no sign, no exponent lost).
+// A blank text is kept.
+bool StoredNumberKeepsWhole(const QString &text, int capacity);

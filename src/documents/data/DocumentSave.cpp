@@ -1,5 +1,7 @@
 #include "documents/data/DocumentSave.h"
 
+#include "common/data/Messages.h"
+#include "common/data/Numbers.h"
 #include "common/data/Text.h"
 
 #include <QDate>
@@ -71,12 +73,49 @@ DocumentSaveOutcome UncomputedTotalsRefusal(const TotalsResult &r)
                        field, row);
 }
 
+// A number the user gives (the quantity, price and discount of each row, then the VAT rate)
+// whose stored text would lose a digit of its whole part, its sign or its exponent; nothing when
+// all fit. A text that is no number was not read by the totals (a discount of a row without
+// quantity and price) and is stored as it is.
+std::optional<DocumentSaveOutcome> OversizeNumberRefusal(const TotalsResult &r)
+{
+    const RecordLayout &layout = DocumentLayout();
+    const auto refused = [](const QString &text, int capacity) {
+        return ReadsAsNumberOrBlank(text) && !StoredNumberKeepsWhole(text, capacity);
+    };
+    struct RowNumber
+    {
+        const std::array<QString, TotalsRowCount> *texts;
+        const char *stem;
+        const char *caption; // as the editor names the row's box
+        SaveField field;
+    };
+    const RowNumber rowNumbers[] = {
+        {&r.quant, "Quant", "Quantità", SaveField::Quant},
+        {&r.prezzo, "Prezzo", "Prezzo", SaveField::Prezzo},
+        {&r.sconto, "PercSconto", "% Sconto", SaveField::Sconto},
+    };
+    for (int i = 0; i < TotalsRowCount; ++i)
+        for (const RowNumber &n : rowNumbers) {
+            const QString &text = (*n.texts)[std::size_t(i)];
+            const int capacity = layout.field(RowFieldName(QString::fromLatin1(n.stem), i + 1)).capacity;
+            if (refused(text, capacity))
+                return RefusedSave(OversizeNumberWarning(QStringLiteral("%1 (riga %2)").arg(QString::fromUtf8(n.caption)).arg(i + 1),
+                                                         Trim(text), capacity),
+                                   n.field, i + 1);
+        }
+    const int rateCapacity = layout.field(QStringLiteral("PercIva")).capacity;
+    if (refused(r.percIva, rateCapacity))
+        return RefusedSave(OversizeNumberWarning(QStringLiteral("IVA"), Trim(r.percIva), rateCapacity), SaveField::PercIva);
+    return std::nullopt;
+}
+
 // A row amount or a total whose stored text would lose digits; nothing when all fit.
 std::optional<DocumentSaveOutcome> OversizeAmountRefusal(const TotalsResult &r, const QString &grandTotalCaption)
 {
     const int capacity = DocumentLayout().field(QStringLiteral("Importo01")).capacity;
     for (int i = 0; i < TotalsRowCount; ++i)
-        if (!StoredAmountKeepsValue(r.importo[std::size_t(i)], capacity))
+        if (!StoredNumberKeepsWhole(r.importo[std::size_t(i)], capacity))
             return RefusedSave(QStringLiteral("Attenzione: l'importo della riga %1 è troppo grande per essere salvato in archivio.\n\r\n\r"
                                               "Verificare quantità, prezzo e sconto: la scheda non è stata salvata.")
                                    .arg(i + 1),
@@ -89,7 +128,7 @@ std::optional<DocumentSaveOutcome> OversizeAmountRefusal(const TotalsResult &r, 
         {&r.totFattura, Trim(grandTotalCaption).remove(QLatin1Char(':'))},
     };
     for (const auto &[text, name] : totals)
-        if (!StoredAmountKeepsValue(*text, capacity))
+        if (!StoredNumberKeepsWhole(*text, capacity))
             return RefusedSave(QStringLiteral("Attenzione: il totale \"%1\" è troppo grande per essere salvato in archivio.\n\r\n\r"
                                               "Verificare le righe del documento: la scheda non è stata salvata.")
                                    .arg(name));
@@ -115,6 +154,8 @@ DocumentSaveOutcome CheckDocumentSave(DocumentKind kind, const DocumentSaveInput
                            SaveField::Data);
     if (!input.totals.ok)
         return UncomputedTotalsRefusal(input.totals);
+    if (std::optional<DocumentSaveOutcome> refused = OversizeNumberRefusal(input.totals))
+        return *refused;
     if (std::optional<DocumentSaveOutcome> refused = OversizeAmountRefusal(input.totals, input.grandTotalCaption))
         return *refused;
     DocumentSaveOutcome out;

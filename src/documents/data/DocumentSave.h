@@ -1,7 +1,8 @@
 #pragma once
 // The checks "Salva" makes on a document before it is written, free of any window: customer,
-// number and date, the computed totals, and whether every amount keeps its value in the
-// archive. The window shows the refusal's message and moves the focus to the field it names.
+// number and date, the computed totals, and whether every number (quantities, prices,
+// discounts, the VAT rate, amounts and totals) keeps its value in the archive.
+// The window shows the refusal's message and moves the focus to the field it names.
 #include "common/data/DocumentRecord.h"
 #include "documents/data/DocumentTotals.h"
 
@@ -31,7 +32,8 @@ struct DocumentSaveOutcome
 };
 
 // The first refusal in the order the user is told: customer, number, date missing, date not a
-// day, a value the totals could not convert, a row amount too large for its stored field, a
-// total too large for it. Blank means empty after trimming.
+// day, a value the totals could not convert, a number given whose stored text would lose a digit
+// of its whole part (row by row quantity, price and discount, then the VAT rate), a row amount
+// too large for its stored field, a total too large for it. Blank means empty after trimming.
 // The missing number and date are told in the kind's words.
 DocumentSaveOutcome CheckDocumentSave(DocumentKind kind, const DocumentSaveInput &input);

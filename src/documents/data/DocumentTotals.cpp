@@ -176,22 +176,6 @@ void ComputeTotals(const Input &in, TotalsTexts &out)
 
 } // namespace
 
-bool StoredAmountKeepsValue(const QString &text, int capacity)
-{
-    const QString t = Trim(text);
-    if (t.isEmpty())
-        return true;
-    double full = 0;
-    if (!TryStrToFloat(t, full))
-        return false;
-    if (t.size() <= capacity)
-        return true;
-    double cut = 0;
-    if (!TryStrToFloat(LeftChars(t, quint16(capacity)), cut))
-        return false;
-    return std::trunc(cut) == std::trunc(full);
-}
-
 TotalsResult ComputeDocumentTotals(const TotalsInput &input)
 {
     TotalsTexts t;
@@ -203,6 +187,7 @@ TotalsResult ComputeDocumentTotals(const TotalsInput &input)
         const TotalsRowInput &r = input.rows[k];
         out.quant[k] = t.quantDefaulted[k] ? QStringLiteral("1") : r.quant;
         out.prezzo[k] = t.prezzoDefaulted[k] ? QStringLiteral("0,00") : r.prezzo;
+        out.sconto[k] = r.sconto;
         switch (t.importoState[k]) {
         case TotalsAmount::Kept:
             out.importo[k] = r.importo;

@@ -33,6 +33,7 @@ struct TotalsResult
     // The texts the controls hold afterwards (the defaults "1", "0,00" and "0" written in).
     std::array<QString, TotalsRowCount> quant;
     std::array<QString, TotalsRowCount> prezzo;
+    std::array<QString, TotalsRowCount> sconto; // as given: the computation writes no discount
     std::array<QString, TotalsRowCount> importo;
     QString percIva;
     QString totImponibile;
@@ -81,7 +82,3 @@ struct TotalsTexts
 // on screen, straight from its bytes (the fields trimmed as the editor loads them, the exempt
 // flag set by a stored "Sì"): for whole-archive work. recordBytes holds one whole record.
 void ComputeStoredDocumentTotals(const char *recordBytes, TotalsTexts &out);
-
-// True when storing the text in a field of the given capacity keeps its value: it converts,
-// and a cut drops decimals only (not digits before the comma, not an exponent).
-bool StoredAmountKeepsValue(const QString &text, int capacity);

@@ -26,9 +26,13 @@ ImportedRow ImportedRowOf(const Record &product)
     return {product.text(Codice), product.text(Descrizione), product.text(Prezzo)};
 }
 
-QString StockValueOrZero(const QString &cost, const QString &stock)
+std::optional<QString> ImportedStockValue(const QString &cost, const QString &stock)
 {
-    return StockValueText(TextOrDefault(cost, ZeroAmountText), TextOrDefault(stock, ZeroIntegerText)).value_or(ZeroAmountText);
+    const QString c = TextOrDefault(cost, ZeroAmountText), s = TextOrDefault(stock, ZeroIntegerText);
+    double number = 0;
+    if (!TryStrToFloat(c, number) || !TryStrToFloat(s, number))
+        return ZeroAmountText;
+    return StockValueText(c, s);
 }
 
 QString ImportQuantityExitText(const QString &text)
@@ -41,6 +45,14 @@ QString ImportQuantityExitText(const QString &text)
     return FloatToStr(RoundDecimals(v, 4));
 }
 
+QString ImportNotStorableWarning(const QString &field)
+{
+    return QStringLiteral("Attenzione: la giacenza non può essere aggiornata: il valore calcolato per il campo \"%1\" non può essere "
+                          "salvato in archivio senza perdere cifre.\n\r\n\rIndicare un'altra quantità oppure utilizzare il pulsante "
+                          "per importare l'articolo senza aggiornare la giacenza.")
+        .arg(field);
+}
+
 StockTake TakeFromStock(Record &product, const QString &quantity)
 {
     double q = 0, s = 0;
@@ -49,10 +61,13 @@ StockTake TakeFromStock(Record &product, const QString &quantity)
     if (q > s)
         return StockTake::AboveStock;
     const std::optional<QString> stock = StockTotalText(product.text(Giacenza), quantity, StockChange::Subtract);
-    if (!stock)
-        return StockTake::NotANumber;
+    if (!stock || !StoredNumberKeepsWhole(*stock, ProductLayout().field(Giacenza).capacity))
+        return StockTake::StockNotStorable;
+    const std::optional<QString> value = ImportedStockValue(product.text(Costo), *stock);
+    if (!value || !StoredNumberKeepsWhole(*value, ProductLayout().field(Valore).capacity))
+        return StockTake::ValueNotStorable;
     product.setText(Giacenza, *stock);
-    product.setText(Valore, StockValueOrZero(product.text(Costo), *stock));
+    product.setText(Valore, *value);
     return StockTake::Lowered;
 }
 
@@ -71,12 +86,20 @@ ImportResult ImportProduct(const QString &path, int record, const QString &picke
         if (Trim(ImportListLine(product)) != Trim(pickedLine))
             return result;
         if (takeFromStock) {
-            switch (TakeFromStock(product, quantity)) {
+            const StockTake take = TakeFromStock(product, quantity);
+            switch (take) {
             case StockTake::AboveStock:
                 result.outcome = ImportOutcome::AboveStock;
                 return result;
             case StockTake::NotANumber:
                 result.outcome = ImportOutcome::NotANumber;
+                return result;
+            case StockTake::StockNotStorable:
+            case StockTake::ValueNotStorable:
+                result.outcome = ImportOutcome::NotStorable;
+                result.warning = ImportNotStorableWarning(take == StockTake::StockNotStorable
+                                                              ? QStringLiteral("Giacenza")
+                                                              : QStringLiteral("Valore (costo x giacenza)"));
                 return result;
             case StockTake::Lowered:
                 file.write(record, product);

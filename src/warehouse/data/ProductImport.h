@@ -11,6 +11,7 @@
 #include "common/data/Record.h"
 
 #include <QString>
+#include <optional>
 
 inline const QString ImportNoSelectionWarning =
     QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
@@ -35,17 +36,29 @@ ImportedRow ImportedRowOf(const Record &product);
 
 // The stock value of an imported product: the card's stock value (cost x stock, rounded to two
 // decimals and completed: "24,00"), a blank cost counting as 0,00 and a blank stock as 0, and
-// "0,00" when the cost or the stock is not a number.
-QString StockValueOrZero(const QString &cost, const QString &stock);
+// "0,00" when the cost or the stock is not a number. Nothing when the value cannot be written
+// readably (10^15 or more).
+std::optional<QString> ImportedStockValue(const QString &cost, const QString &stock);
 
 // The quantity box when it is left: a blank text stays as it is; a number is rewritten rounded
 // to four decimals in the general format (2,50 -> 2,5); anything else becomes "0".
 QString ImportQuantityExitText(const QString &text);
 
-enum class StockTake { Lowered, AboveStock, NotANumber };
+// Refused with the stock not changed: the new stock or value (field: the caption of its box on
+// the product card) cannot be stored as computed.
+QString ImportNotStorableWarning(const QString &field);
+
+enum class StockTake {
+    Lowered,
+    AboveStock,
+    NotANumber,
+    StockNotStorable, // the new stock cannot be written readably or would lose digits stored
+    ValueNotStorable, // the same for the new value (a cost that is no number still gives "0,00")
+};
 // Takes quantity from the product's stock: Giacenza becomes stock - quantity in the general
 // format, as the stock dialog subtracts (10 - 2,5 -> 7,5), and Valore the new stock value. A quantity above the stock, or a
-// quantity or stock that is not a number (blank included), changes nothing.
+// quantity or stock that is not a number (blank included), changes nothing; nor does a stock or
+// value the record cannot keep.
 StockTake TakeFromStock(Record &product, const QString &quantity);
 
 enum class ImportOutcome {
@@ -53,6 +66,7 @@ enum class ImportOutcome {
     NoProduct,      // the picked record is not there or no longer gives the picked line
     AboveStock,     // the quantity is above the stock: nothing written
     NotANumber,     // the quantity or the stock is not a number: nothing written
+    NotStorable,    // the new stock or value cannot be stored: nothing written, warning says which
     ArchiveFailure, // the file could not be opened, read or rewritten: nothing to fill
 };
 
@@ -62,6 +76,7 @@ struct ImportResult
     ImportedRow row;        // when Imported
     ProductDetails details; // the product as it stands afterwards (when Imported)
     bool damaged = false;   // ArchiveFailure: the failed rewrite could not be undone
+    QString warning;        // NotStorable: ImportNotStorableWarning naming the field
 };
 
 // The import of the product picked (its 1-based record number and the line picked) from the

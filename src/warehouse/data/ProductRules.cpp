@@ -1,5 +1,7 @@
 #include "warehouse/data/ProductRules.h"
 
+#include "common/data/CardRecords.h"
+#include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
 
@@ -23,13 +25,33 @@ std::optional<double> Convert(const QString &text)
 // One step of the arithmetic: carried out at 80-bit precision, its result stored as a double.
 double Stored(long double result) { return static_cast<double>(result); }
 
-// A computed amount: shown in the general format, and that text rounded to two decimals. A
-// result beyond the double range (a division by zero among them) is a failure.
+// A text that reads back as a number, or nothing.
+std::optional<QString> ReadableText(const QString &text)
+{
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        return std::nullopt;
+    return text;
+}
+
+// A computed number in the general format. A result beyond the double range (a division by zero
+// among them), or one whose 15 digits lie beyond it, is a failure.
+std::optional<QString> ComputedNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return ReadableText(FloatToStr(value));
+}
+
+// A computed amount: shown in the general format, and that text rounded to two decimals. Besides
+// the failures of the shown text, an amount of 10^15 or more fails: its exponent comes before
+// the decimals ("1E15,00"), which no number reader takes.
 std::optional<QString> ComputedAmountText(double shown)
 {
-    if (!std::isfinite(shown))
+    const std::optional<QString> text = ComputedNumberText(shown);
+    if (!text)
         return std::nullopt;
-    return NormalizeAmountText(FloatToStr(shown), 2);
+    return ReadableText(NormalizeAmountText(*text, 2));
 }
 
 } // namespace
@@ -58,7 +80,10 @@ std::optional<NetPriceTexts> NetPriceText(const QString &rate, const QString &pr
     const auto net = ComputedAmountText(Stored(static_cast<long double>(*gross) * 100.0L / (100.0L + *r)));
     if (!net)
         return std::nullopt;
-    return NetPriceTexts{*net, FloatToStr(*r)};
+    const std::optional<QString> rateText = ComputedNumberText(*r);
+    if (!rateText)
+        return std::nullopt;
+    return NetPriceTexts{*net, *rateText};
 }
 
 std::optional<QString> StockValueText(const QString &cost, const QString &stock)
@@ -74,7 +99,7 @@ std::optional<QString> WholeNumberText(const QString &text)
     double v = 0;
     if (!TryStrToFloat(text, v))
         return std::nullopt;
-    return FloatToStr(RoundDecimals(v, 0));
+    return ComputedNumberText(RoundDecimals(v, 0));
 }
 
 std::optional<QString> StockTotalText(const QString &stock, const QString &quantity, StockChange change)
@@ -84,9 +109,190 @@ std::optional<QString> StockTotalText(const QString &stock, const QString &quant
         return std::nullopt;
     const double total = Stored(change == StockChange::Add ? static_cast<long double>(*s) + *q
                                                            : static_cast<long double>(*s) - *q);
-    if (!std::isfinite(total))
-        return std::nullopt;
-    return FloatToStr(total);
+    return ComputedNumberText(total);
+}
+
+QString ResultTooLargeWarning(const QString &caption)
+{
+    return QStringLiteral("Attenzione: il valore calcolato per il campo \"%1\" è troppo grande per essere indicato.\r\n\r\n"
+                          "Verificare i valori inseriti: nessun campo è stato modificato.")
+        .arg(caption);
+}
+
+QString ResultTooLargeSaveWarning(const QString &caption)
+{
+    return QStringLiteral("Attenzione: il valore calcolato per il campo \"%1\" è troppo grande per essere salvato in archivio.\r\n\r\n"
+                          "Verificare i valori inseriti e premere di nuovo Salva: la scheda non è stata salvata.")
+        .arg(caption);
+}
+
+QString NotANumberSaveWarning(const QString &caption)
+{
+    return QStringLiteral("Attenzione: il campo \"%1\" non contiene un numero valido.\r\n\r\n"
+                          "Correggere il valore indicato e premere di nuovo Salva: la scheda non è stata salvata.")
+        .arg(caption);
+}
+
+namespace {
+
+const QString BoxGiacenza = QStringLiteral("Giacenza");
+const QString BoxSottoscorta = QStringLiteral("Sottoscorta");
+const QString BoxCosto = QStringLiteral("Costo");
+const QString BoxValore = QStringLiteral("Valore");
+const QString BoxPrezzo = QStringLiteral("Prezzo");
+const QString BoxPercIva = QStringLiteral("PercIva");
+const QString BoxPrezzoConIva = QStringLiteral("Prezzo_con_Iva");
+
+bool ProductTextIsNumber(const QString &text)
+{
+    double v = 0;
+    return TryStrToFloat(text, v);
+}
+
+// The boxes one step reads, each with the text a blank one stands for.
+class StepBoxes
+{
+public:
+    StepBoxes(const CardFieldText &box, std::initializer_list<std::pair<QString, QString>> fields)
+    {
+        for (const auto &[field, zero] : fields)
+            m_out.texts.emplace_back(field, TextOrDefault(box(field), zero));
+    }
+    const QString &operator[](const QString &field) const
+    {
+        for (const auto &entry : m_out.texts)
+            if (entry.first == field)
+                return entry.second;
+        static const QString none;
+        return none;
+    }
+    void set(const QString &field, const QString &text)
+    {
+        for (auto &entry : m_out.texts)
+            if (entry.first == field)
+                entry.second = text;
+    }
+    // The first of the fields whose text is not a number; empty when all are.
+    QString notANumber(std::initializer_list<QString> fields) const
+    {
+        for (const QString &field : fields)
+            if (!ProductTextIsNumber((*this)[field]))
+                return field;
+        return QString();
+    }
+    ProductBoxes done() const { return m_out; }
+
+private:
+    ProductBoxes m_out;
+};
+
+ProductBoxes RefusedBoxes(const QString &warning, const QString &focus)
+{
+    ProductBoxes out;
+    out.warning = warning;
+    out.focus = focus;
+    return out;
+}
+
+} // namespace
+
+ProductBoxes CalcolaBoxes(const CardFieldText &box, const CardFieldText &caption)
+{
+    StepBoxes b(box, {{BoxPrezzo, ZeroAmountText}, {BoxPercIva, ZeroIntegerText}, {BoxPrezzoConIva, QString()}});
+    if (const QString bad = b.notANumber({BoxPrezzo, BoxPercIva}); !bad.isEmpty())
+        return RefusedBoxes(CalcolaWarning, bad);
+    const std::optional<QString> withVat = PriceWithVatText(b[BoxPrezzo], b[BoxPercIva]);
+    if (!withVat)
+        return RefusedBoxes(ResultTooLargeWarning(caption(BoxPrezzoConIva)), BoxPrezzoConIva);
+    b.set(BoxPrezzoConIva, *withVat);
+    return b.done();
+}
+
+ProductBoxes ScorporaBoxes(const CardFieldText &box, const CardFieldText &caption)
+{
+    StepBoxes b(box, {{BoxPercIva, ZeroIntegerText}, {BoxPrezzoConIva, ZeroAmountText}, {BoxPrezzo, QString()}});
+    if (const QString bad = b.notANumber({BoxPercIva, BoxPrezzoConIva}); !bad.isEmpty())
+        return RefusedBoxes(ScorporaWarning, bad);
+    const std::optional<NetPriceTexts> net = NetPriceText(b[BoxPercIva], b[BoxPrezzoConIva]);
+    if (!net)
+        return RefusedBoxes(ResultTooLargeWarning(caption(BoxPrezzo)), BoxPrezzo);
+    b.set(BoxPrezzo, net->price);
+    b.set(BoxPercIva, net->rate);
+    return b.done();
+}
+
+ProductBoxes ValoreBoxes(const CardFieldText &box, const CardFieldText &caption)
+{
+    StepBoxes b(box, {{BoxCosto, ZeroAmountText}, {BoxGiacenza, ZeroIntegerText}, {BoxValore, ZeroAmountText}});
+    if (const QString bad = b.notANumber({BoxCosto, BoxGiacenza}); !bad.isEmpty())
+        return RefusedBoxes(ValoreWarning, bad);
+    const std::optional<QString> value = StockValueText(b[BoxCosto], b[BoxGiacenza]);
+    if (!value)
+        return RefusedBoxes(ResultTooLargeWarning(caption(BoxValore)), BoxValore);
+    b.set(BoxValore, *value);
+    return b.done();
+}
+
+ProductBoxes ProductSaveBoxes(const CardFieldText &box, const CardFieldText &caption)
+{
+    // In the order of the card's ring.
+    StepBoxes b(box, {{BoxGiacenza, ZeroIntegerText},
+                      {BoxSottoscorta, ZeroIntegerText},
+                      {BoxCosto, ZeroAmountText},
+                      {BoxValore, ZeroAmountText},
+                      {BoxPrezzo, ZeroAmountText},
+                      {BoxPercIva, ZeroIntegerText},
+                      {BoxPrezzoConIva, ZeroAmountText}});
+    for (const QString &field : {BoxGiacenza, BoxSottoscorta}) {
+        if (!ProductTextIsNumber(b[field]))
+            return RefusedBoxes(NotANumberSaveWarning(caption(field)), field);
+        const std::optional<QString> whole = WholeNumberText(b[field]);
+        if (!whole)
+            return RefusedBoxes(ResultTooLargeSaveWarning(caption(field)), field);
+        b.set(field, *whole);
+    }
+    // The price with VAT from the net price and the rate, the value from the rounded stock.
+    if (const QString bad = b.notANumber({BoxPrezzo, BoxPercIva}); !bad.isEmpty())
+        return RefusedBoxes(NotANumberSaveWarning(caption(bad)), bad);
+    const std::optional<QString> withVat = PriceWithVatText(b[BoxPrezzo], b[BoxPercIva]);
+    if (!withVat)
+        return RefusedBoxes(ResultTooLargeSaveWarning(caption(BoxPrezzoConIva)), BoxPrezzoConIva);
+    b.set(BoxPrezzoConIva, *withVat);
+    if (!ProductTextIsNumber(b[BoxCosto]))
+        return RefusedBoxes(StockValueSaveWarning, BoxCosto);
+    const std::optional<QString> value = StockValueText(b[BoxCosto], b[BoxGiacenza]);
+    if (!value)
+        return RefusedBoxes(ResultTooLargeSaveWarning(caption(BoxValore)), BoxValore);
+    b.set(BoxValore, *value);
+    // Every number as the record will keep it.
+    const ProductBoxes out = b.done();
+    for (const auto &[field, text] : out.texts) {
+        const int capacity = ProductLayout().field(field).capacity;
+        if (!StoredNumberKeepsWhole(text, capacity))
+            return RefusedBoxes(OversizeNumberWarning(caption(field), Trim(text), capacity), field);
+    }
+    return out;
+}
+
+StockTotalBoxes ComputeStockTotal(const QString &stock, const QString &quantity, StockChange change)
+{
+    StockTotalBoxes out;
+    const QString s = TextOrDefault(stock, ZeroIntegerText), q = TextOrDefault(quantity, ZeroIntegerText);
+    if (!ProductTextIsNumber(s) || !ProductTextIsNumber(q)) {
+        out.warning = StockTotalWarning;
+        out.focus = ProductTextIsNumber(s) ? StockBox::Aggiunta : StockBox::Giacenza;
+        return out;
+    }
+    const std::optional<QString> total = StockTotalText(s, q, change);
+    if (!total) {
+        out.warning = StockTotalTooLargeWarning;
+        out.focus = StockBox::Aggiunta;
+        return out;
+    }
+    out.giacenza = s;
+    out.aggiunta = q;
+    out.totale = *total;
+    return out;
 }
 
 QString WebSearchQuery(const QString &brand, const QString &model) { return Trim(brand) + QLatin1Char(' ') + Trim(model); }

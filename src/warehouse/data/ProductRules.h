@@ -1,9 +1,11 @@
 #pragma once
 // The product card's arithmetic and texts as plain functions: the price with VAT ("Calcola"),
 // the net price from it ("Scorpora"), the stock value ("Calcola valore"), the stock change of
-// the stock dialog, the whole-number rounding of the stock at a save, the web search address and
-// the card page. Each takes the texts of the boxes and gives the texts the boxes show; a text
-// that does not convert gives no result (std::nullopt) and the window decides what follows.
+// the stock dialog, the whole-number rounding of the stock at a save, the numbers a save
+// writes, the web search address and the card page. Each takes the texts of the boxes and gives
+// the texts the boxes show; a text that does not convert, or a result the program could not read
+// back once written (beyond the double range, or an amount of 10^15 or more, whose general-format
+// text carries an exponent before its decimals), gives no result (std::nullopt).
 // The boxes' numbers are read as doubles; each step of the arithmetic is carried out at 80-bit
 // precision and its result stored as a double. A result is shown in the general 15-digit format
 // and, for an amount, that shown text is rounded to two decimals and completed.
@@ -12,6 +14,8 @@
 #include <QString>
 #include <QUrl>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The texts a blank box stands for.
 inline const QString ZeroAmountText = QStringLiteral("0,00");
@@ -44,6 +48,64 @@ enum class StockChange { Add, Subtract };
 inline const QString StockAddCaption = QStringLiteral("Quantità da aggiungere:");
 inline const QString StockSubtractCaption = QStringLiteral("Quantità da sottrarre:");
 std::optional<QString> StockTotalText(const QString &stock, const QString &quantity, StockChange change);
+
+// The warnings of the card's computations, of its save and of the stock dialog.
+inline const QString CalcolaWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere il pulsante Calcola.");
+inline const QString ScorporaWarning =
+    QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
+                   "premere il pulsante Scorpora.");
+inline const QString ValoreWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di premere il pulsante Calcola valore.");
+inline const QString StockValueSaveWarning =
+    QStringLiteral("Attenzione: non è possibile calcolare il valore della merce in magazzino: il costo indicato non è un "
+                   "numero valido.\r\n\r\nCorreggere il costo e premere di nuovo Salva: la scheda non è stata salvata.");
+inline const QString StockTotalWarning = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente la giacenza attuale e la quantità prima di calcolare il totale.");
+inline const QString StockTotalTooLargeWarning =
+    QStringLiteral("Attenzione: il totale calcolato è troppo grande per essere indicato.\r\n\r\nVerificare la giacenza attuale e la "
+                   "quantità: la giacenza non è stata aggiornata.");
+// A value computed for the box of that caption that could not be written readably.
+QString ResultTooLargeWarning(const QString &caption);
+// The same found by a save, and a box the save reads whose text is not a number.
+QString ResultTooLargeSaveWarning(const QString &caption);
+QString NotANumberSaveWarning(const QString &caption);
+
+// What a button of the card or its save makes of the number boxes: the texts the boxes show
+// afterwards (blank ones at their zero texts, the computed ones written in), or a refusal, which
+// changes no box: its warning and the box the focus goes to. The boxes are read, written and
+// named by their record fields; caption gives the name the user reads over a box.
+struct ProductBoxes
+{
+    std::vector<std::pair<QString, QString>> texts; // field, the text its box shows
+    QString warning;                                // a refusal's warning; empty when done
+    QString focus;                                  // a refusal: the field of the box to focus
+    bool done() const { return warning.isEmpty(); }
+};
+// "Calcola" (the price with VAT), "Scorpora" (the net price and the rate), "Calcola valore" (the
+// stock value). A box that is not a number gives the button's warning and points at that box; a
+// result that cannot be written readably is named and pointed at.
+ProductBoxes CalcolaBoxes(const CardFieldText &box, const CardFieldText &caption);
+ProductBoxes ScorporaBoxes(const CardFieldText &box, const CardFieldText &caption);
+ProductBoxes ValoreBoxes(const CardFieldText &box, const CardFieldText &caption);
+// "Salva": the seven number boxes with their zero texts, the stock and the threshold as whole
+// numbers, the price with VAT and the stock value computed; refused when one of them is not a
+// number or cannot be computed or written readably, or when a stored text would lose a digit of
+// its whole part, its sign or its exponent (decimals beyond a field's room are cut as stored).
+ProductBoxes ProductSaveBoxes(const CardFieldText &box, const CardFieldText &caption);
+
+// The stock dialog's "Calcola totale": the stock and the quantity (blank ones as "0") and the
+// total, or a refusal changing no box: StockTotalWarning pointing at the box that is not a
+// number, or StockTotalTooLargeWarning.
+enum class StockBox { None, Giacenza, Aggiunta };
+struct StockTotalBoxes
+{
+    QString giacenza, aggiunta, totale;
+    QString warning;
+    StockBox focus = StockBox::None;
+    bool done() const { return warning.isEmpty(); }
+};
+StockTotalBoxes ComputeStockTotal(const QString &stock, const QString &quantity, StockChange change);
 
 // The web search of a product: the query is the trimmed brand, one blank and the trimmed model
 // (an empty model leaves the blank), carried percent-encoded as the value of "q".

@@ -261,6 +261,41 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(NormalizeNumberText(typed), expected);
     }
+
+    // What a field of the given room keeps of a number text: the decimals may go, never a digit
+    // of the whole part, the sign or the exponent.
+    void storedNumberKeepsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("empty") << "" << 10 << true;
+        QTest::newRow("blanks around, trimmed first") << "  12  " << 2 << true;
+        QTest::newRow("fits") << "1234567,89" << 10 << true;
+        QTest::newRow("decimals dropped") << "12345,12345" << 10 << true;
+        QTest::newRow("comma kept, decimals dropped") << "123456789,12" << 10 << true;
+        QTest::newRow("price cut to two decimals") << "1234567,8901" << 10 << true;
+        QTest::newRow("whole ten digits") << "1234567890,00" << 10 << true;
+        QTest::newRow("whole digits lost") << "12345678901,00" << 10 << false;
+        QTest::newRow("negative whole digits lost") << "-1234567890,00" << 10 << false;
+        QTest::newRow("quantity of seven digits in six") << "1000000" << 6 << false;
+        QTest::newRow("quantity of six digits") << "100000" << 6 << true;
+        QTest::newRow("rate 100 in two") << "100" << 2 << false;
+        QTest::newRow("rate 4,5 in two") << "4,5" << 2 << true;
+        QTest::newRow("sign alone left") << "-5" << 1 << false;
+        QTest::newRow("exponent lost") << "1,23456789E20" << 10 << false;
+        QTest::newRow("small exponent lost") << "1,5E-5" << 4 << false;
+        QTest::newRow("exponent form that fits") << "1E308" << 15 << true;
+        QTest::newRow("an exponent before the decimals reads as no number") << "1E15,00" << 15 << false;
+        QTest::newRow("not a number") << "abc" << 10 << false;
+    }
+    void storedNumberKeepsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, capacity);
+        QFETCH(bool, keeps);
+        QCOMPARE(StoredNumberKeepsWhole(text, capacity), keeps);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

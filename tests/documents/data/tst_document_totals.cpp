@@ -72,8 +72,6 @@ private slots:
     void failureStopsAtTheFailingField();
     void padAmountText_data();
     void padAmountText();
-    void storedAmountKeepsValue_data();
-    void storedAmountKeepsValue();
     void priceExitText_data();
     void priceExitText();
     void nextDocumentNumber_data();
@@ -287,28 +285,6 @@ void TestDocumentTotals::padAmountText()
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(PadAmountText(in), out);
-}
-
-void TestDocumentTotals::storedAmountKeepsValue_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("keeps");
-    QTest::newRow("empty") << "" << true;
-    QTest::newRow("fits") << "1234567,89" << true;
-    QTest::newRow("decimals dropped") << "12345,12345" << true;
-    QTest::newRow("comma kept, decimals dropped") << "123456789,12" << true;
-    QTest::newRow("whole ten digits") << "1234567890,00" << true;
-    QTest::newRow("integer digits lost") << "12345678901,00" << false;
-    QTest::newRow("negative integer digits lost") << "-1234567890,00" << false;
-    QTest::newRow("exponent lost") << "1,23456789E20" << false;
-    QTest::newRow("not a number") << "abc" << false;
-}
-
-void TestDocumentTotals::storedAmountKeepsValue()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, keeps);
-    QCOMPARE(StoredAmountKeepsValue(text, 10), keeps);
 }
 
 void TestDocumentTotals::priceExitText_data()

@@ -1,6 +1,7 @@
 // The checks of "Salva" on a document, both kinds: which refusal comes first, its exact text,
 // the field it points at, and the date an accepted save keeps.
 #include "common/data/DocumentRecord.h"
+#include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "documents/data/DocumentSave.h"
 #include "documents/data/DocumentTotals.h"
@@ -101,6 +102,36 @@ void TestDocumentSave::checks_data()
                                                    << 30 << none;
         row("uncomputed VAT rate") << c << n << d << good << QStringLiteral("22%")
                                    << Uncomputed(QStringLiteral("l'aliquota IVA")) << SaveField::PercIva << 0 << none;
+        // Numbers given whose stored text would lose a digit of the whole part or the sign, each
+        // before the amounts; decimals beyond a field's room only are not refused.
+        row("quantity of seven digits in its six") << c << n << d << QStringList{QStringLiteral("1000000|1||")} << none
+                                                   << OversizeNumberWarning(QStringLiteral("Quantità (riga 1)"),
+                                                                            QStringLiteral("1000000"), 6)
+                                                   << SaveField::Quant << 1 << none;
+        QStringList longPrice(11, QStringLiteral("1|1||"));
+        longPrice << QStringLiteral("1| 12345678901 ||");
+        row("price of eleven digits on page 3, before its amount")
+            << c << n << d << longPrice << none
+            << OversizeNumberWarning(QStringLiteral("Prezzo (riga 12)"), QStringLiteral("12345678901"), 10) << SaveField::Prezzo
+            << 12 << none;
+        row("negative discount losing a digit") << c << n << d << QStringList{QStringLiteral("1|1|-100000|")} << none
+                                                << OversizeNumberWarning(QStringLiteral("% Sconto (riga 1)"),
+                                                                         QStringLiteral("-100000"), 6)
+                                                << SaveField::Sconto << 1 << none;
+        QStringList idleDiscount(4, QString());
+        idleDiscount << QStringLiteral("||1234567|");
+        row("discount of a row without quantity and price") << c << n << d << idleDiscount << none
+                                                            << OversizeNumberWarning(QStringLiteral("% Sconto (riga 5)"),
+                                                                                     QStringLiteral("1234567"), 6)
+                                                            << SaveField::Sconto << 5 << none;
+        row("VAT rate of eleven digits") << c << n << d << good << QStringLiteral("12345678901")
+                                         << OversizeNumberWarning(QStringLiteral("IVA"), QStringLiteral("12345678901"), 10)
+                                         << SaveField::PercIva << 0 << none;
+        row("decimals beyond the room only") << c << n << d
+                                             << QStringList{QStringLiteral("1,000001|1234567,8901|2,0000001|")}
+                                             << QStringLiteral("22,000000001") << none << SaveField::None << 0 << d;
+        row("a discount no number, in a row without quantity and price, stored as it is")
+            << c << n << d << QStringList{QString(), QStringLiteral("||abcdefgh|")} << none << none << SaveField::None << 0 << d;
         // Amounts whose stored text would lose digits: eleven before the comma.
         row("oversize row amount")
             << c << n << d << QStringList{QStringLiteral("1|1||"), QString(), QStringLiteral("1000|99999999||")} << none

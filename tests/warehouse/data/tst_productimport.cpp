@@ -69,13 +69,14 @@ private slots:
         QTest::newRow("cost not a number") << "abc" << "5" << "0,00";
         QTest::newRow("stock not a number") << "2" << "5 pezzi" << "0,00";
         QTest::newRow("negative stock") << "2,5" << "-2" << "-5,00";
+        QTest::newRow("10^15: none") << "500000000000000" << "2" << "<none>";
     }
     void stockValue()
     {
         QFETCH(QString, cost);
         QFETCH(QString, stock);
         QFETCH(QString, value);
-        QCOMPARE(StockValueOrZero(cost, stock), value);
+        QCOMPARE(ImportedStockValue(cost, stock).value_or(QStringLiteral("<none>")), value);
     }
 
     void takeFromStock_data()
@@ -94,6 +95,12 @@ private slots:
         QTest::newRow("blank quantity") << "10" << "" << nan << "10" << "9,99";
         QTest::newRow("stock not a number") << "pochi" << "1" << nan << "pochi" << "9,99";
         QTest::newRow("blank stock") << "" << "0" << nan << "" << "9,99";
+        // A new stock or value the record cannot keep readably and whole changes nothing.
+        const int stockLost = int(StockTake::StockNotStorable), valueLost = int(StockTake::ValueNotStorable);
+        QTest::newRow("stock beyond the double range") << "1E308" << "-1E308" << stockLost << "1E308" << "9,99";
+        QTest::newRow("stock of 15 digits and an exponent") << "1,23456789E300" << "-1E286" << stockLost << "1,23456789E300"
+                                                            << "9,99";
+        QTest::newRow("value of 10^15") << "312500000000000" << "0" << valueLost << "312500000000000" << "9,99";
     }
     void takeFromStock()
     {

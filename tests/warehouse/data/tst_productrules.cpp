@@ -1,11 +1,14 @@
 // The product card's arithmetic and texts: "Calcola", "Scorpora", "Calcola valore", the stock
-// rounding of a save, the stock dialog's total, the web search address and the card page.
+// rounding of a save, the numbers a save writes, the stock dialog's total, the web search
+// address and the card page.
 #include "common/data/CardRecords.h"
+#include "common/data/Messages.h"
 #include "common/data/Record.h"
 #include "shared_dialogs/data/GuideTexts.h"
 #include "support/RecordFixtures.h"
 #include "warehouse/data/ProductRules.h"
 
+#include <QHash>
 #include <QUrlQuery>
 #include <QTest>
 
@@ -30,7 +33,12 @@ private slots:
         QTest::newRow("leading zeros of the rate") << "10" << "022" << "12,20";
         QTest::newRow("comma alone is zero") << "," << "22" << "0,00";
         QTest::newRow("longer than the box") << "1234567890123" << "0" << "1234567890123,00";
-        QTest::newRow("exponent form gets the suffix") << "1000000000000000" << "0" << "1E15,00";
+        // From 10^15 up the general format writes an exponent, which decimals may not follow.
+        QTest::newRow("10^15 cannot be written readably") << "1000000000000000" << "0" << Fails;
+        QTest::newRow("-10^15 neither") << "-1000000000000000" << "0" << Fails;
+        QTest::newRow("15 nines and decimals make 1E15") << "999999999999999,99" << "0" << Fails;
+        QTest::newRow("beyond the double range") << "1E308" << "100" << Fails;
+        QTest::newRow("exponent form with decimals reads back") << "999999999999999" << "22" << "1,22E15";
         // The price is read as a double and the VAT stored as one before the sum: carried whole at
         // 80 bits, these would show ,41 and ,82.
         QTest::newRow("doubles between the steps") << "77935312442,67" << "65" << "128593265530,40";
@@ -90,6 +98,8 @@ private slots:
         QTest::newRow("cost read as a double") << "5955824550,485" << "485" << "2888574906985,22";
         QTest::newRow("cost read as a double, tie of the 15th digit") << "443364617,91" << "36985" << "16397840393401,40";
         QTest::newRow("zero") << "0,00" << "0" << "0,00";
+        QTest::newRow("from 10^15") << "500000000000000" << "2" << Fails;
+        QTest::newRow("5E306 from a stock of 1E308") << "0,05" << "1E308" << Fails;
         QTest::newRow("bad cost") << "1,2,3" << "4" << Fails;
         QTest::newRow("bad stock") << "2" << "abc" << Fails;
     }
@@ -112,6 +122,8 @@ private slots:
         QTest::newRow("-4,4") << "-4,4" << "-4";
         QTest::newRow("007") << "007" << "7";
         QTest::newRow("comma alone") << "," << "0";
+        QTest::newRow("exponent form reads back") << "1E20" << "1E20";
+        QTest::newRow("15 digits beyond the double range") << "1,7976931348623157E308" << Fails;
         QTest::newRow("letters") << "abc" << Fails;
         QTest::newRow("blank") << " " << Fails;
     }
@@ -136,6 +148,8 @@ private slots:
         QTest::newRow("2,5 + 1 not rounded") << "2,5" << "1" << true << "3,5";
         QTest::newRow("zero quantity") << "7" << "0" << false << "7";
         QTest::newRow("sixteen digits") << "9999999999999999" << "1" << true << "1E16";
+        QTest::newRow("beyond the double range") << "1E308" << "1e308" << true << Fails;
+        QTest::newRow("15 digits beyond the double range") << "1,7976931348623157E308" << "0" << true << Fails;
         QTest::newRow("bad stock") << "1,2,3" << "1" << true << Fails;
         QTest::newRow("bad quantity") << "10" << "-" << false << Fails;
         QTest::newRow("blank quantity") << "10" << "" << true << Fails;
@@ -147,6 +161,135 @@ private slots:
         QFETCH(bool, add);
         QFETCH(QString, total);
         QCOMPARE(Shown(StockTotalText(stock, quantity, add ? StockChange::Add : StockChange::Subtract)), total);
+    }
+
+    // The card's buttons and its save over the number boxes: what the boxes show afterwards, or
+    // the refusal's warning and the box it points at (no box changing then). Captions are given
+    // as "<field>", so that each warning shows which box it names.
+    void productBoxes_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QString>("after"); // the boxes written, or "refused:" and the box focused
+        QTest::addColumn<QString>("warning");
+        const auto named = [](QString (*warning)(const QString &), const char *field) {
+            return warning(QStringLiteral("<%1>").arg(QLatin1String(field)));
+        };
+        const auto oversize = [](const char *field, const char *number, int capacity) {
+            return OversizeNumberWarning(QStringLiteral("<%1>").arg(QLatin1String(field)), QLatin1String(number), capacity);
+        };
+        QTest::newRow("Calcola: blanks at zero") << "Calcola" << "Prezzo=|PercIva= " << "Prezzo=0,00|PercIva=0|Prezzo_con_Iva=0,00"
+                                                 << "";
+        QTest::newRow("Calcola: bad rate") << "Calcola" << "Prezzo=|PercIva=2x" << "refused:PercIva" << CalcolaWarning;
+        QTest::newRow("Calcola: price 1E15,00") << "Calcola" << "Prezzo=1E15,00|PercIva=22" << "refused:Prezzo" << CalcolaWarning;
+        QTest::newRow("Calcola: 1E15 with VAT") << "Calcola" << "Prezzo=999999999999999,99|PercIva=0"
+                                                << "refused:Prezzo_con_Iva" << named(ResultTooLargeWarning, "Prezzo_con_Iva");
+        QTest::newRow("Scorpora: 122 at 022") << "Scorpora" << "PercIva=022|Prezzo_con_Iva=122|Prezzo=1"
+                                              << "PercIva=22|Prezzo_con_Iva=122|Prezzo=100,00" << "";
+        QTest::newRow("Scorpora: bad price with VAT") << "Scorpora" << "PercIva=22|Prezzo_con_Iva=1E15,00"
+                                                      << "refused:Prezzo_con_Iva" << ScorporaWarning;
+        QTest::newRow("Scorpora: rate -100") << "Scorpora" << "PercIva=-100|Prezzo_con_Iva=122" << "refused:Prezzo"
+                                             << named(ResultTooLargeWarning, "Prezzo");
+        QTest::newRow("Calcola valore: blanks at zero") << "Valore" << "Costo=|Giacenza=|Valore= "
+                                                        << "Costo=0,00|Giacenza=0|Valore=0,00" << "";
+        QTest::newRow("Calcola valore: bad cost") << "Valore" << "Costo=1E15,00|Giacenza=2" << "refused:Costo" << ValoreWarning;
+        QTest::newRow("Calcola valore: bad stock") << "Valore" << "Costo=1|Giacenza=-" << "refused:Giacenza" << ValoreWarning;
+        QTest::newRow("Calcola valore: 5E306") << "Valore" << "Costo=0,05|Giacenza=1E308" << "refused:Valore"
+                                               << named(ResultTooLargeWarning, "Valore");
+        const QString zeros = QStringLiteral("Giacenza=0|Sottoscorta=0|Costo=0,00|Valore=0,00|Prezzo=0,00|PercIva=0|Prezzo_con_Iva=0,00");
+        QTest::newRow("Salva: blanks at zero") << "Salva" << "" << zeros << "";
+        QTest::newRow("Salva: computes")
+            << "Salva" << "Giacenza=2,5|Costo=2|Valore=9|Prezzo=10|PercIva=22|Prezzo_con_Iva=122"
+            << "Giacenza=3|Sottoscorta=0|Costo=2|Valore=6,00|Prezzo=10|PercIva=22|Prezzo_con_Iva=12,20" << "";
+        QTest::newRow("Salva: decimals beyond the room") << "Salva" << "Costo=1,23456789012345678"
+                                                         << QString(zeros).replace(QStringLiteral("Costo=0,00"),
+                                                                                   QStringLiteral("Costo=1,23456789012345678"))
+                                                         << "";
+        QTest::newRow("Salva: bad threshold") << "Salva" << "Sottoscorta=x" << "refused:Sottoscorta"
+                                              << named(NotANumberSaveWarning, "Sottoscorta");
+        QTest::newRow("Salva: stock rounded beyond the range") << "Salva" << "Giacenza=1,7976931348623157E308"
+                                                               << "refused:Giacenza" << named(ResultTooLargeSaveWarning, "Giacenza");
+        QTest::newRow("Salva: bad rate") << "Salva" << "PercIva=22%" << "refused:PercIva" << named(NotANumberSaveWarning, "PercIva");
+        QTest::newRow("Salva: 1E15 with VAT") << "Salva" << "Prezzo=999999999999999,99|PercIva=0" << "refused:Prezzo_con_Iva"
+                                              << named(ResultTooLargeSaveWarning, "Prezzo_con_Iva");
+        QTest::newRow("Salva: bad cost") << "Salva" << "Costo=1E15,00|Giacenza=2" << "refused:Costo" << StockValueSaveWarning;
+        QTest::newRow("Salva: 5E306") << "Salva" << "Costo=0,05|Giacenza=1E308" << "refused:Valore"
+                                      << named(ResultTooLargeSaveWarning, "Valore");
+        QTest::newRow("Salva: stock of sixteen digits, stored rounded") << "Salva" << "Giacenza=1234567890123456"
+                                                                        << "refused:Giacenza"
+                                                                        << oversize("Giacenza", "1,23456789012346E15", 15);
+        QTest::newRow("Salva: negative threshold losing a digit") << "Salva" << "Sottoscorta=-123456789012345"
+                                                                  << "refused:Sottoscorta"
+                                                                  << oversize("Sottoscorta", "-123456789012345", 15);
+        QTest::newRow("Salva: cost of sixteen digits") << "Salva" << "Costo= 1234567890123456 " << "refused:Costo"
+                                                       << oversize("Costo", "1234567890123456", 15);
+        QTest::newRow("Salva: price of sixteen digits") << "Salva" << "Prezzo=1234567890123456" << "refused:Prezzo"
+                                                        << oversize("Prezzo", "1234567890123456", 15);
+        QTest::newRow("Salva: rate of three digits") << "Salva" << "Prezzo=1|PercIva=100" << "refused:PercIva"
+                                                     << oversize("PercIva", "100", 2);
+        QTest::newRow("Salva: value keeps its whole digits") << "Salva" << "Costo=-99999999999999|Giacenza=10"
+                                                             << "refused:Valore"
+                                                             << oversize("Valore", "-999999999999990,00", 15);
+    }
+    void productBoxes()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, boxes);
+        QFETCH(QString, after);
+        QFETCH(QString, warning);
+        QHash<QString, QString> texts;
+        for (const QString &assignment : boxes.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            texts.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+        const CardFieldText box = [&](const QString &field) { return texts.value(field); };
+        const CardFieldText caption = [](const QString &field) { return QStringLiteral("<%1>").arg(field); };
+        const ProductBoxes out = step == QLatin1String("Calcola")    ? CalcolaBoxes(box, caption)
+                                 : step == QLatin1String("Scorpora") ? ScorporaBoxes(box, caption)
+                                 : step == QLatin1String("Valore")   ? ValoreBoxes(box, caption)
+                                                                     : ProductSaveBoxes(box, caption);
+        QCOMPARE(out.warning, warning);
+        QCOMPARE(out.done(), warning.isEmpty());
+        if (!out.done()) {
+            QCOMPARE(QStringLiteral("refused:") + out.focus, after);
+            QVERIFY(out.texts.empty());
+            return;
+        }
+        QStringList written;
+        for (const auto &[field, text] : out.texts)
+            written << field + QLatin1Char('=') + text;
+        QCOMPARE(written.join(QLatin1Char('|')), after);
+    }
+
+    // The stock dialog's total: the two boxes (blank ones at "0") and the total, or the box a
+    // refusal points at.
+    void stockTotalBoxes_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("10 + blank") << "10" << " " << true << "10|0|10" << "";
+        QTest::newRow("blank - 3") << "" << "3" << false << "0|3|-3" << "";
+        QTest::newRow("bad stock") << "1,2,3" << "1" << true << "refused:Giacenza" << StockTotalWarning;
+        QTest::newRow("bad quantity") << "10" << "-" << false << "refused:Aggiunta" << StockTotalWarning;
+        QTest::newRow("1E308 + 1e308") << "1E308" << "1e308" << true << "refused:Aggiunta" << StockTotalTooLargeWarning;
+    }
+    void stockTotalBoxes()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QString, quantity);
+        QFETCH(bool, add);
+        QFETCH(QString, after);
+        QFETCH(QString, warning);
+        const StockTotalBoxes out = ComputeStockTotal(stock, quantity, add ? StockChange::Add : StockChange::Subtract);
+        QCOMPARE(out.warning, warning);
+        if (out.done()) {
+            QCOMPARE(out.focus, StockBox::None);
+            QCOMPARE(QStringList({out.giacenza, out.aggiunta, out.totale}).join(QLatin1Char('|')), after);
+        } else {
+            QCOMPARE(QStringLiteral("refused:") + (out.focus == StockBox::Giacenza ? "Giacenza" : "Aggiunta"), after);
+            QCOMPARE(out.totale, QString());
+        }
     }
 
     void textOrDefault()
