@@ -3,7 +3,6 @@
 #include "common/FormKit.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
-#include "warehouse/data/ProductRules.h"
 
 #include <QKeyEvent>
 
@@ -70,14 +69,7 @@ bool TfrmGiacenza::btnTotaleClick()
 {
     for (TEdit *box : {txtGiacenza, txtAggiunta})
         box->setText(TextOrDefault(box->text(), ZeroIntegerText));
-    const QString mode = Trim(lblAggiunta->text());
-    std::optional<QString> total;
-    if (mode == StockAddCaption)
-        total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), StockChange::Add);
-    else if (mode == StockSubtractCaption)
-        total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), StockChange::Subtract);
-    else
-        return true; // no mode: the total stays as it was
+    const std::optional<QString> total = StockTotalText(txtGiacenza->text(), txtAggiunta->text(), m_change);
     if (!total) {
         for (TEdit *box : {txtGiacenza, txtAggiunta, txtTotale})
             box->setText(ZeroIntegerText);
@@ -85,6 +77,15 @@ bool TfrmGiacenza::btnTotaleClick()
     }
     txtTotale->setText(*total);
     return true;
+}
+
+void TfrmGiacenza::setStock(StockChange change, const QString &stock)
+{
+    m_change = change;
+    lblAggiunta->setText(change == StockChange::Add ? StockAddCaption : StockSubtractCaption);
+    txtGiacenza->setText(Trim(stock));
+    txtTotale->setText(Trim(stock));
+    txtAggiunta->setText(ZeroIntegerText);
 }
 
 void TfrmGiacenza::btnAggiornaClick()

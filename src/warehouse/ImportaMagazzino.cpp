@@ -48,7 +48,6 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     lblDescrizione = Detail(panContainer, "lblDescrizione", 296, 400, QStringLiteral("Descrizione:"));
     lblGiacenza = Detail(panContainer, "lblGiacenza", 712, 119, QStringLiteral("Giacenza attuale:"));
     lblCosto = MakeHiddenLabel(panContainer, "lblCosto", QStringLiteral("0"));
-    lblValore = MakeHiddenLabel(panContainer, "lblValore", QStringLiteral("0"));
     lblPosizione = MakeHiddenLabel(panContainer, "lblPosizione");
 
     MakeCaption(panContainer, 30, 532, 200, QStringLiteral("Quantità da scaricare:"), CaptionText);
@@ -82,7 +81,6 @@ void TfrmImportaMagazzino::showDetails(const ProductDetails &details)
     lblDescrizione->setText(details.descrizione);
     lblGiacenza->setText(details.giacenza);
     lblCosto->setText(details.costo);
-    lblValore->setText(details.valore);
 }
 
 void TfrmImportaMagazzino::lstRecordsClick()
@@ -143,6 +141,12 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
         break; // nothing imported
     }
     closeForm();
+}
+
+void TfrmImportaMagazzino::setQuantity(const QString &quantity)
+{
+    if (!Trim(quantity).isEmpty())
+        txtQuant->setText(Trim(quantity));
 }
 
 void TfrmImportaMagazzino::handRowTo(int row, RowHandler handler)

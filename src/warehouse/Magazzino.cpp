@@ -246,28 +246,25 @@ bool TfrmMagazzino::beforeStore()
     return true;
 }
 
-void TfrmMagazzino::openStockDialog(const QString &mode)
+void TfrmMagazzino::openStockDialog(StockChange change)
 {
     defaultBlank("Giacenza", ZeroIntegerText);
     TfrmGiacenza dialog(this);
-    dialog.lblAggiunta->setText(mode);
-    dialog.txtGiacenza->setText(Trim(boxText("Giacenza")));
-    dialog.txtTotale->setText(Trim(boxText("Giacenza")));
-    dialog.txtAggiunta->setText(ZeroIntegerText);
+    dialog.setStock(change, boxText("Giacenza"));
     dialog.handTotalTo([this](const QString &total) { SetControlText(fieldControl(QStringLiteral("Giacenza")), total); });
     ShowModal(&dialog);
 }
 
-void TfrmMagazzino::btnAggiungiClick() { openStockDialog(StockAddCaption); }
-void TfrmMagazzino::btnSottraiClick() { openStockDialog(StockSubtractCaption); }
+void TfrmMagazzino::btnAggiungiClick() { openStockDialog(StockChange::Add); }
+void TfrmMagazzino::btnSottraiClick() { openStockDialog(StockChange::Subtract); }
 
 void TfrmMagazzino::btnPneumaticiClick()
 {
     TfrmDatiPneumatici dialog(this);
-    dialog.txtConsumo->setText(Trim(boxText("Consumo")));
-    dialog.txtAderenza->setText(Trim(boxText("Aderenza")));
-    dialog.txtRumore->setText(Trim(boxText("Rumore")));
-    dialog.txtOnde->setText(Trim(boxText("Onde")));
+    ProductExtras extras;
+    for (const auto &[field, caption] : ProductExtraCaptions())
+        extras[field] = fieldText(field);
+    dialog.setExtras(extras);
     dialog.handExtrasTo([this](const QString &field, const QString &text) { SetControlText(fieldControl(field), text); });
     ShowModal(&dialog);
 }

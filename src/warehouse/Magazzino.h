@@ -3,6 +3,7 @@
 // buttons and the stock dialog, the price with VAT and the net price, the stock value, the extra
 // data, the supplier pick and the web search.
 #include "archive_windows/CardWindow.h"
+#include "warehouse/data/ProductRules.h"
 
 class QPushButton;
 
@@ -21,11 +22,11 @@ public:
     // The stock dialog in add or subtract mode over the card's stock.
     void btnAggiungiClick();
     void btnSottraiClick();
-    // The extra data dialog over the four hidden labels.
+    // The extra data dialog, handed the four hidden fields' texts.
     void btnPneumaticiClick();
     // The web search on the brand and the model.
     void cmdWebClick();
-    // The supplier search with the key "magazzino": the supplier picked fills the supplier fields.
+    // The supplier search: the supplier picked fills the supplier fields.
     virtual void impFornitoreClick();
     // The low-stock list.
     virtual void cmdSottoscortaClick();
@@ -47,7 +48,7 @@ private:
     void setBox(const char *field, const QString &text);
     void defaultBlank(const char *field, const QString &zero);
     void resetPrices();
-    void openStockDialog(const QString &mode);
+    void openStockDialog(StockChange change);
     void buildProductButtons();
 };
 
