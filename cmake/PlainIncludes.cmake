@@ -1,22 +1,34 @@
 # The plain library's rule, kept by place: a file under src/<folder>/data/ stands on <folder>'s
 # floor (cmake/WindowFloors.cmake) and includes only plain units of its own folder or of a lower
-# floor, never a window unit, and no header of Qt Widgets, Print Support or Charts. A project
-# header is included by its path under src/, in quotes, as on the window side. Used at configure
-# time and, through check-plain-includes.cmake, as a test.
+# floor, never a window unit, and no header of Qt Widgets, Print Support or Charts (written in
+# angle brackets or in quotes). A project header is included by its path under src/, in quotes, as
+# on the window side, and the directives are read as written (cmake/WindowFloors.cmake). Used at
+# configure time and, through check-plain-includes.cmake, as a test: the early word; the test
+# "layers.compiled_includes" judges every Qt header the compiler reaches from a plain unit.
 # widget_dirs: the include folders of Qt Widgets, Print Support and Charts; a <header> found in
 # one of them is a window header.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowFloors.cmake)
 
-# The widget headers `file` includes, as faults.
+# The widget headers `file` includes, as faults: in angle brackets or in quotes (a quoted include
+# that is found beside the file or under src/ is the program's).
 function(velmora_widget_header_faults file shown src_root widget_dirs out_var)
   set(faults "")
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  get_filename_component(dir "${file}" DIRECTORY)
+  velmora_include_directives("${file}" lines unreadable)
   foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(inc "${CMAKE_MATCH_1}")
+      set(written "<${inc}>")
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(inc "${CMAKE_MATCH_1}")
+      set(written "\"${inc}\"")
+      if(EXISTS "${dir}/${inc}")
+        continue()
+      endif()
+    else()
       continue()
     endif()
-    set(inc "${CMAKE_MATCH_1}")
     if(EXISTS "${src_root}/${inc}")
       continue()
     endif()
@@ -30,7 +42,7 @@ function(velmora_widget_header_faults file shown src_root widget_dirs out_var)
       endif()
     endforeach()
     if(widget_header)
-      list(APPEND faults "${shown}: includes the widget header <${inc}>")
+      list(APPEND faults "${shown}: includes the widget header ${written}")
     endif()
   endforeach()
   set(${out_var} "${faults}" PARENT_SCOPE)

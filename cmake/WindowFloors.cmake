@@ -5,15 +5,22 @@
 # cmake/PlainIncludes.cmake). A folder without a floor is refused, so a new folder is given its
 # place before it is used.
 #
-# A project header is included one way: by its path under src/, in quotes ("shell/Avvio.h").
-# Every include is resolved as the compiler finds it (a quoted one beside the including file
-# first, then under src/; an angle-bracket one under src/), so <shell/Avvio.h>, "../shell/Avvio.h"
-# or "Avvio.h" are judged as "shell/Avvio.h" and refused for their spelling. What resolves to no
-# file under src/ (<QString>, <vector>, <hpdf.h>) is not a project include.
+# A project header is included one way: by its path under src/, in quotes ("shell/Avvio.h"), on
+# one line of its own: #include "<folder>/<file>.h". This check reads the files' directives as they
+# are written. Every include is resolved as the compiler finds it (a quoted one beside the
+# including file first, then under src/; an angle-bracket one under src/), so <shell/Avvio.h>,
+# "../shell/Avvio.h" or "Avvio.h" are judged as "shell/Avvio.h" and refused for their spelling.
+# What resolves to no file (<QString>, <vector>, <hpdf.h>) is not a project include. Refused as
+# well: a directive this check cannot read (an include by a macro, a comment or a line
+# continuation in it, the digraph %:, #import, #include_next), an include of a header that is no
+# unit's header (at the root of src/, in a deeper folder, not named .h) or of a file outside src/,
+# and a unit that stands elsewhere than src/<folder>/ or src/<folder>/data/.
 #
 # Used at configure time and, through check-window-floors.cmake and check-plain-includes.cmake, as
-# tests. Include cycles between units are found by tools/window-structure.py (the tests
-# "layers.window_structure" and "layers.plain_structure"), which reads the table below.
+# tests: the early word. The test "layers.compiled_includes" (tools/compiled-includes.py) judges
+# what the compiler itself includes. Include cycles between units are found by
+# tools/window-structure.py (the tests "layers.window_structure" and "layers.plain_structure"),
+# which reads the table below.
 include_guard(GLOBAL)
 
 # Folder -> floor, bottom to top.
@@ -39,11 +46,31 @@ function(velmora_window_floor folder out_var)
   set(${out_var} "${floor}" PARENT_SCOPE)
 endfunction()
 
+# The include directives of `file` as they are written: in out_var those written plainly,
+# #include "..." or #include <...>; in unreadable_var every other directive that is not one of the
+# usual ones (#define, #if ..., #pragma ...), as written.
+function(velmora_include_directives file out_var unreadable_var)
+  set(plain "")
+  set(unreadable "")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*(#|%:)")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)[ \t]*(//.*)?$")
+      list(APPEND plain "${line}")
+    elseif(NOT line MATCHES "^[ \t]*#[ \t]*((define|undef|if|ifdef|ifndef|elif|elifdef|elifndef|else|endif|pragma|error|warning|line)([^A-Za-z0-9_].*)?)?$")
+      string(STRIP "${line}" line)
+      list(APPEND unreadable "${line}")
+    endif()
+  endforeach()
+  set(${out_var} "${plain}" PARENT_SCOPE)
+  set(${unreadable_var} "${unreadable}" PARENT_SCOPE)
+endfunction()
+
 # The project includes of `file` read as if it stood in the folder `dir`: a list of entries
-# "<path under src_root>|<the include as written>", e.g. "shell/Avvio.h|<shell/Avvio.h>".
+# "<path under src_root>|<the include as written>", e.g. "shell/Avvio.h|<shell/Avvio.h>"; a file
+# found outside src_root is given by its path from src_root ("../tools/Tool.h").
 function(velmora_project_includes file dir src_root out_var)
   set(found "")
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  velmora_include_directives("${file}" lines unreadable)
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(written "\"${CMAKE_MATCH_1}\"")
@@ -58,9 +85,7 @@ function(velmora_project_includes file dir src_root out_var)
       if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
         get_filename_component(full "${candidate}" ABSOLUTE)
         file(RELATIVE_PATH rel "${src_root}" "${full}")
-        if(NOT rel MATCHES "^\\.\\./")
-          list(APPEND found "${rel}|${written}")
-        endif()
+        list(APPEND found "${rel}|${written}")
         break()
       endif()
     endforeach()
@@ -83,17 +108,26 @@ function(velmora_unit_floor_faults file shown folder plain src_root out_var)
   if(own STREQUAL "")
     list(APPEND faults "${shown}: its folder ${folder} has no floor (give it its floor in cmake/WindowFloors.cmake)")
   endif()
+  velmora_include_directives("${file}" directives unreadable)
+  foreach(line IN LISTS unreadable)
+    list(APPEND faults "${shown}: a directive this check cannot read: ${line} (write an include #include \"<folder>/<file>.h\")")
+  endforeach()
   velmora_project_includes("${file}" "${dir}" "${src_root}" includes)
   foreach(entry IN LISTS includes)
     string(FIND "${entry}" "|" bar)
     string(SUBSTRING "${entry}" 0 ${bar} inc)
     math(EXPR after "${bar} + 1")
     string(SUBSTRING "${entry}" ${after} -1 written)
+    if(inc MATCHES "^\\.\\./")
+      list(APPEND faults "${shown}: includes ${written}, a file outside src/")
+      continue()
+    endif()
+    if(NOT inc MATCHES "^([A-Za-z0-9_]+)/(data/)?[^/]+\\.h$")
+      list(APPEND faults "${shown}: includes ${written}, which is no unit's header (src/<folder>/<Name>.h or src/<folder>/data/<Name>.h)")
+      continue()
+    endif()
     if(NOT written STREQUAL "\"${inc}\"")
       list(APPEND faults "${shown}: includes ${written}: write it #include \"${inc}\"")
-    endif()
-    if(NOT inc MATCHES "^([A-Za-z0-9_]+)/(data/)?")
-      continue()
     endif()
     set(to "${CMAKE_MATCH_1}")
     set(to_plain "${CMAKE_MATCH_2}")
@@ -123,7 +157,9 @@ function(velmora_floor_faults files src_root out_var)
   get_filename_component(top "${src_root}" DIRECTORY)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH rel "${src_root}" "${file}")
-    if(NOT rel MATCHES "^([^/]+)/(data/)?")
+    file(RELATIVE_PATH shown "${top}" "${file}")
+    if(NOT rel MATCHES "^([^/]+)/(data/)?[^/]+$")
+      list(APPEND faults "${shown}: stands outside the floors (a unit is a .h or .cpp in src/<folder>/ or src/<folder>/data/)")
       continue()
     endif()
     set(folder "${CMAKE_MATCH_1}")
@@ -132,7 +168,6 @@ function(velmora_floor_faults files src_root out_var)
     else()
       set(plain TRUE)
     endif()
-    file(RELATIVE_PATH shown "${top}" "${file}")
     velmora_unit_floor_faults("${file}" "${shown}" "${folder}" ${plain} "${src_root}" unit_faults)
     list(APPEND faults ${unit_faults})
   endforeach()

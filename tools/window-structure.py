@@ -3,10 +3,17 @@
 plain side.
 
 A window unit is a header and its source of the same name in a folder of src/; a plain unit the
-same in a folder's data/ (main.cpp is the program and counts on neither side). Every include is
-resolved as the compiler finds it: a quoted one beside the including file first, then under src/,
-an angle-bracket one under src/; what resolves to no file under src/ is not the program's. A
-project header is written one way, by its path under src/ in quotes: any other spelling is listed.
+same in a folder's data/ (main.cpp is the program and counts on neither side). A .h or .cpp that
+stands elsewhere (at the root of src/, in a deeper folder) is listed, and counted as a unit of
+the folder it stands under. The files are read as the compiler reads them: after a byte-order
+mark, with line continuations joined and comments dropped, "#", "%:" and #import alike. Every
+include is resolved as the compiler finds it: a quoted one beside the including file first, then
+under src/, an angle-bracket one under src/; what resolves to no file of the project is not the
+program's. A project header is written one way, #include "<its path under src/>": any other
+spelling is listed, and so is an include of what is no unit's header (at the root of src/, in a
+deeper folder, not named .h, outside src/). An include by a macro is listed as one this list
+cannot follow: the test "layers.compiled_includes" (tools/compiled-includes.py) judges what the
+compiler itself includes.
 
 Unit A depends on unit B of the same side when A's header or source includes B's header; folder F
 depends on folder G when a unit of F depends on one of G. Every strongly connected component of
@@ -24,7 +31,9 @@ import re
 import sys
 from collections import defaultdict
 
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
+DIRECTIVE = re.compile(r'^[ \t]*(?:#|%:)[ \t]*(include_next|include|import)\b[ \t]*(.*?)[ \t]*$', re.MULTILINE)
+NAMED = re.compile(r'^(?:"([^"]+)"|<([^>]+)>)$')
+UNIT_HEADER = re.compile(r'^[A-Za-z0-9_]+/(?:data/)?[^/]+\.h$')
 FLOOR_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cmake', 'WindowFloors.cmake')
 
 
@@ -39,36 +48,77 @@ def read_floors(path):
 
 
 def find_units(src):
-    """side -> {unit name ("folder/Stem" or "folder/data/Stem"): its files}."""
+    """side -> {unit name ("folder/Stem" or "folder/data/Stem"): its files}, and the files that
+    stand outside the floors (each still a unit of the side and folder it stands under)."""
     units = {'window': defaultdict(list), 'plain': defaultdict(list)}
-    for folder in sorted(os.listdir(src)):
-        for side, sub in (('window', folder), ('plain', folder + '/data')):
-            path = os.path.join(src, sub)
-            if not os.path.isdir(path):
+    misplaced = []
+    for top, dirs, names in os.walk(src):
+        dirs.sort()
+        for name in sorted(names):
+            stem, ext = os.path.splitext(name)
+            path = os.path.join(top, name)
+            rel = os.path.relpath(path, src).replace(os.sep, '/')
+            if ext not in ('.h', '.cpp') or rel == 'main.cpp':
                 continue
-            for name in sorted(os.listdir(path)):
-                stem, ext = os.path.splitext(name)
-                if ext in ('.h', '.cpp') and os.path.isfile(os.path.join(path, name)):
-                    units[side][sub + '/' + stem].append(os.path.join(path, name))
-    return units
+            side = 'plain' if re.match(r'^[^/]+/data/', rel) else 'window'
+            if not re.match(r'^[^/]+/(?:data/)?[^/]+$', rel):
+                misplaced.append(path)
+            units[side][rel[:-len(ext)]].append(path)
+    return units, misplaced
+
+
+def directives(text):
+    """The text as the compiler reads it for its directives: byte-order mark dropped, line
+    continuations joined, comments turned into a blank (string and character literals kept)."""
+    text = text.lstrip('\ufeff').replace('\\\n', '')
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith('/*', i):
+            end = text.find('*/', i + 2)
+            end = n if end < 0 else end + 2
+            out.append(' ' + '\n' * text.count('\n', i, end))
+            i = end
+        elif text.startswith('//', i):
+            end = text.find('\n', i)
+            i = n if end < 0 else end
+        elif c in '"\'':
+            j = i + 1
+            while j < n and text[j] != c and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return ''.join(out)
 
 
 def project_includes(path, src):
-    """(path under src, the include as written) for every include of the file that is the
-    program's."""
-    with open(path, encoding='utf-8', errors='replace') as fh:
-        text = fh.read()
+    """(path under src, the include as written, whether written plainly) for every include of the
+    file that is the program's; a file outside src is given by its path from src
+    ("../tools/Tool.h"), an include by a macro by a path of None."""
+    with open(path, encoding='utf-8-sig', errors='replace') as fh:
+        raw = fh.read()
+    plain_names = set(re.findall(r'^[ \t]*#[ \t]*include[ \t]*("[^"]+"|<[^>]+>)[ \t]*(?://.*)?$', raw, re.MULTILINE))
+    root = os.path.dirname(src)
     out = []
-    for m in INCLUDE.finditer(text):
-        quoted, angled = m.group(1), m.group(2)
+    for m in DIRECTIVE.finditer(directives(raw)):
+        kind, rest = m.group(1), m.group(2)
+        named = NAMED.match(rest)
+        written = f'#{kind} {rest}'
+        if not named:
+            out.append((None, written, False))
+            continue
+        quoted, angled = named.group(1), named.group(2)
         name = quoted if quoted is not None else angled
-        written = f'"{quoted}"' if quoted is not None else f'<{angled}>'
+        plainly = kind == 'include' and rest in plain_names
         candidates = ([os.path.join(os.path.dirname(path), name)] if quoted is not None else []) + [os.path.join(src, name)]
         for c in candidates:
             if os.path.isfile(c):
-                rel = os.path.relpath(os.path.normpath(os.path.abspath(c)), src)
-                if not rel.startswith('..'):
-                    out.append((rel.replace(os.sep, '/'), written))
+                full = os.path.normpath(os.path.abspath(c))
+                if full.startswith(root + os.sep):
+                    out.append((os.path.relpath(full, src).replace(os.sep, '/'), written, plainly))
                 break
     return out
 
@@ -107,12 +157,12 @@ def strongly_connected(nodes, successors):
     return sorted(out, key=lambda c: (-len(c), c))
 
 
-def report_side(side, src, units, floors):
+def report_side(side, src, units, misplaced, floors):
     """Prints one side's cycles and faults; returns how many there are."""
     top = os.path.dirname(src)
     mine = units[side]
-    folder_of = {u: u.rsplit('/', 1)[0] for u in mine}
-    floor_key = lambda f: f.split('/')[0]
+    floor_key = lambda u: u.split('/')[0] if '/' in u else '.'
+    folder_of = {u: floor_key(u) + ('/data' if side == 'plain' else '') for u in mine}
     edges = defaultdict(dict)       # unit -> {unit of this side it includes: where}
     against_floors, spellings = [], []
     for unit, files in sorted(mine.items()):
@@ -120,11 +170,27 @@ def report_side(side, src, units, floors):
         own = floors.get(own_folder)
         for f in files:
             shown = os.path.relpath(f, top)
-            if own is None and f == files[0]:
+            if f in misplaced:
+                against_floors.append(f'{shown}: stands outside the floors (a unit is a .h or .cpp in src/<folder>/ '
+                                      f'or src/<folder>/data/)')
+            elif own is None and f == files[0]:
                 against_floors.append(f'{shown}: its folder {own_folder} has no floor')
-            for rel, written in project_includes(f, src):
-                if written != f'"{rel}"':
-                    spellings.append(f'{shown}: #include {written}, to be written #include "{rel}"')
+            for rel, written, plainly in project_includes(f, src):
+                if rel is None:
+                    spellings.append(f'{shown}: {written}, an include this list cannot follow: '
+                                     f'write it #include "<folder>/<file>.h"')
+                    continue
+                if rel.startswith('../'):
+                    against_floors.append(f'{shown}: {written}, a file outside src/')
+                    continue
+                if not UNIT_HEADER.match(rel):
+                    against_floors.append(f'{shown}: {written}: src/{rel} is no unit\'s header '
+                                          f'(src/<folder>/<Name>.h or src/<folder>/data/<Name>.h)')
+                if written != f'#include "{rel}"':
+                    spellings.append(f'{shown}: {written}, to be written #include "{rel}"')
+                elif not plainly:
+                    spellings.append(f'{shown}: {written}, written with a comment, a line continuation or %: in '
+                                     f'the directive: write it on one line, #include "{rel}"')
                 parts = rel.split('/')
                 if len(parts) < 2:
                     continue
@@ -134,7 +200,7 @@ def report_side(side, src, units, floors):
                     continue
                 target_unit, ext = os.path.splitext(rel)
                 if ext == '.h' and target_unit in mine and target_unit != unit:
-                    edges[unit].setdefault(target_unit, f'{shown}: #include {written}')
+                    edges[unit].setdefault(target_unit, f'{shown}: {written}')
                 to = parts[0]
                 if to == own_folder:
                     continue
@@ -196,11 +262,11 @@ def main(argv):
         return 2
     src = os.path.abspath(args.src)
     floors = read_floors(FLOOR_TABLE)
-    units = find_units(src)
+    units, misplaced = find_units(src)
     faults = 0
     for side in ('window', 'plain'):
         if args.side in (side, 'both'):
-            faults += report_side(side, src, units, floors)
+            faults += report_side(side, src, units, set(misplaced), floors)
             print()
     return 1 if faults else 0
 

@@ -142,7 +142,7 @@ QComboBox *MakeCombo(QWidget *parent, const char *name, int x, int y, int w, int
                      QLineEdit *edit = nullptr);
 // The status line with its design text and font.
 TStatusLine *MakeStatusLine(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, const QFont &font);
-// A hidden label that carries state (lblMemory, lblFile, ...).
+// A hidden label that carries its window's own state (lblFile, lblAnno, ...).
 QLabel *MakeHiddenLabel(QWidget *parent, const char *name, const QString &text = QString());
 // A label used as a link: dark blue, orange while pressed; clicked runs onClick.
 QLabel *MakeLink(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text, std::function<void()> onClick);

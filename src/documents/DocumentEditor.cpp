@@ -880,9 +880,7 @@ void TDocumentEditor::impMagClick(int row)
     dialog.handRowTo(row, [this](int target, const ImportedRow &imported) {
         FillItemRow(target, imported.codice, imported.descrizione, imported.prezzo);
     });
-    const QString quantity = Trim(txtQuant[std::size_t(row - 1)]->text());
-    if (!quantity.isEmpty())
-        SetControlText(dialog.txtQuant, quantity);
+    dialog.setQuantity(txtQuant[std::size_t(row - 1)]->text());
     ShowModal(&dialog);
 }
 

@@ -86,7 +86,7 @@ public:
     // The six transport labels (the transport dialog), and their texts as they stand.
     void FillTransportData(const DocumentTransport &transport);
     DocumentTransport TransportData() const;
-    // Readies the kind's transport dialog: the caller key, the six texts trimmed, and where
+    // Readies the kind's transport dialog: hands it the six texts trimmed (setTransport) and where
     // "Applica e chiudi" hands its result (FillTransportData).
     void prepareTransportDialog(TTransportDialog &dialog);
 

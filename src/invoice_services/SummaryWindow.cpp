@@ -92,8 +92,10 @@ TSummaryWindow::TSummaryWindow(QWidget *owner, SummaryPeriod period, const YearA
         cboSelezione->setGeometry(220, 180, 480, 48);
         cboSelezione->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
         cboSelezione->addItems(month ? SummaryMonthEntries() : SummaryQuarterEntries());
+        // The year of the archive handed by the opener, over the design text "ANNO".
         lblAnno = MakeSummaryText(panSelezione, "lblAnno", {720, 176, 240, 56}, QStringLiteral("ANNO"),
                                   QFont(QStringLiteral("Verdana"), 28, QFont::Bold), blue);
+        lblAnno->setText(archive.year);
         btnVisualizza = MakeButton(panSelezione, "btnVisualizza", 220, 256, 200, 44, QStringLiteral("Visualizza"));
         btnVisualizza->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
         icoGuida = MakePictureButton(panSelezione, "icoGuida", Width - 140, Height - 80, 52, 52,

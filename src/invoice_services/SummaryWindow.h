@@ -14,7 +14,8 @@ class TSummaryWindow : public TListWindow
 {
     Q_OBJECT
 public:
-    // archive: the invoice archive the window sums (an archive of quotes gives it none).
+    // archive: the invoice archive the window sums (an archive of quotes gives it none) and its
+    // year, which the month's and the quarter's show in their lblAnno.
     TSummaryWindow(QWidget *owner, SummaryPeriod period, const YearArchive &archive);
     SummaryPeriod period() const { return m_period; }
     QString archivePath() const override { return m_archive.pathOf(DocumentKind::Invoice); }
@@ -67,7 +68,5 @@ private:
 template <class Window> void RunSummaryWindow(QWidget *editor, const YearArchive &archive)
 {
     Window window(editor, archive);
-    if (window.lblAnno)
-        window.lblAnno->setText(archive.year);
     ShowModal(&window);
 }

@@ -8,7 +8,7 @@ class TfrmClienti : public TRegistryCard
 public:
     explicit TfrmClienti(QWidget *parent = nullptr);
 
-    // The search (handed the card's caller key), the cards to contact again and the export.
+    // The search (handed where a pick goes: this card), the cards to contact again and the export.
     void cmdTrovaClick() override;
     void cmdRicontattaClick() override;
     void cmdEsportaClick() override;

@@ -27,7 +27,7 @@ public:
     QCheckBox *chkRicontatta = nullptr;
 
 protected:
-    // The card's own design (file, caller key, sections, edits, the re-contact box among its
-    // checks, required fields, guide, page) completed with the registry's commands and buttons.
+    // The card's own design (file, sections, edits, the re-contact box among its checks,
+    // required fields, guide, page) completed with the registry's commands and buttons.
     void buildRegistryCard(CardDesign design, const QString &ricontattaHint);
 };

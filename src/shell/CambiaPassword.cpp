@@ -29,7 +29,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : TMainForm(QStringLiter
     cmdOK = MakeButton(this, "cmdOK", 160, 294, 120, 34, QStringLiteral("OK"));
     cmdOK->setEnabled(false);
     cmdEsci = MakeButton(this, "cmdEsci", 290, 294, 120, 34, QStringLiteral("Chiudi"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
 
     // Enter moves along the ring old -> new -> confirmation -> old; it never presses OK.
     WireEnterRing({txtPasswordOld, txtPasswordNew, txtConferma}, Qt::OtherFocusReason);
@@ -52,7 +51,6 @@ void TfrmCambiaPassword::FormShow()
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();
-    lblMemory->clear();
     CenterOnScreen(this);
     txtPasswordOld->setFocus();
 }

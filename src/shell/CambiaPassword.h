@@ -37,8 +37,6 @@ public:
     QFrame *effConferma = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdEsci = nullptr;
-    // Emptied at every showing; no password is ever put here.
-    QLabel *lblMemory = nullptr;
 
 private:
     void updateOK();

@@ -1,6 +1,5 @@
 #include "shell/MenuFatture.h"
 
-#include "common/data/CallerKey.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/Statistiche.h"
 #include "shared_dialogs/data/Pictures.h"
@@ -29,22 +28,16 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
     btnApriRiepStats = MakeButton(panel(), "btnApriRiepStats", 410, 264, 120, 40, QStringLiteral("Apri"));
     btnApriRiepStats->setFont(openButton->font());
 
-    m_targets.push_back({CallerKey::Editor(DocumentKind::Invoice).text(), [] { return static_cast<QWidget *>(frmFatture); }});
-    m_targets.push_back({QStringLiteral("statistiche_fat"), [] { return static_cast<QWidget *>(frmStatistiche); }});
     m_guide = GuideFatture;
     connect(btnApriFatture, &QPushButton::clicked, this, [this] { btnApriFattureClick(); });
     connect(btnApriRiepStats, &QPushButton::clicked, this, [this] { btnApriRiepStatsClick(); });
 }
 
-// The invoice menu also writes the year into the editor's lblAnno.
+// The invoice editor is handed the year as well as the archive.
 void TfrmMenuFatture::btnApriFattureClick()
 {
     openEditorYear(frmFatture, QStringLiteral(" Velmora - Emissione fatture proforma anno "), true);
 }
 
 // The chart asks for its own year.
-void TfrmMenuFatture::btnApriRiepStatsClick()
-{
-    lblMemory->setText(QStringLiteral("statistiche_fat"));
-    FormClose();
-}
+void TfrmMenuFatture::btnApriRiepStatsClick() { closeOnto(frmStatistiche); }

@@ -1,6 +1,5 @@
 #include "shell/MenuPreventivi.h"
 
-#include "common/data/CallerKey.h"
 #include "quote_editor/Preventivi.h"
 #include "shared_dialogs/data/Pictures.h"
 
@@ -16,7 +15,6 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
     txtAnnoPreventivi = yearBox;
     btnApriPreventivi = openButton;
     imgArea->setPixmap(AreaDrawing(AreaPicture::Preventivi, 120));
-    m_targets.push_back({CallerKey::Editor(DocumentKind::Quote).text(), [] { return static_cast<QWidget *>(frmPreventivi); }});
     m_guide = GuidePreventivi;
     connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
 }

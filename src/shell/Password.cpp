@@ -26,7 +26,6 @@ TfrmPassword::TfrmPassword(QWidget *parent) : TMainForm(QStringLiteral(" Velmora
     cmdOK->setEnabled(false);
     cmdEsci = MakeButton(this, "cmdEsci", 160, 200, 120, 34, QStringLiteral("Esci"));
     btnCambiaPassword = MakeButton(this, "btnCambiaPassword", 290, 200, 120, 34, QStringLiteral("Cambia password"));
-    lblMemory = MakeHiddenLabel(this, "lblMemory");
 
     txtPassword->OnKeyDown = [this](QKeyEvent *e) {
         if (!IsEnterKey(e))
@@ -73,7 +72,6 @@ void TfrmPassword::btnCambiaPasswordClick() { ShowInstead(frmCambiaPassword, thi
 void TfrmPassword::ShowAgainFrom(QWidget *left)
 {
     txtPassword->clear();
-    lblMemory->clear();
     ShowInstead(this, left);
     txtPassword->setFocus();
 }

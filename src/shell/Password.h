@@ -22,8 +22,8 @@ public:
     void btnCambiaPasswordClick();
     // The window a correct password opens in the login's place (the start-up names it).
     void setShownOnLogin(QWidget *w) { m_shownOnLogin = w; }
-    // Back from the password change: the password field and lblMemory emptied, the login shown
-    // in the place of the window left, the focus on the password field.
+    // Back from the password change: the password field emptied, the login shown in the place of
+    // the window left, the focus on the password field.
     void ShowAgainFrom(QWidget *left);
 
     QLabel *imgLogo = nullptr;
@@ -32,8 +32,6 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdEsci = nullptr;
     QPushButton *btnCambiaPassword = nullptr;
-    // Kept for the window's callers; the deciphered password is never put here.
-    QLabel *lblMemory = nullptr;
 
 private:
     void updateOK();

@@ -1,6 +1,5 @@
 #include "shell/YearMenu.h"
 
-#include "common/data/CallerKey.h"
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/data/Messages.h"
@@ -31,7 +30,6 @@ TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuFo
     yearBox->setAlignment(Qt::AlignCenter);
     openButton = MakeButton(pan, d.openButtonName, 410, 150, 120, 40, QStringLiteral("Apri"));
     openButton->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    lblMemory = MakeHiddenLabel(pan, "lblMemory", QStringLiteral("avvio"));
 
     const int bottom = d.panelHeight;
     imgEmail = MakePictureButton(pan, "imgEmail", 190, bottom - 64, 30, 30, QString(), [this] { lnkWebClick(); });
@@ -49,13 +47,12 @@ TYearMenuForm::TYearMenuForm(const YearMenuDesign &d, QWidget *parent) : TMenuFo
 
     // Enter moves to "Apri" without pressing it.
     WireEnterKeyChain({{yearBox, openButton, KeyFilter::Digits}}, Qt::OtherFocusReason);
-    m_targets.push_back({QStringLiteral("avvio"), [this] { return shownOnClosing(); }});
 }
 
 void TYearMenuForm::FormShow()
 {
     yearBox->setText(CurrentYearText());
-    lblMemory->setText(QStringLiteral("avvio"));
+    m_next = nullptr;
     yearBox->setFocus();
 }
 
@@ -76,21 +73,16 @@ void TYearMenuForm::openEditorYear(TDocumentEditor *editor, const QString &capti
         return;
     editor->takeYearArchive(YearArchivePath(*year, editor->kind()), writeYear ? *year : QString());
     editor->setWindowTitle(captionPrefix + *year);
-    lblMemory->setText(CallerKey::Editor(editor->kind()).text());
+    closeOnto(editor);
+}
+
+void TYearMenuForm::closeOnto(QWidget *next)
+{
+    m_next = next;
     FormClose();
 }
 
-void TYearMenuForm::FormClose()
-{
-    const QString next = Trim(lblMemory->text());
-    for (const auto &[key, target] : m_targets) {
-        if (key == next) {
-            ShowInstead(target(), this);
-            return;
-        }
-    }
-    // An unknown key shows nothing: the menu stays, so that some window is always visible.
-}
+void TYearMenuForm::FormClose() { ShowInstead(m_next ? m_next.data() : shownOnClosing(), this); }
 
 void TYearMenuForm::lnkWebClick()
 {

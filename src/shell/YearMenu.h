@@ -1,6 +1,6 @@
 #pragma once
 // What the two year menus share: the year rule, the archive naming, and the window itself
-// (year box, "Apri", logo link, guide and exit pictures, the close dispatch on lblMemory).
+// (year box, "Apri", logo link, guide and exit pictures, and the window it closes onto).
 #include "common/Controls.h"
 #include "common/data/DocumentRecord.h"
 #include "shared_dialogs/data/GuideTexts.h"
@@ -8,11 +8,10 @@
 
 class TDocumentEditor;
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 
 struct YearMenuDesign
 {
@@ -30,14 +29,15 @@ class TYearMenuForm : public TMenuForm
 public:
     TYearMenuForm(const YearMenuDesign &design, QWidget *parent);
     void FormShow() override;
-    // By the trimmed lblMemory: shows the window it names, then hides the menu.
+    // Shows the window the menu closes onto (an editor or the chart, once "Apri" has named it;
+    // otherwise the window shown on closing, the main menu as the start-up names it), then hides
+    // the menu.
     void FormClose() override;
     void lnkWebClick();
     void imgGuidaClick();
 
     TEdit *yearBox = nullptr;
     QPushButton *openButton = nullptr;
-    QLabel *lblMemory = nullptr;
     QLabel *lnkWeb = nullptr;
     QLabel *imgEmail = nullptr;
     QLabel *imgGuida = nullptr;
@@ -47,12 +47,15 @@ public:
 protected:
     // The "Apri" rule: gives the accepted year, or warns and puts the focus back.
     std::optional<QString> takeYear();
-    // "Apri" of an editor: the accepted year's archive of the editor's kind goes into its lblFile
-    // (and, with writeYear, the year into its lblAnno), its caption becomes captionPrefix + year,
-    // and the menu closes onto it.
+    // "Apri" of an editor: the editor is handed the accepted year's archive of its kind (with
+    // writeYear, the year it shows too: TDocumentEditor::takeYearArchive), its caption becomes
+    // captionPrefix + year, and the menu closes onto it.
     void openEditorYear(TDocumentEditor *editor, const QString &captionPrefix, bool writeYear);
-    // The windows lblMemory can name; "avvio" is always there and names the window shown on
-    // closing (the main menu, as the start-up names it).
-    std::vector<std::pair<QString, std::function<QWidget *()>>> m_targets;
+    // Closes the menu onto `next`.
+    void closeOnto(QWidget *next);
     std::function<GuideTopic()> m_guide;
+
+private:
+    // The window the menu closes onto; none from each showing until "Apri" names one.
+    QPointer<QWidget> m_next;
 };

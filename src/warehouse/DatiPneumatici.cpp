@@ -50,6 +50,15 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *owner) : TDialogForm(owner, QStr
 
 void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(Qt::OtherFocusReason); }
 
+void TfrmDatiPneumatici::setExtras(const ProductExtras &given)
+{
+    TEdit *edits[] = {txtConsumo, txtAderenza, txtRumore, txtOnde};
+    for (int i = 0; i < 4; ++i) {
+        const auto text = given.find(QString::fromLatin1(kBoxes[i].field));
+        edits[i]->setText(text == given.end() ? QString() : Trim(text->second));
+    }
+}
+
 void TfrmDatiPneumatici::btnApplicaClick()
 {
     const TEdit *edits[] = {txtConsumo, txtAderenza, txtRumore, txtOnde};

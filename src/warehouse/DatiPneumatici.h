@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
 // The product card's field each box of the dialog edits, with the box's caption there.
 std::vector<std::pair<QString, QString>> ProductExtraCaptions();
+
+// The four texts by the product card's field each belongs to ("Consumo", "Aderenza", "Rumore",
+// "Onde").
+using ProductExtras = std::map<QString, QString>;
 
 class TfrmDatiPneumatici : public TDialogForm
 {
@@ -19,6 +24,10 @@ class TfrmDatiPneumatici : public TDialogForm
 public:
     explicit TfrmDatiPneumatici(QWidget *owner);
     void FormShow() override;
+
+    // Given by the opening card: the four texts, each trimmed into its box; a field not given
+    // leaves its box empty.
+    void setExtras(const ProductExtras &given);
 
     // Given by the opening card: where "Applica e chiudi" writes each text, with the card's field
     // it belongs to.

@@ -5,7 +5,6 @@
 #include "common/FormKit.h"
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
-#include "warehouse/data/ProductRules.h"
 
 #include <QKeyEvent>
 
@@ -70,15 +69,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TDialogForm(owner, QStringLiteral("
 
 bool TfrmGiacenza::btnTotaleClick()
 {
-    const QString mode = Trim(lblAggiunta->text());
-    StockChange change;
-    if (mode == StockAddCaption)
-        change = StockChange::Add;
-    else if (mode == StockSubtractCaption)
-        change = StockChange::Subtract;
-    else
-        return true; // no mode: the total stays as it was
-    const StockTotalBoxes total = ComputeStockTotal(txtGiacenza->text(), txtAggiunta->text(), change);
+    const StockTotalBoxes total = ComputeStockTotal(txtGiacenza->text(), txtAggiunta->text(), m_change);
     if (!total.done()) {
         NoticeDialog(NoticeKind::Warning, total.warning);
         (total.focus == StockBox::Giacenza ? txtGiacenza : txtAggiunta)->setFocus(Qt::OtherFocusReason);
@@ -90,6 +81,15 @@ bool TfrmGiacenza::btnTotaleClick()
         if (box->text() != text)
             SetControlText(box, text);
     return true;
+}
+
+void TfrmGiacenza::setStock(StockChange change, const QString &stock)
+{
+    m_change = change;
+    lblAggiunta->setText(change == StockChange::Add ? StockAddCaption : StockSubtractCaption);
+    SetControlText(txtGiacenza, Trim(stock));
+    SetControlText(txtTotale, Trim(stock));
+    txtAggiunta->setText(ZeroIntegerText);
 }
 
 void TfrmGiacenza::btnAggiornaClick()

@@ -1,9 +1,10 @@
 #pragma once
 // The stock dialog: adds a quantity to, or subtracts it from, the stock on the product card and
-// writes the total into the card's stock box (the archive changes at the card's next save). The
-// mode is the caption of lblAggiunta.
+// hands the total back for the card's stock box (the archive changes at the card's next save).
+// The card hands it the mode and its stock when it opens it (setStock).
 #include "common/Controls.h"
 #include "common/Forms.h"
+#include "warehouse/data/ProductRules.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,11 @@ class TfrmGiacenza : public TDialogForm
     Q_OBJECT
 public:
     explicit TfrmGiacenza(QWidget *owner);
+
+    // Given by the opening card: whether the quantity is added or subtracted (lblAggiunta shows
+    // the mode's caption) and the card's stock, trimmed into the stock box and the total, with a
+    // quantity of "0". Until then the dialog adds, over a stock of "0".
+    void setStock(StockChange change, const QString &stock);
 
     // "Calcola totale": blank boxes count as "0". A box that is not a number, or a total that
     // cannot be written readably, is told in a warning and changes no box: false then.
@@ -31,6 +37,7 @@ public:
     QPushButton *btnTotale = nullptr, *btnAggiorna = nullptr, *btnChiudi = nullptr;
 
 private:
+    StockChange m_change = StockChange::Add;
     std::function<void(const QString &)> m_onTotal;
 };
 

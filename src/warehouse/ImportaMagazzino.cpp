@@ -3,6 +3,7 @@
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
 #include "common/Dialogs.h"
+#include "common/FieldTable.h"
 #include "common/FormKit.h"
 #include "common/data/ListScan.h"
 #include "common/data/Messages.h"
@@ -48,7 +49,6 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     lblDescrizione = Detail(panContainer, "lblDescrizione", 296, 400, QStringLiteral("Descrizione:"));
     lblGiacenza = Detail(panContainer, "lblGiacenza", 712, 119, QStringLiteral("Giacenza attuale:"));
     lblCosto = MakeHiddenLabel(panContainer, "lblCosto", QStringLiteral("0"));
-    lblValore = MakeHiddenLabel(panContainer, "lblValore", QStringLiteral("0"));
     lblPosizione = MakeHiddenLabel(panContainer, "lblPosizione");
 
     MakeCaption(panContainer, 30, 532, 200, QStringLiteral("Quantità da scaricare:"), CaptionText);
@@ -82,7 +82,6 @@ void TfrmImportaMagazzino::showDetails(const ProductDetails &details)
     lblDescrizione->setText(details.descrizione);
     lblGiacenza->setText(details.giacenza);
     lblCosto->setText(details.costo);
-    lblValore->setText(details.valore);
 }
 
 void TfrmImportaMagazzino::lstRecordsClick()
@@ -146,6 +145,12 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
         break; // nothing imported
     }
     closeForm();
+}
+
+void TfrmImportaMagazzino::setQuantity(const QString &quantity)
+{
+    if (!Trim(quantity).isEmpty())
+        SetControlText(txtQuant, Trim(quantity));
 }
 
 void TfrmImportaMagazzino::handRowTo(int row, RowHandler handler)

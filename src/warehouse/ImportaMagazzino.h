@@ -2,8 +2,9 @@
 // The import of a product into an item row of the quote or invoice editor: the ten criteria
 // over "Magazzino.pro", the import lines, a click that shows the product's code, description and
 // stock, and the two imports, with and without taking the quantity from the product's stock.
-// The editor that opens the dialog hands it the row to fill and where the imported row goes. A
-// dialog given no row imports nothing: the stock is lowered only for a row that is then filled.
+// The editor that opens the dialog hands it the row to fill, the row's quantity and where the
+// imported row goes. A dialog given no row imports nothing: the stock is lowered only for a row
+// that is then filled.
 #include "archive_windows/ListWindow.h"
 #include "warehouse/data/ProductImport.h"
 
@@ -20,6 +21,9 @@ public:
     // that row's number.
     using RowHandler = std::function<void(int row, const ImportedRow &imported)>;
     void handRowTo(int row, RowHandler handler);
+    // Given by the opening editor: the row's quantity, trimmed into the quantity box; a blank one
+    // leaves the box's "0".
+    void setQuantity(const QString &quantity);
 
     // A line clicked (or selected): its product's details; a failure to read it changes nothing.
     void lstRecordsClick();
@@ -32,8 +36,8 @@ public:
     void btnNonAggiornareClick();
 
     QLabel *lblCodice = nullptr, *lblDescrizione = nullptr, *lblGiacenza = nullptr;
-    QLabel *lblCosto = nullptr, *lblValore = nullptr; // hidden, "0" at first
-    QLabel *lblPosizione = nullptr;                   // hidden: the record number of the product clicked
+    QLabel *lblCosto = nullptr;     // hidden, "0" at first
+    QLabel *lblPosizione = nullptr; // hidden: the record number of the product clicked
     TEdit *txtQuant = nullptr;
     QPushButton *btnAggiorna = nullptr, *btnNonAggiornare = nullptr;
 

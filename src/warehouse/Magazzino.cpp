@@ -209,28 +209,25 @@ bool TfrmMagazzino::beforeStore()
     return applyBoxes(ProductSaveBoxes(boxTexts(), boxCaptions()));
 }
 
-void TfrmMagazzino::openStockDialog(const QString &mode)
+void TfrmMagazzino::openStockDialog(StockChange change)
 {
     defaultBlank("Giacenza", ZeroIntegerText);
     TfrmGiacenza dialog(this);
-    dialog.lblAggiunta->setText(mode);
-    SetControlText(dialog.txtGiacenza, Trim(boxText("Giacenza")));
-    SetControlText(dialog.txtTotale, Trim(boxText("Giacenza")));
-    dialog.txtAggiunta->setText(ZeroIntegerText);
+    dialog.setStock(change, boxText("Giacenza"));
     dialog.handTotalTo([this](const QString &total) { SetControlText(fieldControl(QStringLiteral("Giacenza")), total); });
     ShowModal(&dialog);
 }
 
-void TfrmMagazzino::btnAggiungiClick() { openStockDialog(StockAddCaption); }
-void TfrmMagazzino::btnSottraiClick() { openStockDialog(StockSubtractCaption); }
+void TfrmMagazzino::btnAggiungiClick() { openStockDialog(StockChange::Add); }
+void TfrmMagazzino::btnSottraiClick() { openStockDialog(StockChange::Subtract); }
 
 void TfrmMagazzino::btnPneumaticiClick()
 {
     TfrmDatiPneumatici dialog(this);
-    dialog.txtConsumo->setText(Trim(boxText("Consumo")));
-    dialog.txtAderenza->setText(Trim(boxText("Aderenza")));
-    dialog.txtRumore->setText(Trim(boxText("Rumore")));
-    dialog.txtOnde->setText(Trim(boxText("Onde")));
+    ProductExtras extras;
+    for (const auto &[field, caption] : ProductExtraCaptions())
+        extras[field] = fieldText(field);
+    dialog.setExtras(extras);
     dialog.handExtrasTo([this](const QString &field, const QString &text) { SetControlText(fieldControl(field), text); });
     ShowModal(&dialog);
 }

@@ -22,11 +22,11 @@ public:
     // The stock dialog in add or subtract mode over the card's stock.
     void btnAggiungiClick();
     void btnSottraiClick();
-    // The extra data dialog over the four hidden labels.
+    // The extra data dialog, handed the four hidden fields' texts.
     void btnPneumaticiClick();
     // The web search on the brand and the model.
     void cmdWebClick();
-    // The supplier search with the key "magazzino": the supplier picked fills the supplier fields.
+    // The supplier search: the supplier picked fills the supplier fields.
     virtual void impFornitoreClick();
     // The low-stock list.
     virtual void cmdSottoscortaClick();
@@ -54,7 +54,7 @@ private:
     bool applyBoxes(const ProductBoxes &outcome);
     CardFieldText boxTexts() const;
     CardFieldText boxCaptions() const;
-    void openStockDialog(const QString &mode);
+    void openStockDialog(StockChange change);
     void buildProductButtons();
 };
 

@@ -104,8 +104,9 @@ void TestLogin::correctPasswordOpensMainMenu()
     QVERIFY(m_dialogs->calls.isEmpty());
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmPassword->isVisible());
-    // The deciphered password is never left in a control.
-    QVERIFY(frmPassword->lblMemory->text().isEmpty());
+    // The deciphered password is never left in a label.
+    for (const QLabel *label : frmPassword->findChildren<QLabel *>())
+        QVERIFY(!label->text().contains(QStringLiteral("olmosud"), Qt::CaseInsensitive));
 }
 
 void TestLogin::refusedPassword_data()
@@ -198,10 +199,8 @@ void TestLogin::enterRunsOkOnlyWithText()
 void TestLogin::changeWindowShowsEmpty()
 {
     frmCambiaPassword->txtPasswordOld->setText(QStringLiteral("resto"));
-    frmCambiaPassword->lblMemory->setText(QStringLiteral("resto"));
     openChangeWindow();
     QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QString());
-    QCOMPARE(frmCambiaPassword->lblMemory->text(), QString());
     QVERIFY(frmCambiaPassword->txtPasswordOld->hasFocus());
     QVERIFY(!frmCambiaPassword->cmdOK->isEnabled());
     typeChange(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(" "));

@@ -39,7 +39,8 @@ private slots:
     void mainMenuEndsTheProgram_data();
     void mainMenuEndsTheProgram();
 
-    void yearMenuShowSetsCurrentYear();
+    void yearMenuShowStartsAfresh_data();
+    void yearMenuShowStartsAfresh();
     void yearBoxKeys();
     void yearBoxOpensSelected_data();
     void yearBoxOpensSelected();
@@ -182,16 +183,41 @@ void TestMenus::mainMenuEndsTheProgram()
     QVERIFY(ApplicationTerminated());
 }
 
-void TestMenus::yearMenuShowSetsCurrentYear()
+// A year menu last closed onto an editor or the chart: shown again, it has the current year and
+// closes onto the main menu until "Apri" names another window.
+void TestMenus::yearMenuShowStartsAfresh_data()
 {
-    frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("1999"));
-    frmMenuFatture->lblMemory->setText(QStringLiteral("fatture"));
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("apri");
+    QTest::newRow("quotes, after the editor") << "imgPreventivi" << "btnApriPreventivi";
+    QTest::newRow("invoices, after the editor") << "imgProforma" << "btnApriFatture";
+    QTest::newRow("invoices, after the chart") << "imgProforma" << "btnApriRiepStats";
+}
+
+void TestMenus::yearMenuShowStartsAfresh()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, apri);
+    TYearMenuForm *menu = picture == QLatin1String("imgProforma") ? static_cast<TYearMenuForm *>(frmMenuFatture)
+                                                                  : frmMenuPreventivi;
     showMainMenu();
-    QTest::mouseClick(frmAvvio->imgProforma, Qt::LeftButton);
-    QCOMPARE(frmMenuFatture->txtAnnoFatture->text(), QStringLiteral("2024"));
-    QCOMPARE(frmMenuFatture->lblMemory->text(), QStringLiteral("avvio"));
-    QVERIFY(QTest::qWaitForWindowActive(frmMenuFatture));
-    QVERIFY(frmMenuFatture->txtAnnoFatture->hasFocus());
+    QTest::mouseClick(frmAvvio->findChild<QWidget *>(picture), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->findChild<QPushButton *>(apri), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(frmPreventivi->isVisible() || frmFatture->isVisible() || frmStatistiche->isVisible());
+    HideShownWindows();
+
+    menu->yearBox->setText(QStringLiteral("1999"));
+    showMainMenu();
+    QTest::mouseClick(frmAvvio->findChild<QWidget *>(picture), Qt::LeftButton);
+    QCOMPARE(menu->yearBox->text(), QStringLiteral("2024"));
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(menu->yearBox->hasFocus());
+    QTest::mouseClick(menu->imgEsci, Qt::LeftButton);
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!frmPreventivi->isVisible() && !frmFatture->isVisible() && !frmStatistiche->isVisible());
 }
 
 void TestMenus::yearBoxKeys()
@@ -309,7 +335,6 @@ void TestMenus::quoteMenuOpensEditor()
     QVERIFY(m_dialogs->calls.isEmpty());
     QCOMPARE(frmPreventivi->lblFile->text(), ProgramFolder() + year + QStringLiteral(".pre"));
     QCOMPARE(frmPreventivi->windowTitle(), QStringLiteral(" Velmora - Emissione preventivi anno ") + year);
-    QCOMPARE(frmMenuPreventivi->lblMemory->text(), QStringLiteral("preventivi"));
     QVERIFY(frmPreventivi->isVisible());
     QVERIFY(!frmMenuPreventivi->isVisible());
     QCOMPARE(frmFatture->lblFile->text(), QString());
@@ -367,11 +392,14 @@ void TestMenus::refusedYearWarnsAndStays()
     QCOMPARE(m_dialogs->lastNotice().text, YearDigitsWarning);
     QVERIFY(menu->isVisible());
     QVERIFY(menu->yearBox->hasFocus());
-    QCOMPARE(menu->lblMemory->text(), QStringLiteral("avvio"));
     QVERIFY(!frmPreventivi->isVisible() && !frmFatture->isVisible());
     QCOMPARE(frmPreventivi->lblFile->text(), quoteFile);
     QCOMPARE(frmFatture->lblFile->text(), invoiceFile);
     QCOMPARE(frmFatture->lblAnno->text(), invoiceYear);
+    // A refused year names no window: the menu still closes onto the main menu.
+    QTest::mouseClick(menu->imgEsci, Qt::LeftButton);
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!menu->isVisible() && !frmPreventivi->isVisible() && !frmFatture->isVisible());
 }
 
 void TestMenus::invoiceEditorFollowsTheLastChoice()
@@ -397,7 +425,6 @@ void TestMenus::chartOpensWhateverTheYearBox()
     frmMenuFatture->txtAnnoFatture->setText(QStringLiteral("x"));
     QTest::mouseClick(frmMenuFatture->btnApriRiepStats, Qt::LeftButton);
     QVERIFY(m_dialogs->calls.isEmpty());
-    QCOMPARE(frmMenuFatture->lblMemory->text(), QStringLiteral("statistiche_fat"));
     QVERIFY(frmStatistiche->isVisible());
     QVERIFY(!frmMenuFatture->isVisible());
     QVERIFY(!frmFatture->isVisible());
