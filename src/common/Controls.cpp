@@ -68,7 +68,7 @@ void TrimAndUpperCaseWhileTyping(QLineEdit *edit) { AdjustWhileTyping(edit, Text
 
 InsertionSite TEdit::siteAt(const QString &current, int at, int replaced) const
 {
-    return {m_filter, m_readsNumber, m_maxLength, current, at, replaced};
+    return {m_filter, m_readsNumber, m_maxLength, current, at, replaced, m_leaves, m_fieldRoom};
 }
 
 void TEdit::closeUndoStep()

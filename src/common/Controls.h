@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <utility>
 
 class QFocusEvent;
 class QKeyEvent;
@@ -26,10 +27,11 @@ QString NormalMenuFontStyle();
 // A single-line edit whose length limit binds only what the user types or pastes: text the
 // program sets stays whole. Every way the user brings text in (typing, a key held with Ctrl+Alt,
 // an input method's commit, Ctrl+V, "Incolla" of the context menu, the middle button, a drop)
-// goes through one guard, GuardedInsertion with the edit's character filter, number reader, limit
-// and text: control characters are dropped (a Tab becomes a blank); a number box takes a brought
-// or committed text only whole, when the box's whole text then reads as a number and fits, and a
-// digits-only box only whole digits that fit; into a text box it is cut to the room the limit
+// goes through one guard, GuardedInsertion with the edit's character filter, number reader and
+// leaving rule, limit and text: control characters are dropped (a Tab becomes a blank); a number
+// box takes a brought or committed text only whole, when the box's whole text then reads as a
+// number and what its leaving rule will make of it fits and reads back, and a digits-only box
+// only whole digits that fit; into a text box it is cut to the room the limit
 // leaves; a typed text Windows-1252 cannot hold is refused (pasted text is checked when the
 // record is stored). A brought text refused beeps. A paste is one undo step of its own. Line
 // breaks never stay in the text, whoever sets it. Handlers: OnEnter (focus in), OnExit (the focus
@@ -45,10 +47,14 @@ public:
     // The characters the edit takes (the key filter its Enter chain judges keys by).
     void setCharacterFilter(KeyFilter filter) { m_filter = filter; }
     KeyFilter characterFilter() const { return m_filter; }
-    // A number box: how its leaving rule reads the number (nullptr: not a number box). What the
-    // user brings in is taken only when the box's text then reads as a number.
+    // A number box: how its leaving rule reads the number (nullptr: not a number box), the rule
+    // itself and the characters its record field holds (0: as many as the typing limit). What
+    // the user brings in is taken only when the box's text then reads as a number and the text
+    // the rule will make of it fits and reads back (NumberBoxTakes).
     void setNumberReader(NumberReader reader) { m_readsNumber = reader; }
     NumberReader numberReader() const { return m_readsNumber; }
+    void setLeavingRule(LeavingRule rule) { m_leaves = std::move(rule); }
+    void setFieldRoom(int n) { m_fieldRoom = n; }
     // The edit's context menu, whose paste ("edit-paste") goes through the guard; the caller owns it.
     QMenu *makeContextMenu();
 
@@ -77,6 +83,8 @@ private:
     int m_maxLength = 0; // 0: no limit
     KeyFilter m_filter = KeyFilter::Any;
     NumberReader m_readsNumber = nullptr;
+    LeavingRule m_leaves;
+    int m_fieldRoom = 0; // 0: as the typing limit
 };
 
 // A push button that Enter and the keypad's Enter press as the space bar does, and that draws a

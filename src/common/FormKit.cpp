@@ -315,6 +315,12 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
             if (input.maxLength > 0)
                 t->setUserMaxLength(input.maxLength);
             t->setNumberReader(input.readsNumber);
+            // A number box judges what is brought in by the text its leaving steps will leave.
+            if (input.readsNumber && (input.onLeave != TextSteps::None || input.leaveRule))
+                t->setLeavingRule([steps = input.onLeave, rule = input.leaveRule](const QString &text) {
+                    const QString stepped = ApplyTextSteps(text, steps);
+                    return rule ? rule(stepped) : stepped;
+                });
         }
         QLineEdit *edit = TextEditOf(input.field);
         if (!edit)
@@ -326,7 +332,7 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
     WireEnterKeyChain(links, reason);
 }
 
-void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader)
+void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader, int fieldRoom)
 {
     box->OnExit = [box, leaveRule] {
         // A rewritten text shows from its beginning, as a loaded one does.
@@ -337,6 +343,8 @@ void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), Num
         }
     };
     box->setNumberReader(reader);
+    box->setLeavingRule(leaveRule);
+    box->setFieldRoom(fieldRoom);
 }
 
 void CutOnKeyRelease(QLineEdit *edit, int length, std::function<void()> onCut)

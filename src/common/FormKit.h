@@ -106,8 +106,9 @@ struct FieldInput
     TextSteps onLeave = TextSteps::None;      // when the focus leaves the field
     // Then, on leaving, the text becomes leaveRule(text) (a number's normalisation).
     std::function<QString(const QString &)> leaveRule = {};
-    // A number box: how its leaving rule reads the text (ReadsAsNumberOrBlank), by which the box
-    // also judges what the user brings in whole (TEdit::setNumberReader).
+    // A number box: how its leaving rule reads the text (ReadsAsNumberOrBlank). The box judges
+    // what the user brings in whole by it and by the text its leaving steps and rule will make
+    // of it, which must fit maxLength and read back (TEdit::setNumberReader, setLeavingRule).
     NumberReader readsNumber = nullptr;
 };
 // The field input controller: the fields form one Enter ring in the table's order (Enter in the
@@ -119,8 +120,11 @@ void WireFieldInputs(const std::vector<FieldInput> &ring, Qt::FocusReason reason
 // A number box outside an input table: on leaving (OnExit) its text becomes leaveRule(text), and
 // what the user brings in is taken only when reader, which tells what leaveRule reads from what
 // it would turn into its default (ReadsAsNumberOrBlank for every number rule of the program),
-// takes the box's text as it would then be.
-void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader = ReadsAsNumberOrBlank);
+// takes the box's text as it would then be, and leaveRule's result of that text fits the box's
+// typing limit and fieldRoom (the characters its record field holds; 0: the typing limit) and
+// reader reads it back (NumberBoxTakes).
+void SetNumberLeavingRule(TEdit *box, QString (*leaveRule)(const QString &), NumberReader reader = ReadsAsNumberOrBlank,
+                          int fieldRoom = 0);
 
 // ---- Status hints
 

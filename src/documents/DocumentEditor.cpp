@@ -816,12 +816,14 @@ void TDocumentEditor::cmdNuovoClick()
         NoticeDialog(NoticeKind::Error, ArchiveAccessError);
         return;
     }
-    ClearDocumentForm();
+    // The number first: a start that is no whole number (a file edited by hand) is told as such,
+    // and the form stays as it was.
     const std::optional<QString> number = NextDocumentNumber(lblInizio->text(), lblSolare->text(), count, CurrentYearText());
     if (!number) {
-        NoticeDialog(NoticeKind::Error, ArchiveAccessError);
+        NoticeDialog(NoticeKind::Warning, NumberingStartError);
         return;
     }
+    ClearDocumentForm();
     txtNumFatt->setText(*number);
     txtData->setText(DateToStr(Today()));
     txtCliente->setFocus(Qt::OtherFocusReason);

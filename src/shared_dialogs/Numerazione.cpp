@@ -31,8 +31,10 @@ TNumberingDialog::TNumberingDialog(QWidget *owner, const QString &section, bool 
     btnAnnulla = MakeButton(this, "btnAnnulla", 160, y, 120, 36, QStringLiteral("Annulla"));
     btnApplica = MakeButton(this, "btnApplica", 290, y, 130, 36, QStringLiteral("Applica e chiudi"));
 
-    // Exit rule: the start number as the numbering dialogs leave it.
-    SetNumberLeavingRule(txtInizio, NormalizeStartText);
+    // Exit rule: the start number as the numbering dialogs leave it. The start feeds the document
+    // numbers, so the box takes digits only by every route, as its keys do (no number reader: a
+    // paste of "1e3" or "-5" is refused, not read as a number).
+    txtInizio->OnExit = [box = txtInizio] { box->setText(NormalizeStartText(box->text())); };
     // Enter moves to the button without pressing it.
     WireEnterKeyChain({{txtInizio, btnApplica, KeyFilter::Digits}}, Qt::OtherFocusReason);
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
@@ -54,14 +56,21 @@ void TNumberingDialog::FormShow()
 
 void TNumberingDialog::btnApplicaClick()
 {
-    // The value written is always a whole number, even when the box still has the focus.
-    txtInizio->setText(NormalizeStartText(txtInizio->text()));
+    // The value written is always a whole number of digits, even when the box still has the
+    // focus; a value edited by hand into the file that is none is not written back.
+    const std::optional<QString> start = StartTextToWrite(txtInizio->text());
+    if (!start) {
+        NoticeDialog(NoticeKind::Warning, StartNotDigitsWarning);
+        txtInizio->setFocus(Qt::OtherFocusReason);
+        return; // the dialog stays open; nothing is written
+    }
+    txtInizio->setText(*start);
     IniFile ini(SettingsFilePath());
     if (ini.readFailed()) {
         NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
         return; // the dialog stays open; nothing is written over the file
     }
-    ini.writeString(m_section, StartKey, Trim(txtInizio->text()));
+    ini.writeString(m_section, StartKey, *start);
     if (chkTipo)
         ini.writeString(m_section, YearFlagKey, SiNoText(chkTipo->isChecked()));
     try {

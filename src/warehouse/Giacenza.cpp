@@ -59,7 +59,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TDialogForm(owner, QStringLiteral("
     auto *bound = new StockBoxBound(this);
     for (TEdit *box : {txtGiacenza, txtAggiunta}) {
         box->installEventFilter(bound);
-        SetNumberLeavingRule(box, NormalizeIntegerText);
+        SetNumberLeavingRule(box, NormalizeIntegerText, ReadsAsNumberOrBlank, StockBoxLength); // the card's stock field
     }
 
     connect(btnTotale, &QPushButton::clicked, this, [this] { btnTotaleClick(); });

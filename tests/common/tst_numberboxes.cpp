@@ -1,9 +1,12 @@
 // Every digits-only and decimal box of every window: Tab and Shift+Tab follow the tab order, the
 // editing shortcuts work, a pasted number goes in, a letter typed is still refused, and a paste
 // or an input method's commit holding a character the box refuses is refused whole. A number
-// box judges what is brought in on its whole text: taken whole when it fits and its leaving rule
-// reads it as a number, then normalised on leaving; refused otherwise, never cut. Each window
-// is made once for the whole program; the rows only name a window and a box.
+// box judges what is brought in (Ctrl+V, Shift+Insert, the menu, a drop, an input method) on its
+// whole text: taken whole when its leaving rule reads it as a number and the text the rule will
+// make of it fits the box and its field and reads back as a number, then normalised on leaving;
+// refused otherwise, never cut. The numbering start takes whole digits
+// that fit, as a code does. Each window is made once for the whole program; the rows only name
+// a window and a box.
 #include "common/Forms.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/ImportaPrev.h"
@@ -272,9 +275,35 @@ private slots:
             // The dialogs' number boxes.
             {"stock dialog", "txtGiacenza", "", "-0,4", "-0,4", "0"},
             {"stock dialog", "txtAggiunta", "", " 7 ", " 7 ", "7"},
-            {"quote numbering", "txtInizio", "", "1e3", "1e3", "1000"},
-            {"quote numbering", "txtInizio", "", "123456", "<unchanged>", "1"},
             {"import dialog", "txtQuant", "", "2,50", "2,50", "2,5"},
+            {"stock dialog", "txtGiacenza", "", "123456789012345", "123456789012345", "123456789012345"},
+            // Judged by the text the box will hold once left: it must fit the box and its field
+            // and read back as a number.
+            {"quote editor", "txtQuant01", "", "1e6", "<unchanged>", ""},
+            {"quote editor", "txtQuant01", "", "1e5", "1e5", "100000"},
+            {"quote editor", "txtQuant01", "12", "e6", "<unchanged>", "12"},
+            {"quote editor", "txtPercSconto01", "", "1e6", "<unchanged>", ""},
+            {"quote editor", "txtPrezzo01", "", "1e10", "<unchanged>", ""},
+            {"quote editor", "txtPrezzo01", "", "1e3", "1e3", "1000,00"},
+            {"quote editor", "txtPrezzo01", "", "1e300", "<unchanged>", ""},
+            {"invoice editor", "txtQuant05", "", "1e300", "<unchanged>", ""},
+            {"invoice editor", "txtPercIva", "", "1e15", "<unchanged>", ""},
+            {"product card", "txtCosto", "", "1e15", "<unchanged>", "0,00"},
+            {"product card", "txtPrezzo", "", "1e15", "<unchanged>", "0,00"},
+            {"product card", "txtCosto", "", "999999999999999", "<unchanged>", "0,00"},
+            {"product card", "txtValore", "", "1e11", "1e11", "100000000000,00"},
+            {"product card", "txtGiacenza", "", "1e15", "<unchanged>", "0"},
+            {"stock dialog", "txtAggiunta", "", "1234567890123456", "<unchanged>", "0"},
+            {"stock dialog", "txtGiacenza", "", "-123456789012345", "<unchanged>", "0"},
+            {"import dialog", "txtQuant", "", "1e6", "<unchanged>", ""},
+            // The numbering start: digits that fit, as typing would, or nothing.
+            {"quote numbering", "txtInizio", "", "0012", "0012", "12"},
+            {"quote numbering", "txtInizio", "", "1e3", "<unchanged>", "1"},
+            {"quote numbering", "txtInizio", "", "1e99", "<unchanged>", "1"},
+            {"invoice numbering", "txtInizio", "", "9e9", "<unchanged>", "1"},
+            {"invoice numbering", "txtInizio", "", "-5", "<unchanged>", "1"},
+            {"invoice numbering", "txtInizio", "", " 7 ", "<unchanged>", "1"},
+            {"quote numbering", "txtInizio", "", "123456", "<unchanged>", "1"},
             // Codes of digits: whole digits that fit, or nothing.
             {"customer card", "txtCapRes", "", "ab12", "<unchanged>", ""},
             {"customer card", "txtCapRes", "", "20100", "20100", "20100"},

@@ -8,6 +8,7 @@
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "documents/TransportDialog.h"
+#include "documents/data/DocumentRules.h"
 #include "shell/Avvio.h"
 #include "shared_dialogs/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"
@@ -91,6 +92,7 @@ private slots:
     void navigation();
     void navigationOnEmptyArchive();
     void nuovoProposesNumberAndDate();
+    void nuovoWithBadStartFails_data();
     void nuovoWithBadStartFails();
     void calcolaShowsTotals();
     void rowNumericKeysAndExitRules();
@@ -715,25 +717,42 @@ void TestDocumentEditor::nuovoProposesNumberAndDate()
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
 }
 
+// A start edited by hand into the settings file that is no whole number: "Nuovo" says so, not
+// that the archive cannot be reached, and the form stays as it was.
+void TestDocumentEditor::nuovoWithBadStartFails_data()
+{
+    QTest::addColumn<QString>("inizio");
+    QTest::newRow("a word") << "dieci";
+    QTest::newRow("exponent form") << "1E99";
+    QTest::newRow("beyond the whole numbers") << "9000000000";
+    QTest::newRow("decimal") << "1,5";
+}
+
 void TestDocumentEditor::nuovoWithBadStartFails()
 {
+    QFETCH(QString, inizio);
     const QString ini = m_f->settings;
-    WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), QStringLiteral("dieci"));
+    WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), inizio);
+    for (int k = 1; k <= 3; ++k)
+        AppendRecord(m_f->archive, NumberedRecord(k));
     E()->txtCliente->setText(QStringLiteral("Rossi"));
+    E()->txtNumFatt->setText(QStringLiteral("12"));
     E()->cmdNuovoClick();
-    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
-    QCOMPARE(E()->txtCliente->text(), QString()); // cleared before the number failed
-    QCOMPARE(E()->txtNumFatt->text(), QString());
+    QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
+    QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
+    QCOMPARE(m_f->dialogs.lastNotice().text, NumberingStartError);
+    QVERIFY(NumberingStartError.contains(QStringLiteral("\"Numerazione\"")));
+    QCOMPARE(E()->txtCliente->text(), QStringLiteral("Rossi"));
+    QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("12"));
     QCOMPARE(E()->txtData->text(), QString());
 
     // An archive that cannot be opened: the window stays as it was.
     WriteProfileString(ini, K().numberingSection, QStringLiteral("Inizio"), QStringLiteral("1"));
     QFile::remove(m_f->archive);
     QVERIFY(QDir().mkpath(m_f->archive));
-    E()->txtCliente->setText(QStringLiteral("Rossi"));
     E()->cmdNuovoClick();
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 2);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
     QCOMPARE(E()->txtCliente->text(), QStringLiteral("Rossi"));
 }
 

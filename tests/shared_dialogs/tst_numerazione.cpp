@@ -28,6 +28,10 @@ private slots:
     void cleanup();
     void normalizeStartText_data();
     void normalizeStartText();
+    void startTextToWrite_data();
+    void startTextToWrite();
+    void applyWritesOnlyDigits_data();
+    void applyWritesOnlyDigits();
     void showReadsItsOwnSection_data();
     void showReadsItsOwnSection();
     void yearFlag_data();
@@ -90,6 +94,78 @@ void TestNumerazione::normalizeStartText()
     QFETCH(QString, text);
     QFETCH(QString, normal);
     QCOMPARE(NormalizeStartText(text), normal);
+}
+
+void TestNumerazione::startTextToWrite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written"); // "<nothing>": not written
+    QTest::newRow("leading zeros") << "00012" << "12";
+    QTest::newRow("blank") << "  " << "1";
+    QTest::newRow("not a number") << "abc" << "1";
+    QTest::newRow("decimal") << "12,6" << "13";
+    QTest::newRow("written short") << "1e3" << "1000";
+    QTest::newRow("exponent form") << "1E99" << "<nothing>";
+    QTest::newRow("negative") << "-5" << "<nothing>";
+    QTest::newRow("negative, rounded") << "-2,6" << "<nothing>";
+}
+
+void TestNumerazione::startTextToWrite()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(StartTextToWrite(text).value_or(QStringLiteral("<nothing>")), written);
+}
+
+// A start edited by hand into the file shows unchanged; "Applica e chiudi" writes it only as
+// digits. Otherwise it says so, naming the box, and the file stays byte for byte.
+void TestNumerazione::applyWritesOnlyDigits_data()
+{
+    QTest::addColumn<bool>("invoices");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written"); // "<nothing>": refused
+    QTest::newRow("quotes, exponent form") << false << "1E99" << "<nothing>";
+    QTest::newRow("invoices, exponent form") << true << "1E99" << "<nothing>";
+    QTest::newRow("invoices, negative") << true << "-5" << "<nothing>";
+    QTest::newRow("quotes, decimal") << false << "2,5" << "3";
+    QTest::newRow("invoices, written short") << true << "1e3" << "1000";
+}
+
+void TestNumerazione::applyWritesOnlyDigits()
+{
+    QFETCH(bool, invoices);
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    const QString section = invoices ? InvoiceNumberingSection : QuoteNumberingSection;
+    const QByteArray settings = "[" + section.toLatin1() + "]\r\nInizio=" + stored.toLatin1() + "\r\n";
+    WriteFile(SettingsFilePath(), settings);
+    bool stayedOpen = false;
+    bool boxFocused = false;
+    const auto apply = [&](TNumberingDialog *d) {
+        QCOMPARE(d->txtInizio->text(), stored);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        stayedOpen = d->isVisible();
+        boxFocused = d->txtInizio->hasFocus();
+        if (stayedOpen)
+            QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+    };
+    if (invoices)
+        run<TfrmNumerazioneFat>(apply);
+    else
+        run<TfrmNumerazione>(apply);
+    if (written == QLatin1String("<nothing>")) {
+        QVERIFY(stayedOpen);
+        QVERIFY(boxFocused);
+        QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+        QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Warning);
+        QCOMPARE(m_dialogs->lastNotice().text, StartNotDigitsWarning);
+        QVERIFY(StartNotDigitsWarning.contains(QStringLiteral("\"Inizia numerazione da:\"")));
+        QCOMPARE(ReadFile(SettingsFilePath()), settings);
+    } else {
+        QVERIFY(!stayedOpen);
+        QVERIFY(m_dialogs->calls.isEmpty());
+        QCOMPARE(ReadProfileString(SettingsFilePath(), section, StartKey), written);
+    }
 }
 
 void TestNumerazione::showReadsItsOwnSection_data()

@@ -1,6 +1,8 @@
 #pragma once
 // Ways the user brings text into an edit other than by typing, as the tests drive them: Ctrl+V,
-// the context menu's paste, a drop from another program and an input method's commit.
+// Shift+Insert, the context menu's paste, a drop from another program and an input method's
+// commit. (The middle button pastes through the same guard; the offscreen platform has no
+// selection to paste from.)
 #include "common/Controls.h"
 
 #include <QAction>
@@ -51,7 +53,7 @@ inline void CommitText(QWidget *target, const QString &text)
 }
 
 // The routes a text is brought in by at once, as BringText names them.
-inline const char *const BroughtRoutes[] = {"Ctrl+V", "menu", "drop", "commit"};
+inline const char *const BroughtRoutes[] = {"Ctrl+V", "Shift+Insert", "menu", "drop", "commit"};
 
 // Brings text in by a route of BroughtRoutes: focus is the control that has the focus (a combo
 // box or the edit), edit the edit its text is in.
@@ -61,6 +63,9 @@ inline void BringText(const QString &route, QWidget *focus, TEdit *edit, const Q
         CommitText(focus, text);
     } else if (route == QLatin1String("drop")) {
         DropText(edit, text);
+    } else if (route == QLatin1String("Shift+Insert")) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
     } else {
         QApplication::clipboard()->setText(text);
         if (route == QLatin1String("Ctrl+V"))

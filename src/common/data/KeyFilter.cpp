@@ -87,6 +87,19 @@ bool TextPassesFilter(KeyFilter filter, const QString &text)
     return true;
 }
 
+bool NumberBoxTakes(const InsertionSite &site, const QString &whole)
+{
+    if (!site.readsNumber || !site.readsNumber(whole))
+        return false;
+    // The text the box will hold once it is left; a box without a leaving rule keeps it as it is.
+    const QString held = site.leaves ? site.leaves(whole) : whole;
+    const auto fits = [&](int room) { return room <= 0 || held.size() <= room; };
+    if (!fits(site.maxLength) || !fits(site.fieldRoom) || !site.readsNumber(held))
+        return false;
+    // A number the rule writes in exponent form has sixteen digits or more written out.
+    return !site.leaves || !held.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+}
+
 std::optional<QString> GuardedInsertion(const InsertionSite &site, const QString &text, TextRoute route)
 {
     QString t = WithoutControlCharacters(text);
@@ -100,7 +113,7 @@ std::optional<QString> GuardedInsertion(const InsertionSite &site, const QString
             return std::nullopt;
         if (site.readsNumber) {
             const QString whole = site.text.left(site.at) + t + site.text.mid(site.at + site.replaced);
-            return site.readsNumber(whole) ? std::optional<QString>(t) : std::nullopt;
+            return NumberBoxTakes(site, whole) ? std::optional<QString>(t) : std::nullopt;
         }
         return TextPassesFilter(site.filter, t) ? std::optional<QString>(t) : std::nullopt;
     }

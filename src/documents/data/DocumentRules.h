@@ -8,6 +8,11 @@
 // exactly "Sì". Nothing when "Inizio" is not a whole number.
 std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &annoSolare, int count,
                                           const QString &currentYear);
+// Shown by "Nuovo" when "Inizio" is not a whole number (a settings file edited by hand); the
+// form stays as it was.
+inline const QString NumberingStartError = QStringLiteral(
+    "Attenzione: l'inizio della numerazione impostato in \"Numerazione\" non è un numero intero valido.\r\n\r\n"
+    "Indicare il numero da cui iniziare con il comando Numerazione, poi premere di nuovo Nuovo.");
 
 // The exit rule of a price edit: blank becomes empty, a number becomes its text rounded to
 // four decimals with at least two, anything else "0,00".

@@ -27,3 +27,11 @@ QString NormalizeStartText(const QString &text)
         return QStringLiteral("1");
     return FloatToStr(RoundDecimals(value, 0));
 }
+
+std::optional<QString> StartTextToWrite(const QString &boxText)
+{
+    const QString start = Trim(NormalizeStartText(boxText));
+    if (start.isEmpty() || !IsDigitsOnly(start))
+        return std::nullopt;
+    return start;
+}

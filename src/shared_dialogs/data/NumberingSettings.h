@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include <optional>
+
 QString SettingsFilePath();
 
 inline const QString QuoteNumberingSection = QStringLiteral("Numerazione Preventivi");
@@ -27,3 +29,12 @@ using CompanyBlock = std::array<QString, CompanyKeyCount>;
 // The start number as the numbering dialogs leave it: blank or not a number gives "1",
 // otherwise the whole number without leading zeros (007 gives 7).
 QString NormalizeStartText(const QString &text);
+
+// What "Applica e chiudi" writes as the start: the box's text as leaving the box leaves it, when
+// that is digits only ("00012" gives 12, a blank box 1); nothing for any other text, such as a
+// value edited by hand into the file that is no whole number of digits ("1E99", "-5").
+std::optional<QString> StartTextToWrite(const QString &boxText);
+// Shown by "Applica e chiudi" when the start is not digits only; nothing is written.
+inline const QString StartNotDigitsWarning = QStringLiteral(
+    "Attenzione: il valore indicato in \"Inizia numerazione da:\" non è un numero intero.\r\n\r\n"
+    "Indicare soltanto cifre: le impostazioni non sono state salvate.");

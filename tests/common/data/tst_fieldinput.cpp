@@ -205,6 +205,90 @@ private slots:
         QCOMPARE(got.value_or(QStringLiteral("<refused>")), expected);
     }
 
+    // A number box judges a paste or a commit by the text it will hold once left: its leaving
+    // rule runs over the whole text after the insertion, and the result must fit the typing limit
+    // and the record field and read back as a number. Boxes: a document row's quantity (six
+    // characters, blanks kept, up to four decimals), a card's amount (fifteen, four decimals, at
+    // least two), a card's whole number (fifteen), the stock dialog's box (no typing limit, the
+    // card's fifteen-character stock field), a box with a reader and no leaving rule. "before" is
+    // the box's text, the insertion at `at` (-1: the end) in place of `replaced` characters.
+    void numberBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("replaced");
+        QTest::addColumn<TextRoute>("route");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // "<refused>": the box stays as it was
+        const auto brought = TextRoute::Brought, commit = TextRoute::Committed;
+        const int end = -1;
+        const auto row = [](const char *name, const char *box, const char *before, int at, int replaced, TextRoute route,
+                            const char *text, const char *expected) {
+            QTest::newRow(name) << QString::fromLatin1(box) << QString::fromLatin1(before) << at << replaced << route
+                                << QString::fromLatin1(text) << QString::fromLatin1(expected);
+        };
+        row("quantity: a million written short", "quantity", "", end, 0, brought, "1e6", "<refused>");
+        row("quantity: a million committed", "quantity", "", end, 0, commit, "1e6", "<refused>");
+        row("quantity: a hundred thousand written short", "quantity", "", end, 0, brought, "1e5", "1e5");
+        row("quantity: an exponent after typed digits", "quantity", "12", end, 0, brought, "e6", "<refused>");
+        row("quantity: written short over the selection", "quantity", "12345", 0, 5, brought, "1e5", "1e5");
+        row("quantity: 1e15 is written with an exponent", "quantity", "", end, 0, brought, "1e15", "<refused>");
+        row("quantity: 1e300", "quantity", "", end, 0, brought, "1e300", "<refused>");
+        row("quantity: a sign", "quantity", "", end, 0, brought, "-0,4", "-0,4");
+        row("quantity: blanks around", "quantity", "", end, 0, brought, " 7,1 ", " 7,1 ");
+        row("quantity: blanks only", "quantity", "", end, 0, brought, "   ", "   ");
+        row("quantity: too small to keep, 0", "quantity", "", end, 0, brought, "1e-5", "1e-5");
+        row("amount: a thousand written short", "amount", "", end, 0, brought, "1e3", "1e3");
+        row("amount: blanks around", "amount", "", end, 0, brought, " 7,1 ", " 7,1 ");
+        row("amount: fifteen characters once completed", "amount", "", end, 0, brought, "1e11", "1e11");
+        row("amount: sixteen characters once completed", "amount", "", end, 0, brought, "1e12", "<refused>");
+        row("amount: fifteen digits get two decimals more", "amount", "", end, 0, brought, "999999999999999", "<refused>");
+        row("amount: 1e15 completed is no number", "amount", "", end, 0, brought, "1e15", "<refused>");
+        row("amount: 1e300", "amount", "", end, 0, brought, "1e300", "<refused>");
+        row("amount: 1e300 committed", "amount", "", end, 0, commit, "1e300", "<refused>");
+        row("whole: a sign rounded to 0", "whole", "", end, 0, brought, "-0,4", "-0,4");
+        row("whole: fifteen digits written short", "whole", "", end, 0, brought, "1e14", "1e14");
+        row("whole: 1e15", "whole", "", end, 0, brought, "1e15", "<refused>");
+        row("stock: fifteen digits", "stock", "", end, 0, brought, "123456789012345", "123456789012345");
+        row("stock: sixteen digits, longer than the field", "stock", "", end, 0, brought, "1234567890123456", "<refused>");
+        row("stock: a digit more than the field holds", "stock", "12345678901234", end, 0, brought, "56", "<refused>");
+        row("stock: fifteen digits and a sign", "stock", "", end, 0, brought, "-123456789012345", "<refused>");
+        row("stock: fourteen digits and a sign", "stock", "", end, 0, brought, "-12345678901234", "-12345678901234");
+        row("no leaving rule: kept as brought", "no rule", "", end, 0, brought, "1e3", "1e3");
+    }
+    void numberBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(int, at);
+        QFETCH(int, replaced);
+        QFETCH(TextRoute, route);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        InsertionSite site{KeyFilter::DecimalComma, ReadsAsNumberOrBlank, 0, before, at < 0 ? int(before.size()) : at,
+                           replaced};
+        if (box == QLatin1String("quantity")) {
+            site.maxLength = 6;
+            site.leaves = NormalizeNumberText;
+        } else if (box == QLatin1String("amount")) {
+            site.maxLength = 15;
+            site.leaves = [](const QString &t) { return NormalizeAmountText(t, 4); };
+        } else if (box == QLatin1String("whole")) {
+            site.filter = KeyFilter::Digits;
+            site.maxLength = 15;
+            site.leaves = NormalizeIntegerText;
+        } else if (box == QLatin1String("stock")) {
+            site.filter = KeyFilter::Digits;
+            site.fieldRoom = 15;
+            site.leaves = NormalizeIntegerText;
+        } else {
+            site.maxLength = 10;
+        }
+        const std::optional<QString> got = GuardedInsertion(site, text, route);
+        QCOMPARE(got.value_or(QStringLiteral("<refused>")), expected);
+    }
+
     // Which modifiers make a key a shortcut rather than a character.
     void shortcutModifiers()
     {
