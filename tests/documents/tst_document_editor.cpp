@@ -717,8 +717,8 @@ void TestDocumentEditor::nuovoProposesNumberAndDate()
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 0);
 }
 
-// A start edited by hand into the settings file that is no whole number: "Nuovo" says so, not
-// that the archive cannot be reached, and the form stays as it was.
+// A start edited by hand into the settings file that is no whole number of zero or more: "Nuovo"
+// says so, not that the archive cannot be reached, and the form stays as it was.
 void TestDocumentEditor::nuovoWithBadStartFails_data()
 {
     QTest::addColumn<QString>("inizio");
@@ -726,6 +726,7 @@ void TestDocumentEditor::nuovoWithBadStartFails_data()
     QTest::newRow("exponent form") << "1E99";
     QTest::newRow("beyond the whole numbers") << "9000000000";
     QTest::newRow("decimal") << "1,5";
+    QTest::newRow("negative") << "-5";
 }
 
 void TestDocumentEditor::nuovoWithBadStartFails()

@@ -9,7 +9,8 @@ std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &
 {
     const QString start = Trim(inizio).isEmpty() ? QStringLiteral("1") : inizio;
     int first = 0;
-    if (!TryStrToInt(start, first))
+    // A negative start (a settings file edited by hand) would number documents below zero.
+    if (!TryStrToInt(start, first) || first < 0)
         return std::nullopt;
     QString number = QString::number(qint64(first) + qint64(count));
     if (IsSiFlag(annoSolare))

@@ -5,11 +5,11 @@
 
 // The number "Nuovo" proposes: the whole number in "Inizio" (blank counts as 1) plus the
 // documents already in the archive, followed by "/" and the year when the trimmed year flag is
-// exactly "Sì". Nothing when "Inizio" is not a whole number.
+// exactly "Sì". Nothing when "Inizio" is not a whole number of zero or more.
 std::optional<QString> NextDocumentNumber(const QString &inizio, const QString &annoSolare, int count,
                                           const QString &currentYear);
-// Shown by "Nuovo" when "Inizio" is not a whole number (a settings file edited by hand); the
-// form stays as it was.
+// Shown by "Nuovo" when "Inizio" is not a whole number of zero or more (a settings file edited by
+// hand); the form stays as it was.
 inline const QString NumberingStartError = QStringLiteral(
     "Attenzione: l'inizio della numerazione impostato in \"Numerazione\" non è un numero intero valido.\r\n\r\n"
     "Indicare il numero da cui iniziare con il comando Numerazione, poi premere di nuovo Nuovo.");

@@ -334,6 +334,8 @@ void TestDocumentTotals::nextDocumentNumber_data()
     QTest::newRow("decimal") << "1,5" << "" << 0 << "-";
     QTest::newRow("exponent form") << "1E99" << "" << 0 << "-";
     QTest::newRow("beyond the whole numbers") << "9000000000" << "" << 0 << "-";
+    QTest::newRow("negative start") << "-5" << "" << 3 << "-";
+    QTest::newRow("start 0") << "0" << "" << 3 << "3";
     QTest::newRow("start 100, one saved") << "100" << "" << 1 << "101";
     QTest::newRow("leading zeros") << "007" << "" << 0 << "7";
     QTest::newRow("lower-case flag without accent") << "1" << "si" << 3 << "4";
