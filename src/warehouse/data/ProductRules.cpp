@@ -284,7 +284,9 @@ StockTotalBoxes ComputeStockTotal(const QString &stock, const QString &quantity,
         return out;
     }
     const std::optional<QString> total = StockTotalText(s, q, change);
-    if (!total) {
+    // A count of 10^15 or more is written with an exponent and its last digits rounded away
+    // ("1,1E15" for 1099999999999999): no stock the card can show whole.
+    if (!total || total->contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
         out.warning = StockTotalTooLargeWarning;
         out.focus = StockBox::Aggiunta;
         return out;

@@ -96,7 +96,8 @@ ProductBoxes ProductSaveBoxes(const CardFieldText &box, const CardFieldText &cap
 
 // The stock dialog's "Calcola totale": the stock and the quantity (blank ones as "0") and the
 // total, or a refusal changing no box: StockTotalWarning pointing at the box that is not a
-// number, or StockTotalTooLargeWarning.
+// number, or StockTotalTooLargeWarning (a total beyond the double range, or of 10^15 or more,
+// which no count of 15 digits holds).
 enum class StockBox { None, Giacenza, Aggiunta };
 struct StockTotalBoxes
 {

@@ -273,6 +273,9 @@ private slots:
         QTest::newRow("bad stock") << "1,2,3" << "1" << true << "refused:Giacenza" << StockTotalWarning;
         QTest::newRow("bad quantity") << "10" << "-" << false << "refused:Aggiunta" << StockTotalWarning;
         QTest::newRow("1E308 + 1e308") << "1E308" << "1e308" << true << "refused:Aggiunta" << StockTotalTooLargeWarning;
+        QTest::newRow("15 digits + 15 digits") << "100000000000000" << "999999999999999" << true << "refused:Aggiunta"
+                                               << StockTotalTooLargeWarning;
+        QTest::newRow("15 nines + 0") << "999999999999999" << "0" << true << "999999999999999|0|999999999999999" << "";
     }
     void stockTotalBoxes()
     {
