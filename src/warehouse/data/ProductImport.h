@@ -62,6 +62,7 @@ struct ImportResult
     ImportedRow row;        // when Imported
     ProductDetails details; // the product as it stands afterwards (when Imported)
     bool damaged = false;   // ArchiveFailure: the failed rewrite could not be undone
+    QString failure;        // ArchiveFailure: why, when the system said why (ArchiveError::cause)
 };
 
 // The import of the product picked (its 1-based record number and the line picked) from the
