@@ -101,7 +101,8 @@ RecordFile RecordFile::OpenForReading(const QString &path, int recordSize)
 
 void RecordFile::failRead(const QString &what, int err) const
 {
-    throw ArchiveError(what, false, err != 0 ? FileReadError(m_path, FileFailureReason(err, QStringLiteral("lettura non riuscita"))) : QString());
+    const QString cause = err != 0 ? FileReadError(m_path, FileFailureReason(err, QStringLiteral("lettura non riuscita"))) : QString();
+    throw ArchiveError(what, false, cause);
 }
 
 int RecordFile::count() const
@@ -156,7 +157,8 @@ void RecordFile::write(int k, const QByteArray &buffer)
         errno = 0;
         earlier = m_file->read(covered);
         if (earlier.size() != covered)
-            failRead(QStringLiteral("cannot read record %1 before writing it").arg(k), m_file->error() == QFileDevice::NoError ? 0 : errno);
+            failRead(QStringLiteral("cannot read record %1 before writing it").arg(k),
+                     m_file->error() == QFileDevice::NoError ? 0 : errno);
     }
     int err = 0;
     const qint64 done = WriteAt(*m_file, pos, buffer.constData(), m_size, &err);
@@ -167,8 +169,9 @@ void RecordFile::write(int k, const QByteArray &buffer)
     bool restored = changed == 0 || WriteAt(*m_file, pos, earlier.constData(), changed) == changed;
     if (m_file->size() != earlierSize && !m_file->resize(earlierSize))
         restored = false;
-    throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(why), !restored,
-                       err != 0 ? WholeFileWriteError(m_path, FileFailureReason(err, QStringLiteral("scrittura non riuscita"))) : QString());
+    const QString cause =
+        err != 0 ? WholeFileWriteError(m_path, FileFailureReason(err, QStringLiteral("scrittura non riuscita"))) : QString();
+    throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(why), !restored, cause);
 }
 
 int RecordFile::append(const Record &record)
