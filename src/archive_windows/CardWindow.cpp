@@ -314,7 +314,7 @@ bool TCardWindow::cmdSalvaClick()
     }
     if (!beforeStore())
         return false;
-    return ShowCardOutcome(CardSave(*m_site), m_design.accessErrorKind);
+    return ShowCardOutcome(CardSave(*m_site), *m_site, m_design.accessErrorKind);
 }
 
 void TCardWindow::cmdDuplicaClick()
@@ -333,13 +333,13 @@ void TCardWindow::cmdDuplicaClick()
     if (outcome == CardOutcome::DuplicateReady)
         if (QWidget *first = firstField())
             first->setFocus(Qt::OtherFocusReason);
-    ShowCardOutcome(outcome, m_design.accessErrorKind);
+    ShowCardOutcome(outcome, *m_site, m_design.accessErrorKind);
 }
 
-void TCardWindow::cmdPrimoClick() { ShowCardOutcome(CardFirst(*m_site), m_design.accessErrorKind); }
-void TCardWindow::cmdIndietroClick() { ShowCardOutcome(CardPrevious(*m_site), m_design.accessErrorKind); }
-void TCardWindow::cmdAvantiClick() { ShowCardOutcome(CardNext(*m_site), m_design.accessErrorKind); }
-void TCardWindow::cmdUltimoClick() { ShowCardOutcome(CardLast(*m_site), m_design.accessErrorKind); }
+void TCardWindow::cmdPrimoClick() { ShowCardOutcome(CardFirst(*m_site), *m_site, m_design.accessErrorKind); }
+void TCardWindow::cmdIndietroClick() { ShowCardOutcome(CardPrevious(*m_site), *m_site, m_design.accessErrorKind); }
+void TCardWindow::cmdAvantiClick() { ShowCardOutcome(CardNext(*m_site), *m_site, m_design.accessErrorKind); }
+void TCardWindow::cmdUltimoClick() { ShowCardOutcome(CardLast(*m_site), *m_site, m_design.accessErrorKind); }
 
 std::function<void(const Record &, int)> TCardWindow::showPickedCard()
 {

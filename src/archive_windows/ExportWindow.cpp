@@ -121,7 +121,8 @@ TExportWindow::TExportWindow(QWidget *owner, const ExportDesign &design, const G
         if (!m_complete)
             return;
         m_complete = false;
-        PlainMessage(ArchiveAccessError);
+        m_failure = m_model->grid().readFailure();
+        PlainMessage(ArchiveFailureText(false, m_failure));
     });
     grdRecords->setAlternatingRowColors(true);
     grdRecords->verticalHeader()->hide();
@@ -147,21 +148,23 @@ void TExportWindow::FormShow()
     ArchiveGrid read = ReadExportGrid(m_design, archivePath());
     m_model->setGrid(std::move(read.grid));
     m_complete = read.complete;
+    m_failure = read.failure;
     if (!m_complete)
-        PlainMessage(ArchiveAccessError);
+        PlainMessage(ArchiveFailureText(false, m_failure));
 }
 
 void TExportWindow::cmdEsportaClick()
 {
     if (!m_complete) {
-        PlainMessage(ArchiveAccessError);
+        PlainMessage(ArchiveFailureText(false, m_failure));
         return;
     }
     if (!QuestionDialog(ExportQuestion))
         return;
     const QString path = exportPath();
-    if (!WriteSpreadsheetFile(path, m_model->grid())) {
-        PlainMessage(ExportErrorMessage);
+    QString why;
+    if (!WriteSpreadsheetFile(path, m_model->grid(), &why)) {
+        PlainMessage(ExportFailureText(why));
         return;
     }
     if (QuestionDialog(ExportDoneQuestion))

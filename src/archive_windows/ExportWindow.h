@@ -7,9 +7,10 @@
 // The grid holds no record: its rows are read from the archive as they come on screen, and the
 // file is written as the archive is read again, a block at a time, all-or-nothing
 // (WriteSpreadsheetFile): a failure, a failed read of the archive included, shows
-// ExportErrorMessage and leaves an earlier file whole. An archive that cannot be opened when the
-// window is shown gives ArchiveAccessError and the empty rows; such a grid is not exported, so
-// no file passes off part of an archive as the whole of it.
+// ExportErrorMessage with its cause (ExportFailureText) and leaves an earlier file whole. An
+// archive that cannot be opened when the window is shown gives ArchiveAccessError with its cause
+// and the empty rows; such a grid is not exported, so no file passes off part of an archive as
+// the whole of it.
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/data/SpreadsheetExport.h"
@@ -90,4 +91,5 @@ private:
     GuideTopic m_guide;
     ExportGridModel *m_model = nullptr;
     bool m_complete = true; // the grid holds the whole archive, every row read so far
+    QString m_failure;      // when not: why the archive could not be read, when known
 };

@@ -115,7 +115,7 @@ bool TListWindow::fillList(const QStringList &criteria)
     m_leftOut = list.leftOut;
     setEntries(std::move(list.entries));
     if (!list.complete)
-        PlainMessage(ArchiveAccessError);
+        PlainMessage(ArchiveFailureText(false, list.failure));
     return list.complete;
 }
 
@@ -153,10 +153,11 @@ void TListWindow::lstRecordsDblClick()
     const int number = lstRecords->recordAt(lstRecords->currentRow());
     if (number > 0 && picks()) {
         Record record(*m_design.layout);
-        if (ReadArchiveRecord(archivePath(), number, record))
+        QString failure;
+        if (ReadArchiveRecord(archivePath(), number, record, &failure))
             pickRecord(record, number);
         else
-            PlainMessage(ArchiveAccessError);
+            PlainMessage(ArchiveFailureText(false, failure));
     }
     closeForm();
 }

@@ -9,7 +9,8 @@
 //
 // Every item of the list carries the number of the record it stands for, so a pick brings
 // exactly that record, never another one with the same line. A failure to read the archive
-// while filling shows ArchiveAccessError, and the list keeps the lines read before it.
+// while filling shows ArchiveAccessError with its cause, and the list keeps the lines read
+// before it.
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/RecordList.h"
@@ -68,7 +69,7 @@ public:
     // Shown: the find memory and txtTrova are emptied.
     void FormShow() override;
     // Reads the list from the archive (criteria: a search's ten texts). A failure shows
-    // ArchiveAccessError and keeps the lines read before it; false then.
+    // ArchiveAccessError with its cause and keeps the lines read before it; false then.
     bool fillList(const QStringList &criteria = QStringList());
     // Puts the lines into the list, each line carrying its record number; the line width
     // becomes 1600 and the scroll bars show.

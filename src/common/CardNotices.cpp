@@ -2,7 +2,7 @@
 
 #include "common/data/Messages.h"
 
-bool ShowCardOutcome(CardOutcome outcome, NoticeKind accessErrorKind)
+bool ShowCardOutcome(CardOutcome outcome, NoticeKind accessErrorKind, const QString &cause)
 {
     switch (outcome) {
     case CardOutcome::Loaded:
@@ -24,13 +24,18 @@ bool ShowCardOutcome(CardOutcome outcome, NoticeKind accessErrorKind)
         NoticeDialog(NoticeKind::Information, DuplicateReadyNotice);
         break;
     case CardOutcome::AccessFailed:
-        NoticeDialog(accessErrorKind, ArchiveAccessError);
+        NoticeDialog(accessErrorKind, ArchiveFailureText(false, cause));
         break;
     case CardOutcome::ArchiveDamaged:
-        NoticeDialog(accessErrorKind, ArchiveFailureText(true));
+        NoticeDialog(accessErrorKind, ArchiveFailureText(true, cause));
         break;
     case CardOutcome::NotStorable:
         break;
     }
     return CardDone(outcome);
+}
+
+bool ShowCardOutcome(CardOutcome outcome, const CardSite &site, NoticeKind accessErrorKind)
+{
+    return ShowCardOutcome(outcome, accessErrorKind, site.archiveFailure());
 }

@@ -794,7 +794,7 @@ bool TDocumentEditor::cmdSalvaClick()
         return false;
     }
     txtData->setText(outcome.data);
-    return ShowCardOutcome(CardSave(m_site), archiveErrorKind(CardAction::Save));
+    return ShowCardOutcome(CardSave(m_site), m_site, archiveErrorKind(CardAction::Save));
 }
 
 void TDocumentEditor::cmdNuovoClick()
@@ -812,8 +812,8 @@ void TDocumentEditor::cmdNuovoClick()
     int count = 0;
     try {
         count = YearArchiveCount(lblFile->text());
-    } catch (const std::exception &) {
-        NoticeDialog(NoticeKind::Error, ArchiveAccessError);
+    } catch (const std::exception &e) {
+        NoticeDialog(NoticeKind::Error, ArchiveFailureText(e));
         return;
     }
     // The number first: a start that is no whole number (a file edited by hand) is told as such,
@@ -829,10 +829,10 @@ void TDocumentEditor::cmdNuovoClick()
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 
-void TDocumentEditor::cmdPrimoClick() { ShowCardOutcome(CardFirst(m_site), archiveErrorKind(CardAction::First)); }
-void TDocumentEditor::cmdIndietroClick() { ShowCardOutcome(CardPrevious(m_site), archiveErrorKind(CardAction::Previous)); }
-void TDocumentEditor::cmdAvantiClick() { ShowCardOutcome(CardNext(m_site), archiveErrorKind(CardAction::Next)); }
-void TDocumentEditor::cmdUltimoClick() { ShowCardOutcome(CardLast(m_site), archiveErrorKind(CardAction::Last)); }
+void TDocumentEditor::cmdPrimoClick() { ShowCardOutcome(CardFirst(m_site), m_site, archiveErrorKind(CardAction::First)); }
+void TDocumentEditor::cmdIndietroClick() { ShowCardOutcome(CardPrevious(m_site), m_site, archiveErrorKind(CardAction::Previous)); }
+void TDocumentEditor::cmdAvantiClick() { ShowCardOutcome(CardNext(m_site), m_site, archiveErrorKind(CardAction::Next)); }
+void TDocumentEditor::cmdUltimoClick() { ShowCardOutcome(CardLast(m_site), m_site, archiveErrorKind(CardAction::Last)); }
 void TDocumentEditor::cmdEsciClick() { FormClose(); }
 
 void TDocumentEditor::btnCancDittaClick()

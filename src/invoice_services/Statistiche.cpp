@@ -141,8 +141,8 @@ void TfrmStatistiche::btnApriClick()
     int leftOut = 0;
     try {
         months = RevenueChartMonths(Trim(lblFile->text()), *year, &leftOut);
-    } catch (const ArchiveError &) {
-        NoticeDialog(NoticeKind::Warning, ArchiveAccessError);
+    } catch (const ArchiveError &e) {
+        NoticeDialog(NoticeKind::Warning, ArchiveFailureText(e));
         return;
     }
     for (std::size_t i = 0; i < months.size(); ++i)

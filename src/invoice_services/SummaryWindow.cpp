@@ -141,11 +141,11 @@ bool TSummaryWindow::build(const QString &year, int entry)
 {
     try {
         m_summary = SummariseArchive(archivePath(), m_period, year, entry);
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &e) {
         m_summary = DesignSummary(m_period);
         setEntries(ListEntries());
         showSummary();
-        PlainMessage(ArchiveAccessError);
+        PlainMessage(ArchiveFailureText(e));
         return false;
     }
     setEntries(m_summary.entries);

@@ -80,8 +80,13 @@ void TfrmLogo::btnCancLogoClick() { setPicture(imgBianco->pixmap().toImage()); }
 
 void TfrmLogo::btnApplicaClick()
 {
-    if (!SaveLogoPicture(m_picture, LogoPath()))
-        setPicture(imgTemp->pixmap().toImage()); // closes all the same; the old file stays
+    QString why;
+    if (!SaveLogoPicture(m_picture, LogoPath(), &why)) {
+        // Told with its cause; the dialog stays open on the picture chosen, so that it can be
+        // applied again once the cause is removed. The old file stays as it was.
+        NoticeDialog(NoticeKind::Error, LogoSaveFailure(why));
+        return;
+    }
     closeForm();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
+#include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "shell/data/Crypt.h"
 #include "shared_dialogs/MenuForm.h"
@@ -57,7 +58,8 @@ void TfrmCambiaPassword::FormShow()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    switch (ChangePassword(txtPasswordOld->text(), txtPasswordNew->text(), txtConferma->text())) {
+    QString cause;
+    switch (ChangePassword(txtPasswordOld->text(), txtPasswordNew->text(), txtConferma->text(), &cause)) {
     case PasswordChangeResult::Done:
         PlainMessage(PasswordChangedMessage);
         FormClose();
@@ -80,7 +82,7 @@ void TfrmCambiaPassword::cmdOKClick()
         txtPasswordNew->setFocus();
         break;
     case PasswordChangeResult::Failed:
-        PlainMessage(PasswordChangeErrorMessage);
+        PlainMessage(WithFailureCause(PasswordChangeErrorMessage, cause));
         break;
     }
 }

@@ -12,6 +12,8 @@ inline const QString PasswordUnstorableMessage = QStringLiteral(
     "Attenzione: la nuova password non può essere memorizzata. Utilizzare al massimo 255 caratteri, scegliendo tra lettere, "
     "cifre, lettere accentate e i simboli comuni della tastiera. E' necessario reinserire entrambi i valori.");
 inline const QString PasswordChangedMessage = QStringLiteral("Modifica della password completata con successo.");
+// Followed by the cause, when the store could not be read or written and the system said why
+// (WithFailureCause).
 inline const QString PasswordChangeErrorMessage = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di reinstallare il software.");
 

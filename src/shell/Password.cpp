@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
+#include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "shell/CambiaPassword.h"
 #include "shell/data/Crypt.h"
@@ -46,7 +47,8 @@ void TfrmPassword::FormShow() { txtPassword->setFocus(); }
 
 void TfrmPassword::cmdOKClick()
 {
-    switch (CheckLogin(txtPassword->text())) {
+    QString cause;
+    switch (CheckLogin(txtPassword->text(), &cause)) {
     case LoginResult::Correct:
         ShowInstead(m_shownOnLogin, this);
         break;
@@ -56,7 +58,7 @@ void TfrmPassword::cmdOKClick()
         txtPassword->setFocus();
         break;
     case LoginResult::ReadError:
-        PlainMessage(PasswordReadErrorMessage);
+        PlainMessage(WithFailureCause(PasswordReadErrorMessage, cause));
         break;
     }
 }

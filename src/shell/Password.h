@@ -5,7 +5,8 @@
 
 #include <QPointer>
 
-// The messages of the login.
+// The messages of the login. The read error is followed by the cause, when the store could not
+// be read and the system said why (WithFailureCause).
 inline const QString WrongPasswordMessage = QStringLiteral("Attenzione: password errata.");
 inline const QString PasswordReadErrorMessage = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di lettura della password. Si consiglia di reinstallare il software.");

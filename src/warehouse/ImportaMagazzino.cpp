@@ -138,7 +138,7 @@ void TfrmImportaMagazzino::importProduct(bool takeFromStock)
         m_onRow(m_row, result.row);
         break;
     case ImportOutcome::ArchiveFailure:
-        PlainMessage(ArchiveFailureText(result.damaged));
+        PlainMessage(ArchiveFailureText(result.damaged, result.failure));
         break;
     case ImportOutcome::NoProduct:
     case ImportOutcome::NotANumber:

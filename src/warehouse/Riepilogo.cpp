@@ -48,10 +48,11 @@ void TfrmRiepilogo::FormShow()
     if (!m_inventory.complete) {
         // Part of a warehouse is no inventory: the error is told and the window closes once it
         // is up, never showing the part it read as if it were the whole.
+        const QString failure = m_inventory.failure;
         m_inventory = DesignInventory();
         setEntries({});
         showInventory();
-        PlainMessage(ArchiveAccessError);
+        PlainMessage(ArchiveFailureText(false, failure));
         QTimer::singleShot(0, this, [this] { closeForm(); });
         return;
     }

@@ -4,10 +4,12 @@
 #include "common/FieldTable.h"
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
+#include "common/data/WholeFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -53,24 +55,37 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<NoticeKind>("kind");
         QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("cause"); // why the file work failed, as the card was told
         const auto info = NoticeKind::Information;
-        QTest::newRow("loaded") << CardOutcome::Loaded << NoticeKind::Error << false << QString() << info << true;
-        QTest::newRow("unmoved") << CardOutcome::Unmoved << NoticeKind::Error << false << QString() << info << false;
-        QTest::newRow("empty") << CardOutcome::EmptyArchive << NoticeKind::Error << true << EmptyArchiveNotice << info << false;
-        QTest::newRow("updated") << CardOutcome::Updated << NoticeKind::Error << true << RecordUpdatedNotice << info << true;
-        QTest::newRow("added") << CardOutcome::Added << NoticeKind::Error << true << RecordAddedNotice << info << true;
+        QTest::newRow("loaded") << CardOutcome::Loaded << NoticeKind::Error << false << QString() << info << true << QString();
+        QTest::newRow("unmoved") << CardOutcome::Unmoved << NoticeKind::Error << false << QString() << info << false << QString();
+        QTest::newRow("empty") << CardOutcome::EmptyArchive << NoticeKind::Error << true << EmptyArchiveNotice << info << false << QString();
+        QTest::newRow("updated") << CardOutcome::Updated << NoticeKind::Error << true << RecordUpdatedNotice << info << true << QString();
+        QTest::newRow("added") << CardOutcome::Added << NoticeKind::Error << true << RecordAddedNotice << info << true << QString();
         QTest::newRow("duplicate refused") << CardOutcome::DuplicateRefused << NoticeKind::Error << true
-                                           << DuplicateRefusedWarning << NoticeKind::Warning << false;
+                                           << DuplicateRefusedWarning << NoticeKind::Warning << false << QString();
         QTest::newRow("duplicate ready") << CardOutcome::DuplicateReady << NoticeKind::Error << true << DuplicateReadyNotice
-                                         << info << true;
+                                         << info << true << QString();
         QTest::newRow("access error") << CardOutcome::AccessFailed << NoticeKind::Error << true << ArchiveAccessError
-                                      << NoticeKind::Error << false;
+                                      << NoticeKind::Error << false << QString();
         QTest::newRow("access warning") << CardOutcome::AccessFailed << NoticeKind::Warning << true << ArchiveAccessError
-                                        << NoticeKind::Warning << false;
+                                        << NoticeKind::Warning << false << QString();
         QTest::newRow("archive damaged") << CardOutcome::ArchiveDamaged << NoticeKind::Error << true
                                          << ArchiveAccessError + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice
-                                         << NoticeKind::Error << false;
-        QTest::newRow("not storable") << CardOutcome::NotStorable << NoticeKind::Error << false << QString() << info << false;
+                                         << NoticeKind::Error << false << QString();
+        QTest::newRow("not storable") << CardOutcome::NotStorable << NoticeKind::Error << false << QString() << info << false << QString();
+        // A known cause follows the archive's own text after an empty line, before the notice of
+        // a damaged archive.
+        const QString cause = QStringLiteral("Impossibile scrivere il file \"/a/Clienti.pro\": file troppo grande");
+        QTest::newRow("access error with its cause") << CardOutcome::AccessFailed << NoticeKind::Warning << true
+                                                     << ArchiveAccessError + QStringLiteral("\n\r\n\r") + cause
+                                                     << NoticeKind::Warning << false << cause;
+        QTest::newRow("archive damaged with its cause")
+            << CardOutcome::ArchiveDamaged << NoticeKind::Error << true
+            << ArchiveAccessError + QStringLiteral("\n\r\n\r") + cause + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice
+            << NoticeKind::Error << false << cause;
+        QTest::newRow("a cause never goes with a success") << CardOutcome::Added << NoticeKind::Error << true << RecordAddedNotice
+                                                           << info << true << cause;
     }
     void notices()
     {
@@ -80,13 +95,37 @@ private slots:
         QFETCH(QString, text);
         QFETCH(NoticeKind, kind);
         QFETCH(bool, done);
+        QFETCH(QString, cause);
         ScriptedDialogs dlg;
-        QCOMPARE(ShowCardOutcome(outcome, accessKind), done);
+        QCOMPARE(ShowCardOutcome(outcome, accessKind, cause), done);
         QCOMPARE(dlg.count(DialogCall::Notice), shown ? 1 : 0);
         if (shown) {
             QCOMPARE(dlg.lastNotice().text, text);
             QCOMPARE(dlg.lastNotice().kind, kind);
         }
+    }
+
+    // A card's operation tells the cause its own file work failed with, and only that one: a
+    // later failure the system gave no reason for is told without the earlier cause.
+    void operationTellsItsOwnCause()
+    {
+        TempProgramFolder folder;
+        ControlCard card(folder.path("Prova.pro"));
+        QVERIFY(QDir().mkdir(card.path)); // a folder in the archive's place
+        ScriptedDialogs dlg;
+        QVERIFY(!ShowCardOutcome(CardFirst(card), card, NoticeKind::Error));
+        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r")
+                                             + FileReadError(card.path, QStringLiteral("non è un file ordinario")));
+        card.txtNome.setText(QStringLiteral("Nuova"));
+        QVERIFY(!ShowCardOutcome(CardSave(card), card, NoticeKind::Error));
+        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r")
+                                             + WholeFileWriteError(card.path, QStringLiteral("non è un file ordinario")));
+        QVERIFY(QDir().rmdir(card.path));
+        card.setRecordNumber(QStringLiteral("x")); // a label that is no record number
+        QVERIFY(!ShowCardOutcome(CardNext(card), card, NoticeKind::Error));
+        QCOMPARE(dlg.lastNotice().text, ArchiveAccessError);
+        QCOMPARE(card.archiveFailure(), QString());
+        QCOMPARE(dlg.count(DialogCall::Notice), 3);
     }
 
     void flagsLoadByTheSiNoRule()

@@ -4,6 +4,7 @@
 #include "archive_windows/ExportWindow.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "common/data/RecordFile.h"
 #include "common/data/SpreadsheetExport.h"
 #include "invoice_services/ExpFatture.h"
@@ -287,7 +288,7 @@ private slots:
     }
 
     // An archive that cannot be read: the search says so and stays on its criteria, the list
-    // and the grid say so, and such a grid is not exported.
+    // and the grid say so, each with the cause, and such a grid is not exported.
     void unreadableArchive_data() { AddKindRows(); }
     void unreadableArchive()
     {
@@ -308,7 +309,8 @@ private slots:
             w->cmdEsportaClick();
             w->closeForm();
         });
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList(4, ArchiveAccessError));
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain),
+                 QStringList(4, ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(f.archive, QStringLiteral("non è un file ordinario"))));
         QCOMPARE(f.dialogs.count(DialogCall::Question), 0);
         QVERIFY(!QDir(f.folder.path()).entryList(QDir::Files).join(' ').contains(".xls"));
     }
@@ -424,7 +426,8 @@ private slots:
                                                   "assegnandogli un nome qualsiasi."));
     }
 
-    // A file that cannot be written: ExportErrorMessage, no success question, the earlier file whole.
+    // A file that cannot be written: ExportErrorMessage with the cause, no success question, the
+    // earlier file whole.
     void failedWriteKeepsTheEarlierFile_data() { AddKindRows(); }
     void failedWriteKeepsTheEarlierFile()
     {
@@ -443,7 +446,8 @@ private slots:
             QVERIFY(full.ok());
             w->cmdEsportaClick();
         });
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ExportErrorMessage});
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain),
+                 QStringList{ExportErrorMessage + QStringLiteral("\n\r\n\r") + WholeFileWriteError(path, QStringLiteral("file troppo grande"))});
         QCOMPARE(f.dialogs.texts(DialogCall::Question), QStringList{ExportQuestion});
         QCOMPARE(FileBytes(path), earlier);
     }

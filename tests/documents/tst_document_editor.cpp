@@ -6,6 +6,7 @@
 #include "common/FieldTable.h"
 #include "common/data/Ini.h"
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "common/data/RecordFile.h"
 #include "documents/TransportDialog.h"
 #include "documents/data/DocumentRules.h"
@@ -650,12 +651,12 @@ void TestDocumentEditor::navigation()
     E()->cmdIndietroClick();
     QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
 
-    // A browse failure shows the access error with the action's kind.
+    // A browse failure shows the access error, with its cause, in the action's kind.
     QFile::remove(m_f->archive);
     QVERIFY(QDir().mkpath(m_f->archive));
     E()->cmdPrimoClick();
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
-    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(m_f->archive, QStringLiteral("non è un file ordinario")));
     E()->cmdUltimoClick();
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
     QCOMPARE(E()->txtNumFatt->text(), QStringLiteral("A1"));
@@ -753,7 +754,7 @@ void TestDocumentEditor::nuovoWithBadStartFails()
     QVERIFY(QDir().mkpath(m_f->archive));
     E()->cmdNuovoClick();
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 2);
-    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(m_f->archive, QStringLiteral("non è un file ordinario")));
     QCOMPARE(E()->txtCliente->text(), QStringLiteral("Rossi"));
 }
 
@@ -1328,14 +1329,16 @@ void TestDocumentEditor::browse()
 
 void TestDocumentEditor::unreachableArchiveNoticeKinds()
 {
-    // A folder where the archive should be: first warns, last reports an error.
+    // A folder where the archive should be: first warns, last reports an error, both with the
+    // cause.
     QDir().mkpath(m_f->archive);
+    const QString told = ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(m_f->archive, QStringLiteral("non è un file ordinario"));
     E()->cmdPrimoClick();
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Warning);
-    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(m_f->dialogs.lastNotice().text, told);
     E()->cmdUltimoClick();
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_f->dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(m_f->dialogs.lastNotice().text, told);
     QCOMPARE(E()->lblPosizione->text(), QString());
 }
 

@@ -3,6 +3,7 @@
 #include "archive_windows/ListWindow.h"
 #include "common/data/Ini.h"
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "invoice_services/ImportaPrev.h"
 #include "shared_dialogs/data/NumberingSettings.h"
 #include "support/DocumentRecords.h"
@@ -390,8 +391,9 @@ private slots:
         QCOMPARE(f.editor->txtRiferimenti->text(), QString());
     }
 
-    // A quote archive that cannot be read: the search says so and stays on its criteria; a
-    // failure at the pick says so, closes the window and copies nothing.
+    // A quote archive that cannot be read: the search says so, with the cause, and stays on its
+    // criteria; a failure at the pick says so, with the cause, closes the window and copies
+    // nothing.
     void unreadableQuoteArchive()
     {
         EditorFixture f(DocumentKind::Invoice);
@@ -402,7 +404,8 @@ private slots:
             QVERIFY(w->panAvvio->isVisible());
             w->closeForm();
         });
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        const QString told = ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(quotes, QStringLiteral("non è un file ordinario"));
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{told});
 
         QVERIFY(QDir(quotes).removeRecursively());
         WriteArchive(quotes, {SampleQuote()});
@@ -417,7 +420,7 @@ private slots:
             closed = !w->isVisible();
         });
         QVERIFY(closed);
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{told});
         QCOMPARE(f.editor->txtCliente->text(), QString());
     }
 };

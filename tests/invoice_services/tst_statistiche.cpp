@@ -1,6 +1,7 @@
 // The yearly revenue chart window: the year panel, the month values of a year's invoices, bars
 // and pie, printing one landscape page per copy, failures, help and closing.
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "common/data/Text.h"
 #include "invoice_services/RevenueChart.h"
 #include "invoice_services/Statistiche.h"
@@ -169,13 +170,14 @@ private slots:
         QCOMPARE(archive.size(), 0);
     }
 
-    // An archive that cannot be read is told, and the year panel stays.
+    // An archive that cannot be read is told, with the cause, and the year panel stays.
     void unreadableArchiveIsReported()
     {
         QVERIFY(QDir().mkpath(m_folder->path("2026.fat")));
         openYear(QStringLiteral("2026"));
         QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
-        QCOMPARE(m_dialogs->lastNotice().text, ArchiveAccessError);
+        QCOMPARE(m_dialogs->lastNotice().text,
+                 ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(m_folder->path("2026.fat"), QStringLiteral("non è un file ordinario")));
         QVERIFY(frmStatistiche->panAvvio->isVisible());
         QVERIFY(!frmStatistiche->panContainer->isVisible());
     }

@@ -3,6 +3,7 @@
 // find-next, the print with the totals, failures, help, closing, and the road of one invoice
 // from the main menu into the summaries and the chart.
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "common/data/Text.h"
 #include "invoice_editor/Fatture.h"
 #include "invoice_services/RevenueChart.h"
@@ -252,7 +253,7 @@ private slots:
         QCOMPARE(m_dialogs->lastNotice().text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     }
 
-    // An archive that cannot be read is told; no sums are shown as if they were the result,
+    // An archive that cannot be read is told, with the cause; no sums are shown as if they were the result,
     // and the month's window stays on its choice.
     void unreadableArchiveIsTold_data()
     {
@@ -266,7 +267,8 @@ private slots:
         QFile::remove(archive());
         QVERIFY(QDir().mkpath(archive()));
         std::unique_ptr<TSummaryWindow> w = open(SummaryPeriod(period));
-        QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        QCOMPARE(m_dialogs->texts(DialogCall::Plain),
+                 QStringList{ArchiveAccessError + QStringLiteral("\n\r\n\r") + FileReadError(archive(), QStringLiteral("non è un file ordinario"))});
         if (!w->panSelezione) {
             // The year's summary has no choice to go back to: it closes once it is up.
             QCoreApplication::processEvents();

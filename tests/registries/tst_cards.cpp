@@ -7,6 +7,7 @@
 #include "common/data/Cp1252.h"
 #include "common/FieldTable.h"
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "report/ReportOutput.h"
 #include "shared_dialogs/CheckWindow.h"
 #include "shared_dialogs/Guida.h"
@@ -401,7 +402,8 @@ void TestCards::readOnlyArchive_data()
 void TestCards::readOnlyArchive()
 {
     // An archive the user may only read is browsed as any other; a save, in place or as a new
-    // card, shows the archive-access error, writes nothing and keeps what the card shows.
+    // card, shows the archive-access error with its cause, writes nothing and keeps what the card
+    // shows.
     QFETCH(CardKind, kind);
     QFETCH(ReadOnlyWay, way);
     QVERIFY(open(kind));
@@ -426,7 +428,10 @@ void TestCards::readOnlyArchive()
     first->setText(QStringLiteral("Due cambiato"));
     QVERIFY(!C()->cmdSalvaClick());
     QCOMPARE(F().dialogs.count(DialogCall::Notice), 1);
-    QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+    const QString told = ArchiveAccessError + QStringLiteral("\n\r\n\r")
+                         + WholeFileWriteError(F().archive, way == ReadOnlyWay::Mount ? QStringLiteral("disco protetto da scrittura")
+                                                                                       : QStringLiteral("accesso negato"));
+    QCOMPARE(F().dialogs.lastNotice().text, told);
     QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Error);
     QCOMPARE(C()->lblPosizione->text(), QStringLiteral("2"));
     QCOMPARE(first->text(), QStringLiteral("Due cambiato"));
@@ -435,7 +440,7 @@ void TestCards::readOnlyArchive()
     F().set(Required(kind, QStringLiteral("Tre")));
     QVERIFY(!C()->cmdSalvaClick());
     QCOMPARE(F().dialogs.count(DialogCall::Notice), 2);
-    QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+    QCOMPARE(F().dialogs.lastNotice().text, told);
     QCOMPARE(C()->lblPosizione->text(), QString());
     QCOMPARE(first->text(), QStringLiteral("Tre"));
     QCOMPARE(FileBytes(F().archive), before);

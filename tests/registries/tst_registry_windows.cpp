@@ -7,6 +7,7 @@
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
 #include "common/data/SpreadsheetExport.h"
+#include "common/data/WholeFile.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
 #include "registries/Ricontatta.h"
@@ -443,7 +444,7 @@ private slots:
     }
 
     // An archive that cannot be read: the search says so and stays on its criteria, the list
-    // and the grid say so, and such a grid is not exported.
+    // and the grid say so, each with the cause, and such a grid is not exported.
     void unreadableArchive_data() { AddRegistryRows(); }
     void unreadableArchive()
     {
@@ -465,7 +466,9 @@ private slots:
             QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
             w->closeForm();
         });
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList(4, ArchiveAccessError));
+        const QString told = ArchiveAccessError + QStringLiteral("\n\r\n\r")
+                             + FileReadError(f.archive, QStringLiteral("non è un file ordinario"));
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList(4, told));
         QCOMPARE(f.dialogs.count(DialogCall::Question), 0);
         QVERIFY(!QFile::exists(f.folder.path(Case(kind).exportFile)));
     }
@@ -658,8 +661,8 @@ private slots:
         QVERIFY(file.endsWith("</tr></table></body></html>"));
     }
 
-    // A file that cannot be written: ExportErrorMessage, no success question, the earlier file
-    // whole.
+    // A file that cannot be written: ExportErrorMessage with the cause, no success question, the
+    // earlier file whole.
     void failedWriteKeepsTheEarlierFile_data() { AddRegistryRows(); }
     void failedWriteKeepsTheEarlierFile()
     {
@@ -679,7 +682,8 @@ private slots:
             w->cmdEsportaClick();
             w->closeForm();
         });
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ExportErrorMessage});
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain),
+                 QStringList{ExportErrorMessage + QStringLiteral("\n\r\n\r") + WholeFileWriteError(path, QStringLiteral("file troppo grande"))});
         QCOMPARE(f.dialogs.texts(DialogCall::Question), QStringList{ExportQuestion});
         QCOMPARE(FileBytes(path), earlier);
     }

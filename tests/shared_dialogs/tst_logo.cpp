@@ -4,10 +4,12 @@
 #include "shared_dialogs/Logo.h"
 #include "shared_dialogs/data/Pictures.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 #include <memory>
@@ -26,8 +28,8 @@ private slots:
     void cancelledChoiceKeepsThePicture();
     void blankAndDefaultButtons();
     void cancelKeepsTheFile();
-    void failedSaveClosesSilently();
-    void fullDiskKeepsTheLogo();
+    void failedSaveIsToldAndKeepsTheDialog_data();
+    void failedSaveIsToldAndKeepsTheDialog();
     void readersFallBackToDefault();
     void pipesNeverWait();
 
@@ -174,44 +176,81 @@ void TestLogo::cancelKeepsTheFile()
     QCOMPARE(ReadFile(LogoPath()), before);
 }
 
-void TestLogo::failedSaveClosesSilently()
+// "Applica e chiudi" when "Logo.bmp" cannot be written: an error naming the file and why, the
+// dialog stays open on the picture chosen (so that it can be applied again), and nothing
+// changes on disk: the earlier logo stays byte for byte, or what stands in its place stays, and
+// no temporary file is left.
+void TestLogo::failedSaveIsToldAndKeepsTheDialog_data()
 {
-    QVERIFY(QDir().mkpath(LogoPath())); // a folder in the way: nothing can be written there
-    bool closed = false;
-    run([&](TfrmLogo *d) {
-        QTest::mouseClick(d->btnCancLogo, Qt::LeftButton);
-        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
-        closed = !d->isVisible();
-        QCOMPARE(d->picture(), DefaultLogoImage());
-    });
-    QVERIFY(closed);
-    QVERIFY(m_dialogs->calls.isEmpty());
-    QVERIFY(QFileInfo(LogoPath()).isDir());
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("file-size limit") << "limit" << "file troppo grande";
+    QTest::newRow("full disk") << "full disk" << "spazio esaurito sul disco";
+    QTest::newRow("read-only folder") << "read-only" << "disco protetto da scrittura";
+    QTest::newRow("a folder in its place") << "folder" << "esiste una cartella con lo stesso nome";
+    QTest::newRow("a named pipe in its place") << "pipe" << "non è un file ordinario";
 }
 
-// A disk that fills up while a small logo is saved: the dialog closes as on any failed save,
-// and the earlier "Logo.bmp" stays byte for byte.
-void TestLogo::fullDiskKeepsTheLogo()
+void TestLogo::failedSaveIsToldAndKeepsTheDialog()
 {
-    QVERIFY(SaveLogoPicture(TestPicture(8, 6), LogoPath()));
-    const QByteArray before = ReadFile(LogoPath());
-    const QString chosen = ProgramFolder() + QStringLiteral("nuovo.bmp");
-    QVERIFY(TestPicture(10, 4).save(chosen, "BMP"));
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    QTemporaryDir pictures;
+    const QString chosen = pictures.filePath(QStringLiteral("marchio.bmp"));
+    QVERIFY(TestPicture(120, 90).save(chosen, "BMP")); // some 32 KB as a bitmap
+    ReadOnlyFiles mounts;
+    if (fault == QLatin1String("full disk")) {
+        // A program folder on a disk of two pages: the earlier logo fits, the chosen one not.
+        const QString disk = ProgramFolder() + QStringLiteral("disco");
+        QVERIFY(QDir().mkdir(disk));
+        const QString reason = mounts.smallDisk(disk, 8192);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a full disk cannot be tried: %1").arg(reason)));
+        SetProgramFolder(disk);
+    }
+    if (fault == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(LogoPath()));
+    else if (fault == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(LogoPath()).constData(), 0600), 0);
+    else
+        QVERIFY(SaveLogoPicture(TestPicture(8, 6), LogoPath()));
+    if (fault == QLatin1String("read-only")) {
+        const QString reason = mounts.protect(ProgramFolder().chopped(1), ReadOnlyWay::Mount);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a read-only folder cannot be tried: %1").arg(reason)));
+    }
+    const QStringList entries = QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Read only when it is a file: a named pipe would wait for a writer.
+    const auto logoBytes = [] { return QFileInfo(LogoPath()).isFile() ? ReadFile(LogoPath()) : QByteArray("<not a file>"); };
+    const QByteArray before = logoBytes();
     m_dialogs->openFileAnswers << chosen;
-    bool closed = false;
+    bool open = false;
     run([&](TfrmLogo *d) {
         QTest::mouseClick(d->btnSfoglia, Qt::LeftButton);
-        QCOMPARE(d->picture().size(), QSize(10, 4));
-        FileSizeLimit full(32);
-        QVERIFY(full.ok());
-        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
-        closed = !d->isVisible();
-        QCOMPARE(d->picture(), DefaultLogoImage());
+        QCOMPARE(d->picture().size(), QSize(120, 90));
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fault == QLatin1String("limit")) {
+                limit = std::make_unique<FileSizeLimit>(1024);
+                QVERIFY(limit->ok());
+            }
+            QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        }
+        open = d->isVisible();
+        QCOMPARE(d->picture().size(), QSize(120, 90)); // the picture chosen, not the default logo
+        QCOMPARE(d->picture(), TestPicture(120, 90));
+        QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
     });
-    QVERIFY(closed);
-    QCOMPARE(m_dialogs->count(DialogCall::Notice), 0);
-    QCOMPARE(ReadFile(LogoPath()), before);
-    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("Logo.bmp"), QStringLiteral("nuovo.bmp")}));
+    QVERIFY(open);
+    QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
+    QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
+    QCOMPARE(m_dialogs->lastNotice().text,
+             QStringLiteral("Attenzione: non è stato possibile salvare il logo della Ditta; il logo in uso resta quello di prima.\r\n\r\n")
+                 + WholeFileWriteError(LogoPath(), why));
+    QCOMPARE(logoBytes(), before);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+    if (fault == QLatin1String("folder"))
+        QVERIFY(QFileInfo(LogoPath()).isDir());
 }
 
 void TestLogo::readersFallBackToDefault()

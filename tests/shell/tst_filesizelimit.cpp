@@ -1,7 +1,7 @@
 // Writes past the process's file-size limit (ulimit -f). The signal such a write raises ends a
 // process by default, before the write can fail; the program and its tools ignore it from
 // start-up, so the write fails, its usual failure path runs (the earlier file kept, a record put
-// back) and the process goes on. Each case runs in a child process whose signal is left as the
+// back, the message told with its cause) and the process goes on. Each case runs in a child process whose signal is left as the
 // system gives it: only the program's own start-up may ignore it.
 #include "common/CardNotices.h"
 #include "common/data/CardArchive.h"
@@ -9,12 +9,17 @@
 #include "common/data/DocumentRecord.h"
 #include "common/data/FileSizeSignal.h"
 #include "common/data/ListScan.h"
+#include "common/data/Ini.h"
 #include "common/data/Messages.h"
+#include "common/data/ProgramFolder.h"
 #include "common/data/SpreadsheetExport.h"
 #include "common/data/WholeFile.h"
 #include "report/ReportOutput.h"
 #include "report/data/PdfWriter.h"
 #include "report/data/Report.h"
+#include "shared_dialogs/data/LogoFile.h"
+#include "shell/CambiaPassword.h"
+#include "shell/data/Crypt.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -35,7 +40,7 @@
 // anonymous namespace: a lambda of the test class captures it).
 struct LimitFolder
 {
-    QString customers, quotes, suppliers, exportFile, pdfFile, printFile;
+    QString customers, quotes, suppliers, exportFile, pdfFile, printFile, logo, store;
 };
 
 namespace {
@@ -108,21 +113,31 @@ std::unique_ptr<Report> LargePage()
     return r;
 }
 
+// A picture whose bitmap is far past the limit.
+QImage LargePicture()
+{
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(QColor(0x20, 0x80, 0xC0));
+    return picture;
+}
+
 // The writes, as the windows make them, each with what it says: a card save and a document save
-// (the archive notice), the supplier export, the card's PDF and a print sent to a file (the cause).
+// (the archive notice), the supplier export (the export message), the card's PDF, a print sent
+// to a file, the logo and the password change; each message followed by its cause.
 QStringList WritePastTheLimit(const LimitFolder &f)
 {
     ScriptedDialogs dialogs;
     QStringList said;
     NewCard card(CustomerLayout(), f.customers);
-    ShowCardOutcome(CardSave(card));
+    ShowCardOutcome(CardSave(card), card, NoticeKind::Error);
     NewCard document(DocumentLayout(), f.quotes);
-    ShowCardOutcome(CardSave(document));
+    ShowCardOutcome(CardSave(document), document, NoticeKind::Warning);
     said << dialogs.texts(DialogCall::Notice);
 
     QString error;
     const ArchiveGrid grid = ReadExportGrid(SupplierExport(), f.suppliers);
-    said << (grid.complete && !WriteSpreadsheetFile(f.exportFile, grid.grid, &error) ? error : QStringLiteral("<exported>"));
+    said << (grid.complete && !WriteSpreadsheetFile(f.exportFile, grid.grid, &error) ? ExportFailureText(error)
+                                                                                      : QStringLiteral("<exported>"));
 
     auto page = LargePage();
     page->prepare();
@@ -134,6 +149,13 @@ QStringList WritePastTheLimit(const LimitFolder &f)
     dialogs.printToFile = f.printFile;
     OutputOrReportFailure(QStringLiteral("la stampa non è riuscita."), [&] { PrintReport(*page); });
     said << dialogs.texts(DialogCall::Notice);
+
+    said << (SaveLogoPicture(LargePicture(), f.logo, &error) ? QStringLiteral("<logo saved>") : LogoSaveFailure(error));
+    QString cause;
+    said << (ChangePassword(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"), &cause)
+                     == PasswordChangeResult::Done
+                 ? QStringLiteral("<password changed>")
+                 : WithFailureCause(PasswordChangeErrorMessage, cause));
     return said;
 }
 
@@ -215,13 +237,19 @@ private slots:
         QFETCH(bool, startedAsTheProgram);
         QTemporaryDir dir;
         const auto in = [&](const char *name) { return dir.filePath(QLatin1String(name)); };
-        const LimitFolder f{in("Clienti.pro"), in("2026.pre"), in("Fornitori.pro"), in("Fornitori.xls"), in("Scheda.pdf"), in("stampa.pdf")};
+        SetProgramFolder(dir.path());
+        const LimitFolder f{in("Clienti.pro"), in("2026.pre"), in("Fornitori.pro"), in("Fornitori.xls"),
+                            in("Scheda.pdf"),  in("stampa.pdf"), LogoPath(),     PasswordStorePath()};
         WriteCards(f.customers, CustomerLayout(), RecordsBelowTheLimit(CustomerLayout()));
         WriteCards(f.quotes, DocumentLayout(), RecordsBelowTheLimit(DocumentLayout()));
         WriteCards(f.suppliers, SupplierLayout(), 40); // only read: its export is far past the limit
         QVERIFY(WriteWholeFile(f.exportFile, "un'esportazione precedente"));
         QVERIFY(WriteWholeFile(f.pdfFile, "%PDF-1.4\n% la scheda precedente\n%%EOF\n"));
         QVERIFY(WriteWholeFile(f.printFile, "%PDF-1.4\n% la stampa precedente\n%%EOF\n"));
+        QVERIFY(SaveLogoPicture(QImage(4, 3, QImage::Format_RGB32), f.logo));
+        // A store with notes beside the password: the change rewrites it whole, past the limit.
+        WriteProfileString(f.store, QStringLiteral("Accesso"), QStringLiteral("Valore"), Encrypt(QStringLiteral("VETRINAOLMOSUD")));
+        WriteProfileString(f.store, QStringLiteral("Note"), QStringLiteral("Testo"), QString(int(Limit), QLatin1Char('n')));
         const QStringList files = Entries(dir.path());
         QList<QByteArray> before;
         for (const QString &name : files)
@@ -232,6 +260,7 @@ private slots:
         QVERIFY(QFileInfo(f.quotes).size() + DocumentLayout().size() > qint64(Limit));
 
         const ChildEnd end = RunInChild(startedAsTheProgram, [&] { return WritePastTheLimit(f); });
+        SetProgramFolder(QString());
         if (!startedAsTheProgram) {
             QVERIFY(!end.exited);
             QCOMPARE(end.status, SIGXFSZ);
@@ -241,11 +270,14 @@ private slots:
         QCOMPARE(end.status, 0);
         const QString tooLarge = QStringLiteral("file troppo grande");
         const QStringList expected{
-            ArchiveAccessError,
-            ArchiveAccessError,
-            WholeFileWriteError(f.exportFile, tooLarge),
+            ArchiveAccessError + QStringLiteral("\n\r\n\r") + WholeFileWriteError(f.customers, tooLarge),
+            ArchiveAccessError + QStringLiteral("\n\r\n\r") + WholeFileWriteError(f.quotes, tooLarge),
+            ExportErrorMessage + QStringLiteral("\n\r\n\r") + WholeFileWriteError(f.exportFile, tooLarge),
             WholeFileWriteError(f.pdfFile, tooLarge),
             QStringLiteral("Attenzione: la stampa non è riuscita.\n\n") + WholeFileWriteError(f.printFile, tooLarge),
+            QStringLiteral("Attenzione: non è stato possibile salvare il logo della Ditta; il logo in uso resta quello di prima.\r\n\r\n")
+                + WholeFileWriteError(f.logo, tooLarge),
+            PasswordChangeErrorMessage + QStringLiteral("\r\n\r\n") + WholeFileWriteError(f.store, tooLarge),
         };
         QCOMPARE(QString::fromUtf8(end.output).split(Separator), expected);
         QCOMPARE(Entries(dir.path()), files);

@@ -2,6 +2,7 @@
 #include "support/ShellFixture.h"
 
 #include "common/data/Ini.h"
+#include "common/data/WholeFile.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
@@ -150,23 +151,24 @@ void TestLogin::unreadableStoreReportsReadError()
 }
 
 // A store that exists but cannot be read (a folder in its place, which binds the superuser too):
-// the read-error message for the right password, never "password errata"; the change fails and
-// writes nothing.
+// the read-error message for the right password, never "password errata", with its cause; the
+// change fails with its cause and writes nothing.
 void TestLogin::storeThatCannotBeReadIsNeverOverwritten()
 {
     QFile::remove(PasswordStorePath());
     QVERIFY(QDir().mkpath(PasswordStorePath()));
+    const QString cause = QStringLiteral("\r\n\r\n") + FileReadError(PasswordStorePath(), QStringLiteral("non è un file ordinario"));
     showLogin();
     QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("vetrinaolmosud"));
     QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
-    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordReadErrorMessage});
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordReadErrorMessage + cause});
     QVERIFY(!frmAvvio->isVisible());
 
     m_dialogs->clear();
     openChangeWindow();
     typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
-    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage});
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage + cause});
     QVERIFY(QFileInfo(PasswordStorePath()).isDir());
 }
 
@@ -311,14 +313,15 @@ void TestLogin::changeWithUnwritableStore()
     QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(DialogCall::Plain),
              QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-                                        "Si consiglia di reinstallare il software.")});
+                                        "Si consiglia di reinstallare il software.\r\n\r\n")
+                         + WholeFileWriteError(PasswordStorePath(), QStringLiteral("accesso negato"))});
     QCOMPARE(ReadFile(PasswordStorePath()), before);
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
 }
 
-// A disk that fills up while the new password is stored: reported, the store stays byte for
-// byte and the old password still logs in.
+// A disk that fills up while the new password is stored: reported with its cause, the store stays
+// byte for byte and the old password still logs in.
 void TestLogin::changeOnFullDiskKeepsTheOldPassword()
 {
     const QByteArray before = ReadFile(PasswordStorePath());
@@ -329,7 +332,9 @@ void TestLogin::changeOnFullDiskKeepsTheOldPassword()
         QVERIFY(full.ok());
         QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
     }
-    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage});
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain),
+             QStringList{PasswordChangeErrorMessage + QStringLiteral("\r\n\r\n")
+                         + WholeFileWriteError(PasswordStorePath(), QStringLiteral("file troppo grande"))});
     QCOMPARE(ReadFile(PasswordStorePath()), before);
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);

@@ -7,6 +7,7 @@
 #include "archive_windows/ExportWindow.h"
 #include "common/FieldTable.h"
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "support/CardFixture.h"
 #include "support/DocumentRecords.h"
 #include "support/DocumentTestTools.h"
@@ -687,12 +688,14 @@ private slots:
         QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
         QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
         QCOMPARE(F().count(), 2);
-        // An archive that cannot be opened: navigation warns and leaves the card as it was.
+        // An archive that cannot be opened: navigation warns, with the cause, and leaves the card
+        // as it was.
         QVERIFY(QFile::remove(F().archive));
         QVERIFY(QDir(F().folder.path()).mkdir(ProductFileName));
         F().dialogs.clear();
         click("cmdPrimo");
-        QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError);
+        QCOMPARE(F().dialogs.lastNotice().text, ArchiveAccessError + QStringLiteral("\n\r\n\r")
+                                                    + FileReadError(F().archive, QStringLiteral("non è un file ordinario")));
         QCOMPARE(F().dialogs.lastNotice().kind, NoticeKind::Warning);
         QCOMPARE(box(QStringLiteral("Codice")), QStringLiteral("P9"));
     }

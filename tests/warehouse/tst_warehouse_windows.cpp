@@ -4,6 +4,7 @@
 #include "archive_windows/CardWindow.h"
 #include "common/data/ListLines.h"
 #include "common/data/Messages.h"
+#include "common/data/WholeFile.h"
 #include "common/data/SpreadsheetExport.h"
 #include "registries/Clienti.h"
 #include "registries/TrovaClienti.h"
@@ -256,7 +257,8 @@ private slots:
 
     // What the import buttons refuse, and a file that cannot be rewritten: the warnings keep the
     // dialog open with its selection and quantity; a blank quantity closes it with nothing done;
-    // a failed rewrite says so and fills no row. Neither the file nor the row changes.
+    // a failed rewrite says so, with its cause, and fills no row. Neither the file nor the row
+    // changes.
     void importRefusals_data()
     {
         QTest::addColumn<QString>("quantity");
@@ -322,7 +324,8 @@ private slots:
         } else {
             QCOMPARE(f.dialogs.calls.size(), 1);
             QCOMPARE(int(f.dialogs.calls[0].type), messageType);
-            QCOMPARE(f.dialogs.calls[0].text, message);
+            const QString cause = QStringLiteral("\n\r\n\r") + WholeFileWriteError(path, QStringLiteral("file troppo grande"));
+            QCOMPARE(f.dialogs.calls[0].text, fullDisk ? message + cause : message);
             if (messageType == DialogCall::Notice)
                 QCOMPARE(int(f.dialogs.calls[0].kind), int(NoticeKind::Warning));
         }
@@ -538,15 +541,17 @@ private slots:
         QCOMPARE(f.dialogs.calls.size(), leftOut);
     }
 
-    // A product file that cannot be read: the error is told and the inventory closes, showing
-    // nothing of what it read.
+    // A product file that cannot be read: the error is told with its cause and the inventory
+    // closes, showing nothing of what it read.
     void inventoryUnreadableArchiveCloses()
     {
         WindowSetFixture f(QDate(2026, 3, 5));
         QVERIFY(QDir().mkpath(f.folder.path("Magazzino.pro")));
         TfrmRiepilogo w(nullptr);
         w.show(); // it closes itself at once: nothing to wait for
-        QCOMPARE(f.dialogs.texts(DialogCall::Plain), QStringList{ArchiveAccessError});
+        QCOMPARE(f.dialogs.texts(DialogCall::Plain),
+                 QStringList{ArchiveAccessError + QStringLiteral("\n\r\n\r")
+                             + FileReadError(f.folder.path("Magazzino.pro"), QStringLiteral("non è un file ordinario"))});
         QCOMPARE(w.lstRecords->count(), 0);
         QCOMPARE(w.lblTotale->text(), QStringLiteral("0,00"));
         QTRY_VERIFY(!w.isVisible());

@@ -33,13 +33,15 @@ int RecordNumberValue(const QString &label)
 
 namespace {
 
-// Runs one operation's file work; any failure is AccessFailed.
+// Runs one operation's file work; any failure is AccessFailed, its cause kept on the site.
 template <typename Work>
-CardOutcome Guarded(Work work)
+CardOutcome Guarded(CardSite &site, Work work)
 {
+    site.setArchiveFailure(QString());
     try {
         return work();
     } catch (const ArchiveError &e) {
+        site.setArchiveFailure(e.cause());
         return e.damaged() ? CardOutcome::ArchiveDamaged : CardOutcome::AccessFailed;
     } catch (const std::exception &) {
         return CardOutcome::AccessFailed;
@@ -66,7 +68,7 @@ CardOutcome LoadAt(CardSite &site, RecordFile &file, int k)
 
 CardOutcome CardFirst(CardSite &site)
 {
-    return Guarded([&] {
+    return Guarded(site, [&] {
         RecordFile file = OpenArchive(site);
         if (file.count() == 0) {
             file.close();
@@ -78,7 +80,7 @@ CardOutcome CardFirst(CardSite &site)
 
 CardOutcome CardLast(CardSite &site)
 {
-    return Guarded([&] {
+    return Guarded(site, [&] {
         RecordFile file = OpenArchive(site);
         const int count = file.count();
         if (count == 0) {
@@ -91,7 +93,7 @@ CardOutcome CardLast(CardSite &site)
 
 CardOutcome CardNext(CardSite &site)
 {
-    return Guarded([&] {
+    return Guarded(site, [&] {
         RecordFile file = OpenArchive(site);
         const int current = RecordNumberValue(site.recordNumber());
         if (current < 0)
@@ -110,7 +112,7 @@ CardOutcome CardNext(CardSite &site)
 
 CardOutcome CardPrevious(CardSite &site)
 {
-    return Guarded([&] {
+    return Guarded(site, [&] {
         RecordFile file = OpenArchive(site);
         if (Trim(site.recordNumber()) == QStringLiteral("1"))
             return CardOutcome::Unmoved;
@@ -129,7 +131,7 @@ CardOutcome CardSave(CardSite &site)
 {
     if (!site.canStoreCard())
         return CardOutcome::NotStorable;
-    return Guarded([&] {
+    return Guarded(site, [&] {
         RecordFile file = OpenArchiveForSaving(site);
         const int current = RecordNumberValue(site.recordNumber());
         if (current < 0)
@@ -154,7 +156,7 @@ CardOutcome CardDuplicate(CardSite &site, const std::function<void()> &clearAtta
     if (clearAttachments)
         clearAttachments();
     site.setRecordNumber(QString());
-    return Guarded([&] {
+    return Guarded(site, [&] {
         OpenArchive(site).close();
         return CardOutcome::DuplicateReady;
     });

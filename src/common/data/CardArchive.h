@@ -44,9 +44,14 @@ public:
 
     const RecordLayout &layout() const { return m_buffer.layout(); }
     Record &buffer() { return m_buffer; } // the one record buffer the window reuses
+    // Why the last operation's file work failed (ArchiveError::cause), when the system said
+    // why; empty after an operation that did not fail so.
+    const QString &archiveFailure() const { return m_archiveFailure; }
+    void setArchiveFailure(const QString &cause) { m_archiveFailure = cause; }
 
 private:
     Record m_buffer;
+    QString m_archiveFailure;
 };
 
 CardOutcome CardFirst(CardSite &site);

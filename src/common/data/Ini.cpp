@@ -6,13 +6,15 @@
 
 #include <QFile>
 
-IniWriteError::IniWriteError(const QString &p)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(p).toStdString()), path(p)
+#include <cerrno>
+
+IniWriteError::IniWriteError(const QString &p, const QString &why)
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(p).toStdString()), path(p), cause(why)
 {
 }
 
-IniReadError::IniReadError(const QString &p)
-    : std::runtime_error(QStringLiteral("Unable to read %1").arg(p).toStdString()), path(p)
+IniReadError::IniReadError(const QString &p, const QString &why)
+    : std::runtime_error(QStringLiteral("Unable to read %1").arg(p).toStdString()), path(p), cause(why)
 {
 }
 
@@ -22,13 +24,18 @@ IniFile::IniFile(const QString &path) : m_path(path)
         return;
     // Never waited on: a named pipe, a device or a folder in the file's place cannot be read.
     QFile f;
-    if (OpenRegularFile(path, f, QIODevice::ReadOnly) != RegularFileOpen::Opened) {
+    int err = 0;
+    if (OpenRegularFile(path, f, QIODevice::ReadOnly, &err) != RegularFileOpen::Opened) {
         m_readFailed = true;
+        m_readFailure = FileReadError(path, FileFailureReason(err, QStringLiteral("apertura non riuscita")));
         return;
     }
+    errno = 0;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
+        err = errno;
         m_readFailed = true;
+        m_readFailure = FileReadError(path, FileFailureReason(err, QStringLiteral("lettura non riuscita")));
         return;
     }
     const QString text = FromCp1252(bytes);
@@ -136,16 +143,17 @@ QString IniFile::text() const
 void IniFile::save() const
 {
     if (m_readFailed)
-        throw IniReadError(m_path);
-    if (!WriteWholeFile(m_path, ToCp1252(text())))
-        throw IniWriteError(m_path);
+        throw IniReadError(m_path, m_readFailure);
+    QString why;
+    if (!WriteWholeFile(m_path, ToCp1252(text()), &why))
+        throw IniWriteError(m_path, why);
 }
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key, const QString &def)
 {
     const IniFile f(path);
     if (f.readFailed())
-        throw IniReadError(path);
+        throw IniReadError(path, f.readFailure());
     return f.readString(section, key, def);
 }
 
@@ -153,7 +161,7 @@ void WriteProfileString(const QString &path, const QString &section, const QStri
 {
     IniFile f(path);
     if (f.readFailed())
-        throw IniReadError(path);
+        throw IniReadError(path, f.readFailure());
     f.writeString(section, key, value);
     f.save();
 }

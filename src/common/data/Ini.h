@@ -8,20 +8,24 @@
 #include <QStringList>
 #include <stdexcept>
 
-// A settings file that cannot be written.
+// A settings file that cannot be written. cause: why, as WriteWholeFile gives it
+// ("Impossibile scrivere il file "<path>": <why>").
 class IniWriteError : public std::runtime_error
 {
 public:
-    explicit IniWriteError(const QString &path);
+    explicit IniWriteError(const QString &path, const QString &cause = QString());
     QString path;
+    QString cause;
 };
 
-// A settings file that exists but cannot be read.
+// A settings file that exists but cannot be read. cause: why, when the system said why
+// ("Impossibile leggere il file "<path>": <why>").
 class IniReadError : public std::runtime_error
 {
 public:
-    explicit IniReadError(const QString &path);
+    explicit IniReadError(const QString &path, const QString &cause = QString());
     QString path;
+    QString cause;
 };
 
 class IniFile
@@ -31,6 +35,8 @@ public:
     // True when the file exists but could not be read: every key reads as its default, and
     // save() refuses to write over it.
     bool readFailed() const { return m_readFailed; }
+    // Then why, when the system said why ("Impossibile leggere il file "<path>": <why>").
+    const QString &readFailure() const { return m_readFailure; }
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
     // Sets a key in memory, adding the section and the key where missing; line breaks in the
     // section, the key or the value are dropped, so each stays on its one line.
@@ -46,6 +52,7 @@ private:
     QString m_path;
     QStringList m_lines;
     bool m_readFailed = false;
+    QString m_readFailure;
 };
 
 // One key read from a file, as the profile-string routine reads it; throws IniReadError when

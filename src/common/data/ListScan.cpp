@@ -13,8 +13,9 @@ ArchiveList ReadArchiveList(const ListDesign &design, const QString &path, const
         builder.reserve(file.count());
         ScanRecords(file, [&builder](const RecordView &r) { builder.add(r); });
         file.close();
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &e) {
         list.complete = false;
+        list.failure = e.cause();
     }
     list.leftOut = builder.leftOut();
     list.entries = builder.take();
@@ -28,15 +29,16 @@ ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path)
         RecordFile file = RecordFile::OpenForReading(path, design.layout->size());
         read.grid.setArchive(path, file.count());
         file.close();
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &e) {
         read.complete = false;
+        read.failure = e.cause();
     }
     if (read.grid.rowCount() == 0)
         read.grid.addEmptyRows();
     return read;
 }
 
-bool ReadArchiveRecord(const QString &path, int number, Record &record)
+bool ReadArchiveRecord(const QString &path, int number, Record &record, QString *failure)
 {
     try {
         RecordFile file = RecordFile::OpenForReading(path, record.layout().size());
@@ -45,7 +47,9 @@ bool ReadArchiveRecord(const QString &path, int number, Record &record)
         file.read(number, record);
         file.close();
         return true;
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &e) {
+        if (failure)
+            *failure = e.cause();
         return false;
     }
 }

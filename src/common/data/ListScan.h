@@ -17,6 +17,7 @@ struct ArchiveList
     ListEntries entries;    // in list order (sorted when the design sorts)
     int filledCriteria = 0; // the number of counted criteria (the hidden count label)
     bool complete = true;   // false: the archive could not be opened or read to its end
+    QString failure;        // then why, when the system said why (ArchiveError::cause)
     int leftOut = 0;        // records the design could not judge (ListDesign::unreadable)
 };
 // criteria: the ten typed texts of a search window (none for a list without criteria).
@@ -29,9 +30,11 @@ struct ArchiveGrid
     // opened) gives the EmptyGridRows empty design rows.
     ExportGrid grid;
     bool complete = true;
+    QString failure; // when not complete: why, when the system said why (ArchiveError::cause)
 };
 ArchiveGrid ReadExportGrid(const ExportDesign &design, const QString &path);
 
 // Reads record number (1-based) of the archive into record (opening it as every reader does);
-// false when it cannot be opened or read, or holds no such record.
-bool ReadArchiveRecord(const QString &path, int number, Record &record);
+// false when it cannot be opened or read, or holds no such record (*failure, when given, then
+// says why when the system said why, ArchiveError::cause).
+bool ReadArchiveRecord(const QString &path, int number, Record &record, QString *failure = nullptr);

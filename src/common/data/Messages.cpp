@@ -7,15 +7,24 @@
 #include <QStringList>
 #include <QUrl>
 
-QString ArchiveFailureText(bool damaged)
+QString WithFailureCause(const QString &message, const QString &cause)
 {
-    return damaged ? ArchiveAccessError + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice : ArchiveAccessError;
+    if (cause.isEmpty())
+        return message;
+    const QString emptyLine = message.contains(QStringLiteral("\n\r")) ? QStringLiteral("\n\r\n\r") : QStringLiteral("\r\n\r\n");
+    return message + emptyLine + cause;
+}
+
+QString ArchiveFailureText(bool damaged, const QString &cause)
+{
+    const QString told = WithFailureCause(ArchiveAccessError, cause);
+    return damaged ? told + QStringLiteral("\n\r\n\r") + ArchiveDamagedNotice : told;
 }
 
 QString ArchiveFailureText(const std::exception &failure)
 {
     const auto *archive = dynamic_cast<const ArchiveError *>(&failure);
-    return ArchiveFailureText(archive && archive->damaged());
+    return archive ? ArchiveFailureText(archive->damaged(), archive->cause()) : ArchiveAccessError;
 }
 
 QString CountedNotice(int count, const QString &one, const QString &many)

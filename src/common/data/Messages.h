@@ -15,10 +15,16 @@ inline const QString ArchiveAccessError = QStringLiteral(
 inline const QString ArchiveDamagedNotice = QStringLiteral(
     "La scrittura non è andata a buon fine e non è stato possibile riportare l'archivio com'era prima: "
     "la scheda interessata potrebbe essere danneggiata. Si consiglia di verificarla o di ripristinare una copia di sicurezza dell'archivio.");
-// The notice of a failed file action on an archive: ArchiveAccessError, followed by
-// ArchiveDamagedNotice when the failure left the archive changed.
+// A failure message followed by its cause, when the cause is known: the message as it is, an
+// empty line, then the cause (as WholeFileWriteError and FileReadError give it: the file and
+// why). The empty line is written with the message's own line breaks: LF CR LF CR after a
+// message that breaks its lines so, CR LF CR LF otherwise. An empty cause leaves the message.
+QString WithFailureCause(const QString &message, const QString &cause);
+// The notice of a failed file action on an archive: ArchiveAccessError, then the cause of the
+// failure when it is known (ArchiveError::cause), then ArchiveDamagedNotice when the failure
+// left the archive changed.
 QString ArchiveFailureText(const std::exception &failure);
-QString ArchiveFailureText(bool damaged);
+QString ArchiveFailureText(bool damaged, const QString &cause = QString());
 inline const QString EmptyArchiveNotice = QStringLiteral("L'archivio non contiene nessuna scheda.");
 inline const QString RecordUpdatedNotice = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 inline const QString RecordAddedNotice = QStringLiteral("La scheda corrente è stata inserita in archivio.");

@@ -2,6 +2,7 @@
 
 #include "common/data/WholeFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -13,17 +14,24 @@ RecordWriteFunction &WriteFunction()
     return write;
 }
 
-// Writes n bytes at pos; returns how many went through before the first failure.
-qint64 WriteAt(QFile &file, qint64 pos, const char *data, qint64 n)
+// Writes n bytes at pos; returns how many went through before the first failure, whose errno
+// goes to *err (when given; 0 when the system gave none).
+qint64 WriteAt(QFile &file, qint64 pos, const char *data, qint64 n, int *err = nullptr)
 {
+    if (err)
+        *err = 0;
     if (!file.seek(pos))
         return 0;
     const RecordWriteFunction &write = WriteFunction();
     qint64 done = 0;
     while (done < n) {
+        errno = 0;
         const qint64 w = write ? write(file, data + done, n - done) : file.write(data + done, n - done);
-        if (w <= 0)
+        if (w <= 0) {
+            if (err)
+                *err = errno;
             break;
+        }
         done += w;
     }
     return done;
@@ -47,11 +55,15 @@ std::unique_ptr<QFile> OpenRecordFileDescriptor(const QString &path, QIODevice::
     auto file = std::make_unique<QFile>();
     int err = 0;
     const RegularFileOpen opened = OpenRegularFile(path, *file, mode | QIODevice::Unbuffered, &err);
+    if (opened == RegularFileOpen::Opened)
+        return file;
+    // Told as what the open was for: a save opens to write, every reader to read.
+    const QString why = FileFailureReason(err, QStringLiteral("apertura non riuscita"));
+    const QString cause = (mode & QIODevice::WriteOnly) ? WholeFileWriteError(path, why) : FileReadError(path, why);
     if (opened == RegularFileOpen::NotRegular)
-        throw ArchiveError(QStringLiteral("cannot open %1%2: not a regular file").arg(path, QLatin1String(purpose)));
-    if (opened != RegularFileOpen::Opened)
-        throw ArchiveError(QStringLiteral("cannot open %1%2: %3").arg(path, QLatin1String(purpose), QString::fromLocal8Bit(std::strerror(err))));
-    return file;
+        throw ArchiveError(QStringLiteral("cannot open %1%2: not a regular file").arg(path, QLatin1String(purpose)), false, cause);
+    throw ArchiveError(QStringLiteral("cannot open %1%2: %3").arg(path, QLatin1String(purpose), QString::fromLocal8Bit(std::strerror(err))),
+                       false, cause);
 }
 
 bool RecordPathExists(const QString &path)
@@ -69,7 +81,7 @@ RecordFile RecordFile::OpenOrCreate(const QString &path, int recordSize)
     // Unbuffered: a byte that could not be written is never kept to be written later.
     const bool existed = RecordPathExists(path);
     return RecordFile(OpenRecordFileDescriptor(path, QIODevice::ReadWrite | (existed ? QIODevice::OpenMode() : QIODevice::NewOnly), ""),
-                      recordSize);
+                      recordSize, path);
 }
 
 RecordFile RecordFile::OpenForReading(const QString &path, int recordSize)
@@ -84,7 +96,13 @@ RecordFile RecordFile::OpenForReading(const QString &path, int recordSize)
                 throw;
         }
     }
-    return RecordFile(OpenRecordFileDescriptor(path, QIODevice::ReadOnly, " for reading"), recordSize);
+    return RecordFile(OpenRecordFileDescriptor(path, QIODevice::ReadOnly, " for reading"), recordSize, path);
+}
+
+void RecordFile::failRead(const QString &what, int err) const
+{
+    const QString cause = err != 0 ? FileReadError(m_path, FileFailureReason(err, QStringLiteral("lettura non riuscita"))) : QString();
+    throw ArchiveError(what, false, cause);
 }
 
 int RecordFile::count() const
@@ -101,8 +119,10 @@ void RecordFile::read(int k, QByteArray &buffer) const
     if (!m_file->seek(qint64(k - 1) * m_size))
         throw ArchiveError(m_file->errorString());
     buffer.resize(m_size);
-    if (m_file->read(buffer.data(), m_size) != m_size)
-        throw ArchiveError(QStringLiteral("short read of record %1").arg(k));
+    errno = 0;
+    const qint64 got = m_file->read(buffer.data(), m_size);
+    if (got != m_size)
+        failRead(QStringLiteral("short read of record %1").arg(k), got < 0 ? errno : 0);
 }
 
 void RecordFile::readRecords(int first, int n, char *dest) const
@@ -112,8 +132,10 @@ void RecordFile::readRecords(int first, int n, char *dest) const
     if (!m_file->seek(qint64(first - 1) * m_size))
         throw ArchiveError(m_file->errorString());
     const qint64 bytes = qint64(n) * m_size;
-    if (m_file->read(dest, bytes) != bytes)
-        throw ArchiveError(QStringLiteral("short read of records %1 to %2").arg(first).arg(qint64(first) + n - 1));
+    errno = 0;
+    const qint64 got = m_file->read(dest, bytes);
+    if (got != bytes)
+        failRead(QStringLiteral("short read of records %1 to %2").arg(first).arg(qint64(first) + n - 1), got < 0 ? errno : 0);
 }
 
 void RecordFile::write(int k, const QByteArray &buffer)
@@ -132,11 +154,14 @@ void RecordFile::write(int k, const QByteArray &buffer)
         const qint64 covered = qMin<qint64>(m_size, earlierSize - pos);
         if (!m_file->seek(pos))
             throw ArchiveError(m_file->errorString());
+        errno = 0;
         earlier = m_file->read(covered);
         if (earlier.size() != covered)
-            throw ArchiveError(QStringLiteral("cannot read record %1 before writing it").arg(k));
+            failRead(QStringLiteral("cannot read record %1 before writing it").arg(k),
+                     m_file->error() == QFileDevice::NoError ? 0 : errno);
     }
-    const qint64 done = WriteAt(*m_file, pos, buffer.constData(), m_size);
+    int err = 0;
+    const qint64 done = WriteAt(*m_file, pos, buffer.constData(), m_size, &err);
     if (done == m_size)
         return;
     const QString why = m_file->errorString();
@@ -144,7 +169,9 @@ void RecordFile::write(int k, const QByteArray &buffer)
     bool restored = changed == 0 || WriteAt(*m_file, pos, earlier.constData(), changed) == changed;
     if (m_file->size() != earlierSize && !m_file->resize(earlierSize))
         restored = false;
-    throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(why), !restored);
+    const QString cause =
+        err != 0 ? WholeFileWriteError(m_path, FileFailureReason(err, QStringLiteral("scrittura non riuscita"))) : QString();
+    throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(why), !restored, cause);
 }
 
 int RecordFile::append(const Record &record)

@@ -12,18 +12,24 @@
 #include <stdexcept>
 
 // Any failure of file work on an archive. damaged(): a write failed and the bytes it had
-// changed could not be put back, so the archive is not as it was before.
+// changed could not be put back, so the archive is not as it was before. cause(): why, as the
+// user is told it, when the system said why (the open, read or write failed with an errno):
+// "Impossibile leggere il file "<path>": <why>" or "Impossibile scrivere il file "<path>":
+// <why>" (FileReadError, WholeFileWriteError); empty for a failure the system gave no reason
+// for (a record that is not there, a short read of a file cut meanwhile).
 class ArchiveError : public std::runtime_error
 {
 public:
-    explicit ArchiveError(const QString &what, bool damaged = false)
-        : std::runtime_error(what.toStdString()), m_damaged(damaged)
+    explicit ArchiveError(const QString &what, bool damaged = false, const QString &cause = QString())
+        : std::runtime_error(what.toStdString()), m_damaged(damaged), m_cause(cause)
     {
     }
     bool damaged() const { return m_damaged; }
+    const QString &cause() const { return m_cause; }
 
 private:
     bool m_damaged = false;
+    QString m_cause;
 };
 
 // The one call through which record bytes reach the file: it writes at most size bytes at the
@@ -72,7 +78,9 @@ public:
     void close();
 
 private:
-    RecordFile(std::unique_ptr<QFile> file, int size) : m_file(std::move(file)), m_size(size) {}
+    RecordFile(std::unique_ptr<QFile> file, int size, const QString &path) : m_file(std::move(file)), m_size(size), m_path(path) {}
+    [[noreturn]] void failRead(const QString &what, int err) const;
     std::unique_ptr<QFile> m_file;
     int m_size = 0;
+    QString m_path; // named in the cause of a failure
 };

@@ -3,6 +3,7 @@
 #include "common/data/CardRecords.h"
 #include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
+#include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
 #include "common/data/WholeFile.h"
@@ -485,7 +486,7 @@ ExportGrid::ExportGrid(const ExportDesign &design) : m_design(&design), m_column
 
 void ExportGrid::setArchive(const QString &path, int records)
 {
-    m_archive = Archive{path, 0, 0, QByteArray(), false};
+    m_archive = Archive{path, 0, 0, QByteArray(), false, QString()};
     m_archiveRows = std::max(records, 0);
 }
 
@@ -558,8 +559,10 @@ QString ExportGrid::cell(int row, int column) const
             file.close();
             a.first = first;
             a.count = count;
-        } catch (const ArchiveError &) {
+        } catch (const ArchiveError &e) {
             a.first = a.count = 0;
+            if (!a.failed)
+                a.failure = e.cause();
             a.failed = true;
             return QString();
         }
@@ -583,7 +586,7 @@ QByteArray SpreadsheetCellBytes(const QString &text)
     return out.take();
 }
 
-bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
+bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid, QString *archiveFailure)
 {
     const ExportDesign &design = grid.design();
     ByteWriter out(WriteBlockBytes + 4096);
@@ -637,7 +640,9 @@ bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
                            out.storedCell(design.columns[std::size_t(column)].places, record);
                        });
             });
-        } catch (const ArchiveError &) {
+        } catch (const ArchiveError &e) {
+            if (archiveFailure)
+                *archiveFailure = e.cause();
             return false;
         }
         // An archive grown since the grid was read hands one record more, which is not written.
@@ -654,8 +659,16 @@ bool WriteSpreadsheet(QIODevice &device, const ExportGrid &grid)
 
 bool WriteSpreadsheetFile(const QString &path, const ExportGrid &grid, QString *error)
 {
-    return WriteWholeFile(path, [&grid](QIODevice &out) { return WriteSpreadsheet(out, grid); }, error);
+    QString archiveFailure;
+    QString why;
+    if (WriteWholeFile(path, [&](QIODevice &out) { return WriteSpreadsheet(out, grid, &archiveFailure); }, &why))
+        return true;
+    if (error)
+        *error = archiveFailure.isEmpty() ? why : archiveFailure;
+    return false;
 }
+
+QString ExportFailureText(const QString &cause) { return WithFailureCause(ExportErrorMessage, cause); }
 
 QByteArray SpreadsheetExport(const ExportGrid &grid)
 {

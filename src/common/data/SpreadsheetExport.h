@@ -88,13 +88,15 @@ public:
     // tells so (readFailed) from that moment on.
     QString cell(int row, int column) const;
     bool readFailed() const { return m_archive.failed; }
+    // Why the archive could no longer be read, when the system said why (ArchiveError::cause).
+    const QString &readFailure() const { return m_archive.failure; }
     void setCell(int row, int column, const QString &text);
 
 private:
     QStringView addedCell(int row, int column) const;
     const QString *changedCell(int row, int column) const;
     void endCell();
-    friend bool WriteSpreadsheet(QIODevice &out, const ExportGrid &grid);
+    friend bool WriteSpreadsheet(QIODevice &out, const ExportGrid &grid, QString *archiveFailure);
 
     // The archive behind the first rows and the block of records last read from it.
     struct Archive
@@ -104,6 +106,7 @@ private:
         int count = 0;
         QByteArray block;
         bool failed = false; // a block could not be read
+        QString failure;     // why, when the system said why
     };
 
     const ExportDesign *m_design;
@@ -119,9 +122,13 @@ private:
 // Writes the file for the grid as it stands (column 0 is not written; every row is, empty ones
 // too) onto out, a block at a time: the archive's rows are read again in one pass and each is
 // written as it is made, so memory stays bounded by a block whatever the archive's size. False
-// when out does not take a block or the archive can no longer be read whole.
-bool WriteSpreadsheet(QIODevice &out, const ExportGrid &grid);
-// The file written whole to path (WriteWholeFile): all of it or, on any failure, nothing.
+// when out does not take a block or the archive can no longer be read whole (*archiveFailure,
+// when given, then says why the archive could not be read, when the system said why).
+bool WriteSpreadsheet(QIODevice &out, const ExportGrid &grid, QString *archiveFailure = nullptr);
+// The file written whole to path (WriteWholeFile): all of it or, on any failure, nothing. On
+// failure *error (when given) says why: the file that could not be written, or the archive that
+// could not be read, and the cause ("Impossibile scrivere il file "<path>": spazio esaurito sul
+// disco").
 bool WriteSpreadsheetFile(const QString &path, const ExportGrid &grid, QString *error = nullptr);
 // The whole file in memory; empty when it cannot be made.
 QByteArray SpreadsheetExport(const ExportGrid &grid);
@@ -137,3 +144,6 @@ inline const QString ExportDoneQuestion = QStringLiteral(
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 inline const QString ExportErrorMessage = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già aperto.");
+// ExportErrorMessage followed by the cause of the failure (WriteSpreadsheetFile's error), when
+// it is known.
+QString ExportFailureText(const QString &cause);

@@ -103,6 +103,8 @@ QString WholeFileWriteError(const QString &path, const QString &why)
     return QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
+QString FileFailureReason(int err, const QString &fallback) { return Reason(err, fallback); }
+
 bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error,
                     const std::function<bool()> &stillWanted)
 {
@@ -162,12 +164,10 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     return WriteWholeFile(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
 }
 
-namespace {
 QString FileReadError(const QString &path, const QString &why)
 {
     return QStringLiteral("Impossibile leggere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
-} // namespace
 
 RegularFileOpen OpenRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode, int *err)
 {

@@ -17,6 +17,14 @@ class QFile;
 
 // The reason given on failure: "Impossibile scrivere il file "<path>": <why>".
 QString WholeFileWriteError(const QString &path, const QString &why);
+// The same for a file that could not be read: "Impossibile leggere il file "<path>": <why>".
+QString FileReadError(const QString &path, const QString &why);
+// Why a file could not be written or read, in Italian, from the errno the system gave: "spazio
+// esaurito sul disco" (ENOSPC), "file troppo grande" (EFBIG), "accesso negato" (EACCES, EPERM),
+// "disco protetto da scrittura" (EROFS), "non è un file ordinario" (ENXIO, ENODEV) and the other
+// common ones; fallback for any other errno (a general text when fallback is empty). Every
+// message that tells a failed file's cause takes it from here.
+QString FileFailureReason(int err, const QString &fallback = QString());
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 

@@ -30,10 +30,13 @@ QImage LoadLogoOrDefault()
     return img.isNull() ? DefaultLogoImage() : img;
 }
 
-bool SaveLogoPicture(const QImage &picture, const QString &path)
+bool SaveLogoPicture(const QImage &picture, const QString &path, QString *error)
 {
-    if (picture.isNull())
+    if (picture.isNull()) {
+        if (error)
+            *error = WholeFileWriteError(path, QStringLiteral("nessuna immagine da salvare"));
         return false;
+    }
     // An opaque bitmap: any transparency is laid on white.
     QImage opaque(picture.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -44,5 +47,12 @@ bool SaveLogoPicture(const QImage &picture, const QString &path)
     return WriteWholeFile(path, [&opaque](QIODevice &device) {
         QImageWriter writer(&device, "bmp");
         return writer.write(opaque);
-    });
+    }, error);
+}
+
+QString LogoSaveFailure(const QString &why)
+{
+    return WithFailureCause(QStringLiteral("Attenzione: non è stato possibile salvare il logo della Ditta; il logo in uso resta "
+                                           "quello di prima."),
+                            why);
 }

@@ -16,6 +16,9 @@ inline const QString LogoNotRegularWarning = NotRegularFileWarning(QStringLitera
 // What the document pages print: "Logo.bmp", or the built-in default logo when it is missing
 // or unreadable.
 QImage LoadLogoOrDefault();
-// Writes the picture as a bitmap, whole (WriteWholeFile); false when
-// it cannot be written, the old file then stays as it was.
-bool SaveLogoPicture(const QImage &picture, const QString &path);
+// Writes the picture as a bitmap, whole (WriteWholeFile); false when it cannot be written, the
+// old file then stays as it was and *error (when given) says why, naming the file
+// ("Impossibile scrivere il file "<path>": file troppo grande").
+bool SaveLogoPicture(const QImage &picture, const QString &path, QString *error = nullptr);
+// The error of a logo that could not be saved, followed by why (SaveLogoPicture's error).
+QString LogoSaveFailure(const QString &why);

@@ -97,16 +97,20 @@ void WriteStoredPassword(const QString &key)
     WriteProfileString(PasswordStorePath(), kSection, kKey, Trim(Encrypt(key)));
 }
 
-LoginResult CheckLogin(const QString &typed)
+LoginResult CheckLogin(const QString &typed, QString *cause)
 {
     try {
         return ReadStoredPassword() == PasswordKey(typed) ? LoginResult::Correct : LoginResult::Wrong;
+    } catch (const IniReadError &e) {
+        if (cause)
+            *cause = e.cause;
     } catch (const std::exception &) {
-        return LoginResult::ReadError;
     }
+    return LoginResult::ReadError;
 }
 
-PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped)
+PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
+                                    QString *cause)
 {
     try {
         if (ReadStoredPassword() != PasswordKey(oldTyped))
@@ -118,7 +122,13 @@ PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newT
             return PasswordChangeResult::Unstorable;
         WriteStoredPassword(key);
         return PasswordChangeResult::Done;
+    } catch (const IniReadError &e) {
+        if (cause)
+            *cause = e.cause;
+    } catch (const IniWriteError &e) {
+        if (cause)
+            *cause = e.cause;
     } catch (const std::exception &) {
-        return PasswordChangeResult::Failed;
     }
+    return PasswordChangeResult::Failed;
 }

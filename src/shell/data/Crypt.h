@@ -28,10 +28,14 @@ bool IsStorablePassword(const QString &key);
 void WriteStoredPassword(const QString &key);
 
 enum class LoginResult { Correct, Wrong, ReadError };
-// The login check: the typed password against the store.
-LoginResult CheckLogin(const QString &typed);
+// The login check: the typed password against the store. On ReadError *cause (when given) says
+// why the store could not be read, when the system said why ("Impossibile leggere il file
+// "<path>": <why>"); it stays empty for a stored value that is not hexadecimal.
+LoginResult CheckLogin(const QString &typed, QString *cause = nullptr);
 
 enum class PasswordChangeResult { Done, OldWrong, NotConfirmed, Unstorable, Failed };
 // The password change: old password, new password and its confirmation. Only Done changes the
-// store.
-PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped);
+// store. On Failed *cause (when given) says why the store could not be read or written, when the
+// system said why ("Impossibile scrivere il file "<path>": spazio esaurito sul disco").
+PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
+                                    QString *cause = nullptr);

@@ -71,15 +71,18 @@ InventoryResult ReadInventory(const QString &path, const QString &filter)
 {
     InventoryBuilder builder(filter);
     bool complete = true;
+    QString failure;
     try {
         RecordFile file = RecordFile::OpenForReading(path, ProductLayout().size());
         builder.reserve(file.count());
         ScanRecords(file, [&builder](const RecordView &r) { builder.add(r); });
         file.close();
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &e) {
         complete = false;
+        failure = e.cause();
     }
     InventoryResult r = builder.take();
     r.complete = complete;
+    r.failure = failure;
     return r;
 }

@@ -19,6 +19,7 @@ struct InventoryResult
     QString countText;   // "Il presente inventario contiene N articoli."
     int skipped = 0;     // products of the filter whose value is not a number, or would take the total past the double range (left out)
     bool complete = true; // false: the file could not be opened or read to its end
+    QString failure;      // then why, when the system said why (ArchiveError::cause)
 
     // The printed inventory: its title and the lines after the list.
     QString printTitle() const;

@@ -114,6 +114,7 @@ ImportResult ImportProduct(const QString &path, int record, const QString &picke
         result = ImportResult();
         result.outcome = ImportOutcome::ArchiveFailure;
         result.damaged = e.damaged();
+        result.failure = e.cause();
     }
     return result;
 }

@@ -77,6 +77,7 @@ struct ImportResult
     ProductDetails details; // the product as it stands afterwards (when Imported)
     bool damaged = false;   // ArchiveFailure: the failed rewrite could not be undone
     QString warning;        // NotStorable: ImportNotStorableWarning naming the field
+    QString failure;        // ArchiveFailure: why, when the system said why (ArchiveError::cause)
 };
 
 // The import of the product picked (its 1-based record number and the line picked) from the

@@ -1,6 +1,7 @@
 // Settings files in the Windows layout.
 #include "common/data/Cp1252.h"
 #include "common/data/Ini.h"
+#include "common/data/WholeFile.h"
 #include "support/NeverWaits.h"
 #include "support/TempProgramFolder.h"
 
@@ -129,6 +130,7 @@ private slots:
             QFAIL("the write should fail");
         } catch (const IniWriteError &e) {
             QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("Unable to write to %1").arg(missing));
+            QCOMPARE(e.cause, WholeFileWriteError(missing, QStringLiteral("percorso inesistente")));
         }
         QVERIFY(!QFile::exists(missing));
         // A save goes through a new file renamed over the old one, never rewriting it in place:
@@ -169,8 +171,8 @@ private slots:
     }
 
     // A named pipe, a folder or a device in a settings file's place (the numbering settings, the
-    // password store) is a file that cannot be read, found at once: nothing waits for a writer,
-    // nothing is written, and the thing in its place stays.
+    // password store) is a file that cannot be read, found at once and told so: nothing waits for
+    // a writer, nothing is written, and the thing in its place stays.
     void notRegularFileIsRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("name");
@@ -195,24 +197,26 @@ private slots:
         bool waited = false;
         qint64 elapsed = 0;
         const QString got = RunWithoutWaiting(path, [&] {
-            QString seen = IniFile(path).readFailed() ? QStringLiteral("unreadable") : QStringLiteral("read");
+            const IniFile ini(path);
+            QString seen = ini.readFailed() ? QStringLiteral("unreadable: ") + ini.readFailure() : QStringLiteral("read");
             for (const auto &attempt : std::initializer_list<std::function<void()>>{
                      [&] { ReadProfileString(path, "Accesso", "Valore"); },
                      [&] { WriteProfileString(path, "Accesso", "Valore", "C07E"); }}) {
                 try {
                     attempt();
                     seen += QStringLiteral(", done");
-                } catch (const IniReadError &) {
-                    seen += QStringLiteral(", unreadable");
-                } catch (const IniWriteError &) {
-                    seen += QStringLiteral(", unwritable");
+                } catch (const IniReadError &e) {
+                    seen += QStringLiteral(", unreadable: ") + e.cause;
+                } catch (const IniWriteError &e) {
+                    seen += QStringLiteral(", unwritable: ") + e.cause;
                 }
             }
             return seen;
         }, &waited, &elapsed);
         QVERIFY(!waited);
         QVERIFY(elapsed < 1000);
-        QCOMPARE(got, QStringLiteral("unreadable, unreadable, unreadable"));
+        const QString cause = FileReadError(path, QStringLiteral("non è un file ordinario"));
+        QCOMPARE(got, QStringLiteral("unreadable: %1, unreadable: %1, unreadable: %1").arg(cause));
         const QFileInfo after(path);
         QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
         QCOMPARE(after.isDir(), kind == QLatin1String("folder"));

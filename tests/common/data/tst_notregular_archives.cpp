@@ -1,6 +1,7 @@
 // Something that is not a regular file where an archive should be (a named pipe, a folder, a
 // device): every reader and every save says at once that the archive cannot be reached, as for
-// any archive failure, and leaves the thing in the archive's place as it was. A named pipe with
+// any archive failure, with the cause (the file is not a regular one), and leaves the thing in
+// the archive's place as it was. A named pipe with
 // no writer is the case that used to make the window wait for good in the open; a reader that
 // still waits is let go (RunWithoutWaiting), and the case fails.
 #include "common/data/CardArchive.h"
@@ -8,8 +9,10 @@
 #include "common/data/DocumentRecord.h"
 #include "common/data/ListDesigns.h"
 #include "common/data/ListScan.h"
+#include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "common/data/RecordScan.h"
+#include "common/data/WholeFile.h"
 #include "invoice_services/data/Summaries.h"
 #include "support/NeverWaits.h"
 #include "support/TempProgramFolder.h"
@@ -20,10 +23,10 @@
 #include <QFile>
 #include <QTest>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-const QString Refused = QStringLiteral("archive error");
 
 // A card whose texts stay blank; only where it writes and the record number matter here.
 class BlankCard : public CardSite
@@ -43,45 +46,59 @@ public:
     QString number;
 };
 
-QString CardResult(CardOutcome outcome) { return outcome == CardOutcome::AccessFailed ? Refused : QString::number(int(outcome)); }
-QString Completed(bool complete) { return complete ? QStringLiteral("read as an archive") : Refused; }
+// The archive failure as the user is told it, with its cause.
+QString Refused(const QString &cause) { return ArchiveFailureText(false, cause); }
+QString CardResult(CardOutcome outcome, const CardSite &card)
+{
+    return outcome == CardOutcome::AccessFailed ? Refused(card.archiveFailure()) : QString::number(int(outcome));
+}
+template <typename Result>
+QString Completed(const Result &r)
+{
+    return r.complete ? QStringLiteral("read as an archive") : Refused(r.failure);
+}
 
-// What one reader or save made of the archive at path: Refused when it said the archive could not
-// be reached.
+// What one reader or save made of the archive at path: the archive failure, with its cause, when
+// it said the archive could not be reached.
 QString RunReader(const QString &reader, const QString &path)
 {
     try {
         if (reader == QLatin1String("card first")) {
             BlankCard card(CustomerLayout(), path, QString());
-            return CardResult(CardFirst(card));
+            return CardResult(CardFirst(card), card);
         }
         if (reader == QLatin1String("card last")) {
             BlankCard card(SupplierLayout(), path, QString());
-            return CardResult(CardLast(card));
+            return CardResult(CardLast(card), card);
         }
         if (reader == QLatin1String("new card saved")) {
             BlankCard card(CustomerLayout(), path, QString());
-            return CardResult(CardSave(card));
+            return CardResult(CardSave(card), card);
         }
         if (reader == QLatin1String("card saved in place")) {
             BlankCard card(ProductLayout(), path, QStringLiteral("1"));
-            return CardResult(CardSave(card));
+            return CardResult(CardSave(card), card);
         }
         if (reader == QLatin1String("document saved")) {
             BlankCard card(DocumentLayout(), path, QString());
-            return CardResult(CardSave(card));
+            return CardResult(CardSave(card), card);
         }
         if (reader == QLatin1String("search list"))
-            return Completed(ReadArchiveList(CustomerSearchList(), path, QStringList(10)).complete);
+            return Completed(ReadArchiveList(CustomerSearchList(), path, QStringList(10)));
         if (reader == QLatin1String("pending quotes"))
-            return Completed(ReadArchiveList(PendingQuoteList(), path).complete);
+            return Completed(ReadArchiveList(PendingQuoteList(), path));
         if (reader == QLatin1String("export"))
-            return Completed(ReadExportGrid(InvoiceExport(), path).complete);
+            return Completed(ReadExportGrid(InvoiceExport(), path));
         if (reader == QLatin1String("inventory"))
-            return Completed(ReadInventory(path, QString()).complete);
+            return Completed(ReadInventory(path, QString()));
         if (reader == QLatin1String("product import")) {
             const ImportResult r = ImportProduct(path, 1, QStringLiteral("x"), false, QStringLiteral("1"));
-            return r.outcome == ImportOutcome::ArchiveFailure ? Refused : QString::number(int(r.outcome));
+            return r.outcome == ImportOutcome::ArchiveFailure ? Refused(r.failure) : QString::number(int(r.outcome));
+        }
+        if (reader == QLatin1String("record picked")) {
+            Record record(CustomerLayout());
+            QString failure;
+            return ReadArchiveRecord(path, 1, record, &failure) ? QStringLiteral("read") : Refused(failure);
         }
         if (reader == QLatin1String("scan"))
             return QString::number(ScanRecordFile(path, CustomerLayout().size(), [](const RecordView &) {}));
@@ -97,8 +114,8 @@ QString RunReader(const QString &reader, const QString &path)
             RecordFile::OpenOrCreate(path, 10);
             return QStringLiteral("opened");
         }
-    } catch (const ArchiveError &) {
-        return Refused;
+    } catch (const ArchiveError &e) {
+        return ArchiveFailureText(e);
     }
     qFatal("no reader %s", qPrintable(reader));
 }
@@ -129,18 +146,22 @@ private slots:
     {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QString>("kind");
-        const char *readers[] = {"card first",  "card last",      "new card saved", "card saved in place", "document saved",
-                                 "search list", "pending quotes", "export",         "inventory",           "product import",
-                                 "scan",        "yearly summary", "count",          "open for reading",    "open for writing"};
-        for (const char *reader : readers)
-            for (const char *kind : {"named pipe", "folder", "device"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(reader), QLatin1String(kind))))
-                    << QString::fromLatin1(reader) << QString::fromLatin1(kind);
+        QTest::addColumn<bool>("writes"); // the cause names a write, not a read
+        const std::vector<const char *> readers{"card first", "card last",     "search list", "pending quotes",
+                                                "export",     "inventory",     "product import", "record picked",
+                                                "scan",       "yearly summary", "count",       "open for reading"};
+        const std::vector<const char *> writers{"new card saved", "card saved in place", "document saved", "open for writing"};
+        for (const bool writes : {false, true})
+            for (const char *reader : writes ? writers : readers)
+                for (const char *kind : {"named pipe", "folder", "device"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(reader), QLatin1String(kind))))
+                        << QString::fromLatin1(reader) << QString::fromLatin1(kind) << writes;
     }
     void readersAndSavesRefuseAtOnce()
     {
         QFETCH(QString, reader);
         QFETCH(QString, kind);
+        QFETCH(bool, writes);
         TempProgramFolder folder;
         const QString path = folder.path(QStringLiteral("Clienti.pro"));
         if (kind == QLatin1String("named pipe"))
@@ -156,7 +177,8 @@ private slots:
         const QString got = RunWithoutWaiting(path, [&] { return RunReader(reader, path); }, &waited, &elapsed);
         QVERIFY2(!waited, "the reader waited on what stands in the archive's place");
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(got, Refused);
+        const QString notRegular = QStringLiteral("non è un file ordinario");
+        QCOMPARE(got, Refused(writes ? WholeFileWriteError(path, notRegular) : FileReadError(path, notRegular)));
         QCOMPARE(Kind(path), before);
     }
 };

@@ -11,6 +11,7 @@
 #include "common/data/RecordFile.h"
 #include "common/data/SpreadsheetExport.h"
 #include "common/data/Text.h"
+#include "common/data/WholeFile.h"
 #include "invoice_services/data/Summaries.h"
 #include "support/CardFixtures.h"
 #include "support/DocumentRecords.h"
@@ -27,6 +28,13 @@
 Q_DECLARE_METATYPE(ReadOnlyWay)
 
 namespace {
+
+// Why a write into what the way protects fails, as the user is told it.
+QString RefusedWrite(const QString &path, ReadOnlyWay way)
+{
+    return WholeFileWriteError(path, way == ReadOnlyWay::Mount ? QStringLiteral("disco protetto da scrittura")
+                                                               : QStringLiteral("accesso negato"));
+}
 
 QByteArray BytesOf(const QString &path)
 {
@@ -235,12 +243,16 @@ private slots:
 
         card.surname = QStringLiteral("Nuovo cognome");
         QCOMPARE(CardSave(card), CardOutcome::AccessFailed); // a new card: the append is refused
+        QCOMPARE(card.archiveFailure(), RefusedWrite(customers, way));
         QCOMPARE(card.number, QString());
         card.number = last;
         QCOMPARE(CardSave(card), CardOutcome::AccessFailed); // in place: refused too
+        QCOMPARE(card.archiveFailure(), RefusedWrite(customers, way));
         QCOMPARE(card.number, last);
         QCOMPARE(card.surname, QStringLiteral("Nuovo cognome"));
         QCOMPARE(BytesOf(customers), customerBytes);
+        QCOMPARE(CardFirst(card), CardOutcome::Loaded); // reading again: no cause left over
+        QCOMPARE(card.archiveFailure(), QString());
 
         // A product imported into a row reads the archive only; taking it from stock writes.
         const ArchiveList list = ReadArchiveList(ProductImportList(), products, QStringList(10));
@@ -251,6 +263,7 @@ private slots:
         const ImportResult taken = ImportProduct(products, picked.record, picked.line, true, QStringLiteral("1"));
         QCOMPARE(taken.outcome, ImportOutcome::ArchiveFailure);
         QVERIFY(!taken.damaged);
+        QCOMPARE(taken.failure, RefusedWrite(products, way));
         QCOMPARE(BytesOf(products), productBytes);
     }
 
@@ -289,12 +302,26 @@ private slots:
         const QString why = readOnly.protect(folder.path(QStringLiteral("sola_lettura")), way);
         if (!why.isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 cannot be tried: %2").arg(QLatin1String(ReadOnlyWayName(way)), why)));
-        QVERIFY(!ReadArchiveList(CustomerSearchList(), missing, QStringList(10)).complete);
-        QVERIFY(!ReadInventory(missing, QString()).complete);
-        QVERIFY(!ReadExportGrid(CustomerExport(), missing).complete);
-        QVERIFY_THROWS_EXCEPTION(ArchiveError, SummariseArchive(missing, SummaryPeriod::Year, QStringLiteral("2026")));
+        // Each says why: the archive could not be made in that folder.
+        const QString cause = RefusedWrite(missing, way);
+        const ArchiveList list = ReadArchiveList(CustomerSearchList(), missing, QStringList(10));
+        QVERIFY(!list.complete);
+        QCOMPARE(list.failure, cause);
+        const InventoryResult inventory = ReadInventory(missing, QString());
+        QVERIFY(!inventory.complete);
+        QCOMPARE(inventory.failure, cause);
+        const ArchiveGrid grid = ReadExportGrid(CustomerExport(), missing);
+        QVERIFY(!grid.complete);
+        QCOMPARE(grid.failure, cause);
+        try {
+            SummariseArchive(missing, SummaryPeriod::Year, QStringLiteral("2026"));
+            QFAIL("a summary of an archive that cannot be made");
+        } catch (const ArchiveError &e) {
+            QCOMPARE(e.cause(), cause);
+        }
         SurnameCard card(missing);
         QCOMPARE(CardFirst(card), CardOutcome::AccessFailed);
+        QCOMPARE(card.archiveFailure(), cause);
         QVERIFY(!QFileInfo::exists(missing));
 
         const QString dir = folder.path(QStringLiteral("Cartella.pro"));

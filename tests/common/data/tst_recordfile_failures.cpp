@@ -1,11 +1,15 @@
 // Record writes that fail part way: the file is put back byte for byte, the failure says when
-// that was not possible, and a retry after a transient failure leaves one record.
+// that was not possible and why, and a retry after a transient failure leaves one record.
+#include "common/data/Messages.h"
 #include "common/data/Record.h"
 #include "common/data/RecordFile.h"
+#include "common/data/WholeFile.h"
 #include "support/FailingRecordDevice.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -171,6 +175,83 @@ private slots:
             }
         }
         QCOMPARE(FileBytes(path), before);
+    }
+
+    // What a failure of a record file tells the user: the file and why, as the system gave it, after
+    // the archive's own text; nothing of its own when the system gave no reason.
+    void failureTellsItsCause_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why"); // empty: no cause
+        QTest::newRow("append past the file-size limit") << "limit append" << "file troppo grande";
+        QTest::newRow("rewrite cut by the file-size limit") << "limit rewrite" << "file troppo grande";
+        QTest::newRow("append on a full disk") << "full disk" << "spazio esaurito sul disco";
+        QTest::newRow("save into a read-only archive") << "read-only" << "disco protetto da scrittura";
+        QTest::newRow("a write refused without a reason") << "device" << "";
+        QTest::newRow("a record past the end") << "past the end" << "";
+    }
+    void failureTellsItsCause()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        TempProgramFolder folder;
+        ReadOnlyFiles mounts;
+        QString path = TwoRecords(folder, false);
+        if (fault == QLatin1String("full disk")) {
+            const QString disk = folder.path("disco");
+            QVERIFY(QDir().mkdir(disk));
+            const QString reason = mounts.smallDisk(disk, 8192);
+            if (!reason.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("a full disk cannot be tried: %1").arg(reason)));
+            path = disk + QStringLiteral("/Prova.pro");
+        }
+        if (fault == QLatin1String("read-only")) {
+            const QString reason = mounts.protect(path, ReadOnlyWay::Mount);
+            if (!reason.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("a read-only archive cannot be tried: %1").arg(reason)));
+        }
+        const QByteArray before = FileBytes(path);
+        QString cause = QStringLiteral("<no failure>");
+        QString told;
+        try {
+            if (fault == QLatin1String("limit append") || fault == QLatin1String("limit rewrite")) {
+                RecordFile f = RecordFile::OpenOrCreate(path, Layout().size());
+                FileSizeLimit limit(rlim_t(Layout().size() + Layout().size() / 2));
+                QVERIFY(limit.ok());
+                if (fault == QLatin1String("limit append"))
+                    f.append(Named("Tre"));
+                else
+                    f.write(2, Named("Nuovo"));
+            } else if (fault == QLatin1String("full disk")) {
+                RecordFile f = RecordFile::OpenOrCreate(path, Layout().size());
+                for (int i = 0; i < 10000; ++i) // far more than the disk holds
+                    f.append(Named(QStringLiteral("Scheda %1").arg(i)));
+            } else if (fault == QLatin1String("read-only")) {
+                RecordFile::OpenOrCreate(path, Layout().size()).append(Named("Tre"));
+            } else if (fault == QLatin1String("device")) {
+                RecordFile f = RecordFile::OpenOrCreate(path, Layout().size());
+                FailingRecordDevice device(0, 1);
+                f.append(Named("Tre"));
+            } else {
+                Record r(Layout());
+                RecordFile::OpenForReading(path, Layout().size()).read(3, r);
+            }
+        } catch (const ArchiveError &e) {
+            QVERIFY(!e.damaged());
+            cause = e.cause();
+            told = ArchiveFailureText(e);
+        }
+        if (why.isEmpty()) {
+            QCOMPARE(cause, QString());
+            QCOMPARE(told, ArchiveAccessError);
+        } else {
+            QCOMPARE(cause, WholeFileWriteError(path, why));
+            QCOMPARE(told, ArchiveAccessError + QStringLiteral("\n\r\n\r") + cause);
+        }
+        if (fault != QLatin1String("full disk"))
+            QCOMPARE(FileBytes(path), before);
+        else
+            QCOMPARE(FileBytes(path).size() % Layout().size(), 0); // whole records only
     }
 };
 
