@@ -309,8 +309,12 @@ private slots:
         QTest::newRow("empty quantity") << "btnAggiungi" << "10" << "" << false << "btnAggiorna" << "10" << "10" << "";
         QTest::newRow("loaded 2,5 + 1") << "btnAggiungi" << "2,5" << "1" << true << "btnAggiorna" << "3,5" << "3,5" << "";
         QTest::newRow("empty card stock") << "btnSottrai" << "" << "3" << false << "btnAggiorna" << "-3" << "-3" << "";
-        QTest::newRow("pasted 1e308 added to 0") << "btnAggiungi" << "0" << "1e308" << false << "btnAggiorna" << "1E308"
-                                                 << "1E308" << "";
+        // A count of 10^15 or more has no whole text of 15 digits: told, and the card keeps its stock.
+        QTest::newRow("1e308 added to 0") << "btnAggiungi" << "0" << "1e308" << false << "btnAggiorna" << "0" << "0"
+                                          << StockTotalTooLargeWarning;
+        QTest::newRow("15 digits + 15 digits") << "btnAggiungi" << "100000000000000" << "999999999999999" << true
+                                               << "btnAggiorna" << "100000000000000" << "100000000000000"
+                                               << StockTotalTooLargeWarning;
         QTest::newRow("cancel after total") << "btnAggiungi" << "10" << "5" << true << "btnChiudi" << "15" << "10" << "";
         QTest::newRow("bad quantity") << "btnAggiungi" << "10" << "1,2,3" << true << "btnAggiorna" << "10" << "10"
                                       << StockTotalWarning;
