@@ -11,7 +11,7 @@
 #include "common/data/Text.h"
 #include "documents/data/DocumentTotals.h"
 #include "common/data/RecordScan.h"
-#include "common/data/SearchMatch.h"
+#include "archive_windows/data/SearchMatch.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // Time to fill, prepare and export one quote page to PDF (in memory and to a file).
 #include "quote_services/data/QuotePage.h"
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "shared_dialogs/data/Pictures.h"
 
 #include <QGuiApplication>

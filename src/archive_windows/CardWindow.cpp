@@ -5,7 +5,7 @@
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
 #include "common/data/Text.h"
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "report/ReportOutput.h"
 #include "shared_dialogs/AllegaCartella.h"
 #include "shared_dialogs/Guida.h"

@@ -13,7 +13,7 @@
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
 #include "common/Forms.h"
-#include "report/data/CardPage.h"
+#include "archive_windows/data/CardPage.h"
 #include "shared_dialogs/data/Attachments.h"
 #include "shared_dialogs/data/GuideTexts.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/data/ListScan.h"
+#include "archive_windows/data/ListScan.h"
 #include "common/data/Messages.h"
 #include "common/data/ProgramFolder.h"
 #include "shared_dialogs/Guida.h"

@@ -13,7 +13,7 @@
 // the whole of it.
 #include "common/Controls.h"
 #include "common/Forms.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 #include "shared_dialogs/data/GuideTexts.h"
 
 #include <QAbstractTableModel>

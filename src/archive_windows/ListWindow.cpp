@@ -2,9 +2,9 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/data/ListScan.h"
+#include "archive_windows/data/ListScan.h"
 #include "common/data/Messages.h"
-#include "report/data/ListReport.h"
+#include "archive_windows/data/ListReport.h"
 #include "report/ReportOutput.h"
 #include "shared_dialogs/data/Pictures.h"
 

@@ -14,7 +14,7 @@
 #include "common/Controls.h"
 #include "common/Forms.h"
 #include "common/RecordList.h"
-#include "common/data/ListDesigns.h"
+#include "archive_windows/data/ListDesigns.h"
 #include "common/data/Record.h"
 
 #include <QFont>

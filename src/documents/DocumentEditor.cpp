@@ -1,7 +1,7 @@
 #include "documents/DocumentEditor.h"
 
 #include "common/CardNotices.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
 #include "common/data/Numbers.h"
@@ -9,7 +9,7 @@
 #include "common/data/Text.h"
 #include "documents/TransportDialog.h"
 #include "registries/TrovaClienti.h"
-#include "registries/data/RegistryPicks.h"
+#include "warehouse/data/RegistryPicks.h"
 #include "shared_dialogs/CodFisc.h"
 #include "shared_dialogs/Logo.h"
 #include "shared_dialogs/data/NumberingSettings.h"

@@ -4,7 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
 #include "common/data/Messages.h"
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "report/ReportOutput.h"
 #include "shared_dialogs/data/LogoFile.h"
 #include "shared_dialogs/data/Pictures.h"

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FormKit.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Messages.h"
 #include "common/data/Record.h"
 #include "common/data/Text.h"

@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 
-#include "common/data/FileSizeSignal.h"
+#include "shell/data/FileSizeSignal.h"
 #include "common/data/ProgramFolder.h"
 #include "common/Controls.h"
 #include "common/QtTranslations.h"

@@ -5,7 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/FieldTable.h"
 #include "common/FormKit.h"
-#include "common/data/ListScan.h"
+#include "archive_windows/data/ListScan.h"
 #include "common/data/Messages.h"
 #include "common/data/Text.h"
 #include "warehouse/ProductWindows.h"

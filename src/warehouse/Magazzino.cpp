@@ -6,7 +6,7 @@
 #include "common/data/Numbers.h"
 #include "common/data/Text.h"
 #include "registries/TrovaFornitori.h"
-#include "registries/data/RegistryPicks.h"
+#include "warehouse/data/RegistryPicks.h"
 #include "shared_dialogs/OpenURL.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/DatiPneumatici.h"

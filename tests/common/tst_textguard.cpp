@@ -2,7 +2,7 @@
 // set from another window keep the edit's rules (one line, the typing limit on what the user
 // brings in), and a company name pasted with line breaks cannot add sections or keys to the
 // settings file when the editor writes it on closing.
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "documents/DocumentEditor.h"
 #include "shared_dialogs/data/NumberingSettings.h"
 #include "support/EditorFixture.h"

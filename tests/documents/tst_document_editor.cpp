@@ -4,7 +4,7 @@
 // and the hints. The cases only one kind has are in tst_quote_commands and tst_fatture.
 #include "common/data/DocumentRecord.h"
 #include "common/FieldTable.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Messages.h"
 #include "common/data/WholeFile.h"
 #include "common/data/RecordFile.h"

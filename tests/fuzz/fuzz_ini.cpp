@@ -6,7 +6,7 @@
 // Input: the file's bytes, then the section, key and value to write.
 #include "FuzzSupport.h"
 
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Text.h"
 
 #include <QFile>

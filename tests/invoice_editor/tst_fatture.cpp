@@ -3,7 +3,7 @@
 // the road of one invoice from the menu. What it shares with the quote editor is tested for both
 // kinds in tst_document_editor.
 #include "common/data/DocumentRecord.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Messages.h"
 #include "common/data/RecordFile.h"
 #include "invoice_editor/DatiFattura.h"

@@ -1,7 +1,7 @@
 // The import of a quote into the invoice editor: the year step, the search of the year's quote
 // archive, and the picked quote copied into the invoice on screen, which then saves it.
 #include "archive_windows/ListWindow.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Messages.h"
 #include "common/data/WholeFile.h"
 #include "invoice_services/ImportaPrev.h"

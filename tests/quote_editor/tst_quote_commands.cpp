@@ -3,7 +3,7 @@
 // tested for both kinds in tst_document_editor.
 #include "common/data/DocumentRecord.h"
 #include "common/Forms.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/RecordFile.h"
 #include "common/data/Text.h"
 #include "quote_editor/DatiVeicolo.h"

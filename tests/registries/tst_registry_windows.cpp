@@ -6,7 +6,7 @@
 #include "common/data/ListLines.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 #include "common/data/WholeFile.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"

@@ -1,7 +1,7 @@
 // The report's outputs: the PDF file (read back with the poppler tools), printing after the
 // print dialog, the modal preview, and the painter and the PDF drawing the same page.
 #include "report/data/PainterRenderer.h"
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "report/data/Report.h"
 #include "report/ReportOutput.h"
 #include "support/FileSizeLimit.h"

@@ -1,7 +1,7 @@
 // The numbering dialogs and the numbering keys of "Numerazione.ini".
 #include "support/ShellFixture.h"
 
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Messages.h"
 #include "shared_dialogs/data/NumberingSettings.h"
 #include "shared_dialogs/Numerazione.h"

@@ -1,7 +1,7 @@
 // The login and the password change, with their messages and their Enter rules.
 #include "support/ShellFixture.h"
 
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/WholeFile.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"

@@ -5,7 +5,7 @@
 #include "common/data/ListLines.h"
 #include "common/data/Messages.h"
 #include "common/data/WholeFile.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 #include "registries/Clienti.h"
 #include "registries/TrovaClienti.h"
 #include "shell/MenuRiepilogo.h"

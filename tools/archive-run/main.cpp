@@ -14,11 +14,11 @@
 // Exit status 0 when the task went through.
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
-#include "common/data/FileSizeSignal.h"
-#include "common/data/ListScan.h"
+#include "shell/data/FileSizeSignal.h"
+#include "archive_windows/data/ListScan.h"
 #include "common/data/RecordFile.h"
 #include "common/data/RecordScan.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 #include "warehouse/data/Inventory.h"
 
 #include <QDir>

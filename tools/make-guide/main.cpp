@@ -1,7 +1,7 @@
 // Writes the user guide "Guida.pdf" from the program's own guide texts; the build runs it and
 // the install puts the file beside the program.
 // Usage: velmora_make_guide <output.pdf>
-#include "common/data/FileSizeSignal.h"
+#include "shell/data/FileSizeSignal.h"
 #include "shell/data/GuideBook.h"
 
 #include <QCoreApplication>

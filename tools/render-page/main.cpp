@@ -1,11 +1,11 @@
 // Renders a filled sample quote or pro-forma invoice: <out>/<kind>-painter.png and the PDF
 // the program exports (<out>/Preventivo.pdf or <out>/Fattura.pdf).
-#include "common/data/FileSizeSignal.h"
+#include "shell/data/FileSizeSignal.h"
 #include "common/data/WholeFile.h"
 #include "invoice_services/data/InvoicePage.h"
 #include "quote_services/data/QuotePage.h"
 #include "report/data/PainterRenderer.h"
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "shared_dialogs/data/Pictures.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
-#include "common/data/ListDesigns.h"
+#include "archive_windows/data/ListDesigns.h"
 #include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/RecordFile.h"

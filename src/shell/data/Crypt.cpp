@@ -1,6 +1,6 @@
 #include "shell/data/Crypt.h"
 
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Numbers.h"
 #include "common/data/ProgramFolder.h"
 #include "common/data/Text.h"

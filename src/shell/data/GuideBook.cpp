@@ -1,6 +1,6 @@
 #include "shell/data/GuideBook.h"
 
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "report/data/Report.h"
 #include "report/data/TextMetrics.h"
 

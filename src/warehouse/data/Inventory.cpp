@@ -1,7 +1,7 @@
 #include "warehouse/data/Inventory.h"
 
 #include "common/data/CardRecords.h"
-#include "common/data/ListDesigns.h"
+#include "archive_windows/data/ListDesigns.h"
 #include "common/data/Messages.h"
 #include "common/data/Numbers.h"
 #include "common/data/RecordFile.h"

@@ -9,7 +9,7 @@
 // The boxes' numbers are read as doubles; each step of the arithmetic is carried out at 80-bit
 // precision and its result stored as a double. A result is shown in the general 15-digit format
 // and, for an amount, that shown text is rounded to two decimals and completed.
-#include "report/data/CardPage.h"
+#include "archive_windows/data/CardPage.h"
 
 #include <QString>
 #include <QUrl>

@@ -2,8 +2,8 @@
 // a filled and a blank card, the footer, texts printed literally, and the PDF read back.
 #include "common/data/Text.h"
 #include "registries/data/RegistryPages.h"
-#include "report/data/CardPage.h"
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/CardPage.h"
+#include "archive_windows/data/PdfWriter.h"
 #include "support/DocumentTestTools.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The password cipher and the password store.
 #include "support/ShellFiles.h"
 
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/Numbers.h"
 #include "shell/data/Crypt.h"
 #include "support/TempProgramFolder.h"

@@ -1,6 +1,6 @@
 // Settings files in the Windows layout.
 #include "common/data/Cp1252.h"
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 #include "common/data/WholeFile.h"
 #include "support/NeverWaits.h"
 #include "support/TempProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "report/data/ListReport.h"
+#include "archive_windows/data/ListReport.h"
 
 #include "common/data/Text.h"
 

@@ -1,7 +1,7 @@
 // Lists, export grids and picked records read from an archive: what each list takes, in which
 // order, and what a read failure keeps.
 #include "common/data/DocumentRecord.h"
-#include "common/data/ListScan.h"
+#include "archive_windows/data/ListScan.h"
 #include "common/data/RecordFile.h"
 #include "support/DocumentRecords.h"
 #include "support/RecordFixtures.h"

@@ -1,4 +1,4 @@
-#include "registries/data/RegistryPicks.h"
+#include "warehouse/data/RegistryPicks.h"
 
 #include "common/data/Text.h"
 

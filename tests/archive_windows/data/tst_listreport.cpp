@@ -1,6 +1,6 @@
 // The printed list: title, lines, trailing lines, sizes and the date at the foot.
 #include "common/data/Text.h"
-#include "report/data/ListReport.h"
+#include "archive_windows/data/ListReport.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // What each list takes, in which order, with which title.
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
-#include "common/data/ListDesigns.h"
+#include "archive_windows/data/ListDesigns.h"
 #include "support/RecordFixtures.h"
 
 #include <QTest>

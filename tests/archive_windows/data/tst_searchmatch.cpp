@@ -1,7 +1,7 @@
 // The ten-criteria search: what counts, what matches, and how criteria combine.
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
-#include "common/data/SearchMatch.h"
+#include "archive_windows/data/SearchMatch.h"
 #include "support/RecordFixtures.h"
 
 #include <QTest>

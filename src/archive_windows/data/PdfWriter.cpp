@@ -1,4 +1,4 @@
-#include "report/data/PdfWriter.h"
+#include "archive_windows/data/PdfWriter.h"
 
 #include "common/data/Cp1252.h"
 #include "common/data/WholeFile.h"

@@ -1,4 +1,4 @@
-#include "common/data/Ini.h"
+#include "shared_dialogs/data/Ini.h"
 
 #include "common/data/Cp1252.h"
 #include "common/data/Text.h"

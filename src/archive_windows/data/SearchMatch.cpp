@@ -1,4 +1,4 @@
-#include "common/data/SearchMatch.h"
+#include "archive_windows/data/SearchMatch.h"
 
 #include "common/data/ListLines.h"
 #include "common/data/Text.h"

@@ -2,7 +2,7 @@
 #include "common/data/CardRecords.h"
 #include "common/data/Cp1252.h"
 #include "common/data/DocumentRecord.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 #include "support/RecordFixtures.h"
 #include "support/FixtureFiles.h"
 #include "support/SpreadsheetFrame.h"

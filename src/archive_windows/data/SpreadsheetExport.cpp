@@ -1,4 +1,4 @@
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 
 #include "common/data/CardRecords.h"
 #include "common/data/Cp1252.h"

@@ -1,4 +1,4 @@
-#include "report/data/CardPage.h"
+#include "archive_windows/data/CardPage.h"
 
 #include "common/data/Text.h"
 

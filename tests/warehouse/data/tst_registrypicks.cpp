@@ -1,6 +1,6 @@
 // What a pick in the customer and supplier searches hands to each caller.
 #include "common/data/CardRecords.h"
-#include "registries/data/RegistryPicks.h"
+#include "warehouse/data/RegistryPicks.h"
 #include "support/RecordFixtures.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "common/data/ListScan.h"
+#include "archive_windows/data/ListScan.h"
 
 #include "common/data/RecordFile.h"
 #include "common/data/RecordScan.h"

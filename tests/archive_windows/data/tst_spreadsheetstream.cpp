@@ -4,8 +4,8 @@
 // an earlier one whole.
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"
-#include "common/data/ListScan.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/ListScan.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 #include "common/data/WholeFile.h"
 #include "support/DocumentRecords.h"
 #include "support/RecordFixtures.h"

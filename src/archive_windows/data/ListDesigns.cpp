@@ -1,4 +1,4 @@
-#include "common/data/ListDesigns.h"
+#include "archive_windows/data/ListDesigns.h"
 
 #include "common/data/CardRecords.h"
 #include "common/data/DocumentRecord.h"

@@ -4,7 +4,7 @@
 // order, to a ListBuilder (one pass, one record at a time) and shows the entries it gives.
 #include "common/data/ListLines.h"
 #include "common/data/Record.h"
-#include "common/data/SearchMatch.h"
+#include "archive_windows/data/SearchMatch.h"
 
 #include <QString>
 #include <optional>

@@ -5,9 +5,9 @@
 // counted, each row read from the file when it is shown or written. A failure to open or read
 // the archive ends the pass; what was read before it is kept and the result says that the
 // archive was not read whole, so the window can say so and never passes it off as complete.
-#include "common/data/ListDesigns.h"
+#include "archive_windows/data/ListDesigns.h"
 #include "common/data/Record.h"
-#include "common/data/SpreadsheetExport.h"
+#include "archive_windows/data/SpreadsheetExport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "common/data/FileSizeSignal.h"
+#include "shell/data/FileSizeSignal.h"
 
 #include <csignal>
 
