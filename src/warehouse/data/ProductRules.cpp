@@ -143,11 +143,7 @@ const QString BoxPrezzo = QStringLiteral("Prezzo");
 const QString BoxPercIva = QStringLiteral("PercIva");
 const QString BoxPrezzoConIva = QStringLiteral("Prezzo_con_Iva");
 
-bool ProductTextIsNumber(const QString &text)
-{
-    double v = 0;
-    return TryStrToFloat(text, v);
-}
+bool ProductTextIsNumber(const QString &text) { return Convert(text).has_value(); }
 
 // The boxes one step reads, each with the text a blank one stands for.
 class StepBoxes
