@@ -1,4 +1,5 @@
-# The floors, kept by place. Every folder of src/ stands on a floor, and so does its plain part
+# The floors, kept by place. Every folder of src/ that holds units stands on a floor (src/resources
+# holds the resource file and no unit), and so does its plain part
 # src/<folder>/data/ (on its folder's floor). A unit (a .h or .cpp) includes only units of its own
 # folder or of a folder on a lower floor: two folders on one floor never include each other. A
 # window unit may include window and plain units so placed, a plain unit plain units only (see
@@ -7,10 +8,13 @@
 #
 # A project header is included one way: by its path under src/, in quotes ("shell/Avvio.h"), on
 # one line of its own: #include "<folder>/<file>.h". This check reads the files' directives as they
-# are written. Every include is resolved as the compiler finds it (a quoted one beside the
-# including file first, then under src/; an angle-bracket one under src/), so <shell/Avvio.h>,
-# "../shell/Avvio.h" or "Avvio.h" are judged as "shell/Avvio.h" and refused for their spelling.
-# What resolves to no file (<QString>, <vector>, <hpdf.h>) is not a project include. Refused as
+# are written, on the lines that begin with # or %:. A relative include is resolved as the compiler
+# would (a quoted one beside the including file first, then under src/; an angle-bracket one under
+# src/), so <shell/Avvio.h>, "../shell/Avvio.h" or "Avvio.h" are judged as "shell/Avvio.h" and
+# refused for their spelling. What resolves to no file there (<QString>, <vector>, <hpdf.h>) is
+# not a project include. Not seen here: a directive after a comment on its line, an absolute path,
+# a symbolic link under src/ to another folder's header, <qt6/QtWidgets/...>; the test
+# "layers.compiled_includes" judges those by what the compiler opens. Refused as
 # well: a directive this check cannot read (an include by a macro, a comment or a line
 # continuation in it, the digraph %:, #import, #include_next), an include of a header that is no
 # unit's header (at the root of src/, in a deeper folder, not named .h) or of a file outside src/,
