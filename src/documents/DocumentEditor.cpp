@@ -1,6 +1,7 @@
 #include "documents/DocumentEditor.h"
 
 #include "common/CardNotices.h"
+#include "common/data/Cp1252.h"
 #include "shared_dialogs/data/Ini.h"
 #include "archive_windows/ListWindow.h"
 #include "common/data/Messages.h"
@@ -556,6 +557,16 @@ void TDocumentEditor::FormClose()
     // cannot hold is not written in a changed form: the editor stays open on that field.
     if (m_typedCompany) {
         const CompanyBlock block = *m_typedCompany;
+        // What is refused is what the user sees: a kept text the file cannot hold goes back
+        // into its box where the box shows another text since (a quote import writes the bank,
+        // for one), so the box the message names shows the character it names, and the user's
+        // correction there, a typed change, is what the next "Esci" writes. Put back by the
+        // program, it is no change of the user's: the kept block stays as it was.
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            QWidget *box = m_companyFields[i].second;
+            if (FirstNonCp1252(block[i]) >= 0 && ControlText(box) != block[i])
+                SetControlText(box, block[i]);
+        }
         if (!CheckStorableTexts(m_companyFields, QStringList(block.begin(), block.end()),
                                 [this](QWidget *control) { showField(control); }))
             return;

@@ -267,6 +267,8 @@ private:
     // record shown by navigation or a pick); none when the user changed nothing since. Closing
     // writes this block, not the one on screen: what a document brings into the block
     // afterwards (the quote import's payment, bank, IBAN and VAT rate) stays on that document.
+    // A kept text the settings file cannot hold is put back into its box when closing refuses
+    // it, so that the user mends it where the message points.
     std::optional<CompanyBlock> m_typedCompany;
     QList<QWidget *> m_backgrounds;
 };

@@ -18,6 +18,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ListWindowTools.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -1578,7 +1579,10 @@ void TestDocumentEditor::refusedSaveKeepsWhatWasTyped()
 
 void TestDocumentEditor::companyBlockWrittenOnlyWhenTypedAfterItsLoad_data()
 {
-    QTest::addColumn<QString>("steps"); // letters: t typed into the company block, f "|<", n "Nuovo", s a search pick
+    // Letters: t typed into the company block, f "|<", n "Nuovo", s a search pick, u "Banca Łódź"
+    // pasted over "Banca d'appoggio" ("Ł" cannot be stored), r "Esci" refused on that box, which
+    // shows the pasted text, m the box mended by typing "Banca Lodz" over it.
+    QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("written");
     QTest::newRow("typed, first") << "tf" << false;
     QTest::newRow("typed, first, new") << "tfn" << false;
@@ -1587,10 +1591,13 @@ void TestDocumentEditor::companyBlockWrittenOnlyWhenTypedAfterItsLoad_data()
     QTest::newRow("first, typed") << "ft" << true;
     QTest::newRow("search pick, new, typed") << "snt" << true;
     QTest::newRow("typed, new: the typed block stays on screen") << "tn" << true;
+    QTest::newRow("refused character pasted, first: closes at once") << "uf" << false;
+    QTest::newRow("refused character pasted, typed: refused, mended") << "utrm" << true;
 }
 
 // The company block's edited mark belongs to the block on screen: a record loaded clears it, so
-// the settings file is written on closing only with a block typed into after its last load.
+// the settings file is written on closing only with a block typed into after its last load. A
+// typed text the file cannot hold keeps the editor open on its box until the user mends it there.
 void TestDocumentEditor::companyBlockWrittenOnlyWhenTypedAfterItsLoad()
 {
     QFETCH(QString, steps);
@@ -1627,14 +1634,43 @@ void TestDocumentEditor::companyBlockWrittenOnlyWhenTypedAfterItsLoad()
             QCOMPARE(E()->lblPosizione->text(), QStringLiteral("1"));
             QApplication::setActiveWindow(E());
             break;
+        case 'u':
+            E()->txtBanca->setFocus(Qt::MouseFocusReason);
+            E()->txtBanca->selectAll();
+            QApplication::clipboard()->setText(QString::fromUtf8("Banca Łódź"));
+            QTest::keyClick(E()->txtBanca, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(E()->txtBanca->text(), QString::fromUtf8("Banca Łódź"));
+            break;
+        case 'r':
+            QApplication::setActiveWindow(E());
+            QVERIFY(QTest::qWaitForWindowActive(E()));
+            m_f->dialogs.clear();
+            QTest::mouseClick(E()->cmdEsci, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QVERIFY(E()->isVisible());
+            QCOMPARE(m_f->dialogs.texts(DialogCall::Notice),
+                     QStringList{UnstorableCharacterWarning(QStringLiteral("Banca d'appoggio"), QString::fromUtf8("Ł"))});
+            QCOMPARE(FocusName(), QStringLiteral("txtBanca"));
+            QCOMPARE(E()->txtBanca->text(), QString::fromUtf8("Banca Łódź"));
+            QCOMPARE(FileBytes(m_f->settings), settings);
+            break;
+        case 'm':
+            E()->txtBanca->setFocus(Qt::MouseFocusReason);
+            E()->txtBanca->selectAll();
+            QTest::keyClicks(E()->txtBanca, QStringLiteral("Banca Lodz"));
+            QCOMPARE(E()->txtBanca->text(), QStringLiteral("Banca Lodz"));
+            break;
         }
     }
     const QString shown = E()->txtLibero01->text();
+    const QString bank = E()->txtBanca->text();
+    m_f->dialogs.clear();
     QTest::mouseClick(E()->cmdEsci, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(!E()->isVisible());
+    QCOMPARE(m_f->dialogs.texts(DialogCall::Notice), QStringList());
     if (written) {
         QCOMPARE(ReadProfileString(m_f->settings, CompanySection, QStringLiteral("Campo Libero 1")), Trim(shown));
         QVERIFY(shown.contains(QStringLiteral("due")));
+        QCOMPARE(ReadProfileString(m_f->settings, CompanySection, QStringLiteral("Banca Appoggio")), Trim(bank));
     } else {
         QCOMPARE(FileBytes(m_f->settings), settings);
     }

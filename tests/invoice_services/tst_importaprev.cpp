@@ -208,7 +208,9 @@ private slots:
         // Due" pasted over "Banca d'appoggio" (Ctrl+V); n "Nuovo"; s a customer and "Salva" (the
         // invoice stores the payment and rate on screen); i the import of the quote of "Rossi"
         // (payment "Bonifico", rate 22); e the import of the quote of "Bianchi" (no payment, bank,
-        // IBAN or rate); f "|<".
+        // IBAN or rate); f "|<"; z "Banca Łódź" pasted over "Banca d'appoggio" ("Ł" cannot
+        // be stored); r "Esci" refused naming that box, which shows the pasted text again; m the
+        // box mended by typing "Banca Lodz" over it (a typed change: the block on screen is kept).
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("written"); // the whole company block, "Key=value|..."; empty: file unchanged
@@ -240,6 +242,15 @@ private slots:
         QTest::newRow("bank pasted, import") << payment << "be" << "Pagamento=Bonifico|Banca Appoggio=Banca Due|Aliquota Iva=22";
         QTest::newRow("import, bank pasted") << payment << "eb" << "Banca Appoggio=Banca Due";
         QTest::newRow("IBAN typed in lower case, import") << payment << "le" << "Pagamento=Bonifico|Iban=IT60X|Aliquota Iva=22";
+        QTest::newRow("refused bank pasted, import: refused, mended")
+            << block << "zirm"
+            << "Nome=Mia Ditta|Campo Libero 2=nota|Pagamento=Bonifico|Banca Appoggio=Banca Lodz"
+               "|Iban=IT60X0542811101000000123456|Aliquota Iva=22";
+        QTest::newRow("refused bank pasted, import of an empty bank: refused, mended")
+            << payment << "zerm" << "Banca Appoggio=Banca Lodz";
+        QTest::newRow("refused bank pasted, import, refused, import again: refused again, mended")
+            << payment << "zirerm" << "Banca Appoggio=Banca Lodz";
+        QTest::newRow("refused bank pasted, import, a record shown") << block << "zif" << QString();
     }
     void importKeepsTheCompanyBlockMark()
     {
@@ -333,6 +344,26 @@ private slots:
             case 'f':
                 QTest::mouseClick(f.editor->cmdPrimo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
                 QCOMPARE(f.editor->txtDitta->text(), QString("Ditta della fattura"));
+                break;
+            case 'z':
+                f.editor->txtBanca->setFocus(Qt::MouseFocusReason);
+                f.editor->txtBanca->selectAll();
+                QApplication::clipboard()->setText(QString::fromUtf8("Banca Łódź"));
+                QTest::keyClick(f.editor->txtBanca, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(f.editor->txtBanca->text(), QString::fromUtf8("Banca Łódź"));
+                break;
+            case 'r':
+                QTest::mouseClick(f.editor->cmdEsci, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QVERIFY(f.editor->isVisible());
+                QCOMPARE(f.dialogs.texts(DialogCall::Notice),
+                         QStringList{UnstorableCharacterWarning("Banca d'appoggio", QString::fromUtf8("Ł"))});
+                f.dialogs.clear();
+                QCOMPARE(FocusName(), QString("txtBanca"));
+                QCOMPARE(f.editor->txtBanca->text(), QString::fromUtf8("Banca Łódź"));
+                QCOMPARE(FileBytes(f.settings), settings);
+                break;
+            case 'm':
+                typeOver(f.editor->txtBanca, "Banca Lodz");
                 break;
             }
         }
