@@ -112,7 +112,8 @@ private slots:
 
     // The three buttons: the boxes before, the button, the boxes after, the warning and the box
     // then focused. A box that is no number, or a result that cannot be written readably (an
-    // amount from 10^15 up), is told and changes no box.
+    // amount from 10^15 up, which the general format writes with an exponent), is told and
+    // changes no box; such a result is named by the boxes it is computed from.
     void priceButtons_data()
     {
         QTest::addColumn<QString>("before");
@@ -132,18 +133,23 @@ private slots:
                                            << "1,2,3|22|5" << CalcolaWarning << "txtPrezzo";
         QTest::newRow("Calcola price 1E15,00") << "Prezzo=1E15,00|PercIva=22|Prezzo_con_Iva=5" << "btnCalcola" << PriceBoxes
                                                << "1E15,00|22|5" << CalcolaWarning << "txtPrezzo";
+        const QString priceTooLarge = ResultTooLargeWarning(QStringLiteral("Prezzo"), QStringLiteral("Perc. IVA"));
         QTest::newRow("Calcola result of 10^15") << "Prezzo=999999999999999,99|PercIva=0|Prezzo_con_Iva=5" << "btnCalcola"
-                                                 << PriceBoxes << "999999999999999,99|0|5"
-                                                   << ResultTooLargeWarning(QStringLiteral("Prezzo con IVA"))
-                                                   << "txtPrezzo_con_Iva";
+                                                 << PriceBoxes << "999999999999999,99|0|5" << priceTooLarge << "txtPrezzo";
+        QTest::newRow("Calcola result 1,22E15") << "Prezzo=999999999999999|PercIva=22|Prezzo_con_Iva=5" << "btnCalcola"
+                                                << PriceBoxes << "999999999999999|22|5" << priceTooLarge << "txtPrezzo";
         QTest::newRow("Scorpora 122 at 22") << "Prezzo=1|PercIva=022|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
                                             << "100,00|22|122" << "" << "";
         QTest::newRow("Scorpora rate 0") << "PercIva=0|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
                                          << "122,00|0|122" << "" << "";
         QTest::newRow("Scorpora bad rate") << "Prezzo=7|PercIva=2x|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
                                            << "7|2x|122" << ScorporaWarning << "txtPercIva";
+        const QString netTooLarge = ResultTooLargeWarning(QStringLiteral("Prezzo con IVA"), QStringLiteral("Perc. IVA"));
         QTest::newRow("Scorpora rate -100") << "Prezzo=7|PercIva=-100|Prezzo_con_Iva=122" << "btnScorpora" << PriceBoxes
-                                            << "7|-100|122" << ResultTooLargeWarning(QStringLiteral("Prezzo")) << "txtPrezzo";
+                                            << "7|-100|122" << netTooLarge << "txtPrezzo_con_Iva";
+        QTest::newRow("Scorpora result 1,01010101010101E15") << "Prezzo=7|PercIva=-1|Prezzo_con_Iva=999999999999999"
+                                                             << "btnScorpora" << PriceBoxes << "7|-1|999999999999999"
+                                                             << netTooLarge << "txtPrezzo_con_Iva";
         QTest::newRow("Calcola valore 2,5 x 4") << "Costo=2,5|Giacenza=4|Valore=" << "btnValore" << value << "2,5|4|10,00"
                                                 << "" << "";
         QTest::newRow("Calcola valore negative stock") << "Costo=2|Giacenza=-5" << "btnValore" << value << "2|-5|-10,00" << ""
@@ -152,10 +158,16 @@ private slots:
                                                  << ValoreWarning << "txtCosto";
         QTest::newRow("Calcola valore cost 1E15,00, stock kept") << "Costo=1E15,00|Giacenza=2|Valore=9" << "btnValore" << value
                                                                  << "1E15,00|2|9" << ValoreWarning << "txtCosto";
+        const QString valueTooLarge = ResultTooLargeWarning(QStringLiteral("Costo"), QStringLiteral("Giacenza"));
         QTest::newRow("Calcola valore result from 10^15") << "Costo=500000000000000|Giacenza=2|Valore=9" << "btnValore" << value
-                                                          << "500000000000000|2|9"
-                                                          << ResultTooLargeWarning(QStringLiteral("Valore (costo x giacenza)"))
-                                                          << "txtValore";
+                                                          << "500000000000000|2|9" << valueTooLarge << "txtCosto";
+        QTest::newRow("Calcola valore result 1,5E15") << "Costo=150000000000000|Giacenza=10|Valore=9" << "btnValore" << value
+                                                      << "150000000000000|10|9" << valueTooLarge << "txtCosto";
+        QTest::newRow("Calcola valore result 9,9999998E15") << "Costo=99999999|Giacenza=99999999|Valore=9" << "btnValore"
+                                                            << value << "99999999|99999999|9" << valueTooLarge << "txtCosto";
+        QTest::newRow("Calcola valore result 9,99998999999999E20") << "Costo=999999999999999|Giacenza=999999|Valore=9"
+                                                                   << "btnValore" << value << "999999999999999|999999|9"
+                                                                   << valueTooLarge << "txtCosto";
     }
     void priceButtons()
     {
@@ -206,10 +218,21 @@ private slots:
                                                   << "txtCosto";
         QTest::newRow("bad price") << "Codice=A|Prezzo=1,2,3|PercIva=22|Prezzo_con_Iva=9" << 0 << "Prezzo,PercIva,Prezzo_con_Iva"
                                    << "1,2,3|22|9" << NotANumberSaveWarning(QStringLiteral("Prezzo")) << "txtPrezzo";
+        // A computed price or value the record cannot keep readably (10^15 or more, written with
+        // an exponent) is named by the boxes it is computed from, where it can be corrected.
+        const QString valueTooLarge = ResultTooLargeSaveWarning(QStringLiteral("Costo"), QStringLiteral("Giacenza"));
         QTest::newRow("value 5E306 from a stock of 1E308") << "Codice=A|Giacenza=1E308|Costo=0,05|Valore=1,00" << 0
-                                                           << "Giacenza,Costo,Valore" << "1E308|0,05|1,00"
-                                                           << ResultTooLargeSaveWarning(QStringLiteral("Valore (costo x giacenza)"))
-                                                           << "txtValore";
+                                                           << "Giacenza,Costo,Valore" << "1E308|0,05|1,00" << valueTooLarge
+                                                           << "txtCosto";
+        QTest::newRow("value 1,5E15") << "Codice=A|Giacenza=10|Costo=150000000000000|Valore=1,00" << 0 << "Giacenza,Costo,Valore"
+                                      << "10|150000000000000|1,00" << valueTooLarge << "txtCosto";
+        QTest::newRow("value 9,99998999999999E20") << "Codice=A|Giacenza=999999|Costo=999999999999999|Valore=1,00" << 0
+                                                   << "Giacenza,Costo,Valore" << "999999|999999999999999|1,00" << valueTooLarge
+                                                   << "txtCosto";
+        QTest::newRow("price with VAT 1,22E15") << "Codice=A|Prezzo=999999999999999|PercIva=22|Prezzo_con_Iva=9" << 0
+                                                << "Prezzo,PercIva,Prezzo_con_Iva" << "999999999999999|22|9"
+                                                << ResultTooLargeSaveWarning(QStringLiteral("Prezzo"), QStringLiteral("Perc. IVA"))
+                                                << "txtPrezzo";
         QTest::newRow("rate of three digits") << "Codice=A|Prezzo=10|PercIva=100" << 0 << "Prezzo,PercIva,Prezzo_con_Iva"
                                               << "10|100|0,00"
                                               << OversizeNumberWarning(QStringLiteral("Perc. IVA"), QStringLiteral("100"), 2)

@@ -268,7 +268,7 @@ private slots:
         QTest::addColumn<int>("messageType");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("staysOpen");
-        QTest::addColumn<QString>("secondCost"); // the cost of product 2 (C-01, stock 2) when not 50
+        QTest::addColumn<QString>("second"); // fields of product 2 (C-01, stock 2, cost 50) set otherwise
         const int warning = int(DialogCall::Notice), plain = int(DialogCall::Plain);
         QTest::newRow("no selection, with the stock") << "1" << 0 << true << false << warning << ImportNoSelectionWarning << true
                                                       << "";
@@ -278,9 +278,15 @@ private slots:
                                                   << "";
         QTest::newRow("blank quantity") << "" << 1 << true << false << -1 << QString() << false << "";
         QTest::newRow("the rewrite fails") << "1" << 3 << true << true << plain << ArchiveAccessError << false << "";
-        QTest::newRow("a value of 10^15 the record cannot keep")
-            << "0" << 2 << true << false << warning << ImportNotStorableWarning(QStringLiteral("Valore (costo x giacenza)")) << true
-            << "500000000000000";
+        const QString valueLost = ImportNotStorableWarning(QStringLiteral("Valore (costo x giacenza)"));
+        QTest::newRow("a value of 10^15 the record cannot keep") << "0" << 2 << true << false << warning << valueLost << true
+                                                                 << "Costo=500000000000000";
+        // Written with an exponent, as 10^15 is.
+        QTest::newRow("a value of 1,5E15") << "1" << 2 << true << false << warning << valueLost << true
+                                           << "Costo=150000000000000|Giacenza=11";
+        QTest::newRow("a stock of 1E16 lowered by 1") << "1" << 2 << true << false << warning
+                                                      << ImportNotStorableWarning(QStringLiteral("Giacenza")) << true
+                                                      << "Costo=0|Giacenza=1E16";
     }
     void importRefusals()
     {
@@ -291,12 +297,12 @@ private slots:
         QFETCH(int, messageType);
         QFETCH(QString, message);
         QFETCH(bool, staysOpen);
-        QFETCH(QString, secondCost);
+        QFETCH(QString, second);
         EditorFixture f(DocumentKind::Quote);
         const QString path = f.folder.path("Magazzino.pro");
         QList<Record> products = ImportFixture();
-        if (!secondCost.isEmpty())
-            products[1].setText("Costo", secondCost);
+        for (const QString &assignment : second.split('|', Qt::SkipEmptyParts))
+            products[1].setText(assignment.section('=', 0, 0), assignment.section('=', 1));
         WriteProducts(path, products);
         const QByteArray before = FileBytes(path);
         const QStringList row = RowTexts(f.editor, 1);

@@ -37,7 +37,7 @@ ImportedRow ImportedRowOf(const Record &product);
 // The stock value of an imported product: the card's stock value (cost x stock, rounded to two
 // decimals and completed: "24,00"), a blank cost counting as 0,00 and a blank stock as 0, and
 // "0,00" when the cost or the stock is not a number. Nothing when the value cannot be written
-// readably (10^15 or more).
+// readably, as the card's value cannot (10^15 or more, written with an exponent).
 std::optional<QString> ImportedStockValue(const QString &cost, const QString &stock);
 
 // The quantity box when it is left: a blank text stays as it is; a number is rewritten rounded

@@ -43,15 +43,32 @@ std::optional<QString> ComputedNumberText(double value)
     return ReadableText(FloatToStr(value));
 }
 
-// A computed amount: shown in the general format, and that text rounded to two decimals. Besides
-// the failures of the shown text, an amount of 10^15 or more fails: its exponent comes before
-// the decimals ("1E15,00"), which no number reader takes.
+// A number text the general format wrote with an exponent: from 10^15 up, where its 15 digits
+// no longer hold every digit of the whole part ("1,22E15" for 1219999999999998,78), and below
+// 0,0001 ("1E-5").
+bool WrittenWithExponent(const QString &text) { return text.contains(QLatin1Char('E'), Qt::CaseInsensitive); }
+
+// The result of a step as a box shows it and the record keeps it: a number the general format
+// writes with an exponent fails, as one it cannot write at all.
+std::optional<QString> WrittenResult(const std::optional<QString> &text)
+{
+    if (!text || WrittenWithExponent(*text))
+        return std::nullopt;
+    return text;
+}
+
+// A computed amount: shown in the general format, and that text rounded to two decimals and
+// completed. Besides the failures of the shown text, an amount written with an exponent fails,
+// that is one of 10^15 or more (once its 15 digits are rounded: 999999999999999,99 is 1E15):
+// the exponent stands for digits of the whole part that are not written ("1,22E15"), and before
+// the decimals ("1E15,00") no number reader takes it. Rounded to two decimals, no other amount
+// is written with an exponent (the shown text of a smaller one may be: "5E-5" gives "0,00").
 std::optional<QString> ComputedAmountText(double shown)
 {
     const std::optional<QString> text = ComputedNumberText(shown);
     if (!text)
         return std::nullopt;
-    return ReadableText(NormalizeAmountText(*text, 2));
+    return WrittenResult(ReadableText(NormalizeAmountText(*text, 2)));
 }
 
 } // namespace
@@ -109,14 +126,25 @@ std::optional<QString> StockTotalText(const QString &stock, const QString &quant
         return std::nullopt;
     const double total = Stored(change == StockChange::Add ? static_cast<long double>(*s) + *q
                                                            : static_cast<long double>(*s) - *q);
-    return ComputedNumberText(total);
+    // A total written with an exponent fails: from 10^15 up its last digits are rounded away
+    // ("1,1E15" for 1099999999999999, "1E16" for 9999999999999999 once lowered by one), so no box
+    // and no record shows that stock whole.
+    return WrittenResult(ComputedNumberText(total));
 }
 
-QString ResultTooLargeWarning(const QString &caption)
+QString ResultTooLargeWarning(const QString &first, const QString &second)
 {
-    return QStringLiteral("Attenzione: il valore calcolato per il campo \"%1\" è troppo grande per essere indicato.\r\n\r\n"
-                          "Verificare i valori inseriti: nessun campo è stato modificato.")
-        .arg(caption);
+    return QStringLiteral("Attenzione: il valore calcolato dai campi \"%1\" e \"%2\" è troppo grande per essere indicato.\r\n\r\n"
+                          "Correggere i valori di questi campi: nessun campo è stato modificato.")
+        .arg(first, second);
+}
+
+QString ResultTooLargeSaveWarning(const QString &first, const QString &second)
+{
+    return QStringLiteral("Attenzione: il valore calcolato dai campi \"%1\" e \"%2\" è troppo grande per essere salvato in "
+                          "archivio.\r\n\r\nCorreggere i valori di questi campi e premere di nuovo Salva: la scheda non è stata "
+                          "salvata.")
+        .arg(first, second);
 }
 
 QString ResultTooLargeSaveWarning(const QString &caption)
@@ -199,7 +227,7 @@ ProductBoxes CalcolaBoxes(const CardFieldText &box, const CardFieldText &caption
         return RefusedBoxes(CalcolaWarning, bad);
     const std::optional<QString> withVat = PriceWithVatText(b[BoxPrezzo], b[BoxPercIva]);
     if (!withVat)
-        return RefusedBoxes(ResultTooLargeWarning(caption(BoxPrezzoConIva)), BoxPrezzoConIva);
+        return RefusedBoxes(ResultTooLargeWarning(caption(BoxPrezzo), caption(BoxPercIva)), BoxPrezzo);
     b.set(BoxPrezzoConIva, *withVat);
     return b.done();
 }
@@ -211,7 +239,7 @@ ProductBoxes ScorporaBoxes(const CardFieldText &box, const CardFieldText &captio
         return RefusedBoxes(ScorporaWarning, bad);
     const std::optional<NetPriceTexts> net = NetPriceText(b[BoxPercIva], b[BoxPrezzoConIva]);
     if (!net)
-        return RefusedBoxes(ResultTooLargeWarning(caption(BoxPrezzo)), BoxPrezzo);
+        return RefusedBoxes(ResultTooLargeWarning(caption(BoxPrezzoConIva), caption(BoxPercIva)), BoxPrezzoConIva);
     b.set(BoxPrezzo, net->price);
     b.set(BoxPercIva, net->rate);
     return b.done();
@@ -224,7 +252,7 @@ ProductBoxes ValoreBoxes(const CardFieldText &box, const CardFieldText &caption)
         return RefusedBoxes(ValoreWarning, bad);
     const std::optional<QString> value = StockValueText(b[BoxCosto], b[BoxGiacenza]);
     if (!value)
-        return RefusedBoxes(ResultTooLargeWarning(caption(BoxValore)), BoxValore);
+        return RefusedBoxes(ResultTooLargeWarning(caption(BoxCosto), caption(BoxGiacenza)), BoxCosto);
     b.set(BoxValore, *value);
     return b.done();
 }
@@ -247,27 +275,31 @@ ProductBoxes ProductSaveBoxes(const CardFieldText &box, const CardFieldText &cap
             return RefusedBoxes(ResultTooLargeSaveWarning(caption(field)), field);
         b.set(field, *whole);
     }
-    // The price with VAT from the net price and the rate, the value from the rounded stock.
     if (const QString bad = b.notANumber({BoxPrezzo, BoxPercIva}); !bad.isEmpty())
         return RefusedBoxes(NotANumberSaveWarning(caption(bad)), bad);
-    const std::optional<QString> withVat = PriceWithVatText(b[BoxPrezzo], b[BoxPercIva]);
-    if (!withVat)
-        return RefusedBoxes(ResultTooLargeSaveWarning(caption(BoxPrezzoConIva)), BoxPrezzoConIva);
-    b.set(BoxPrezzoConIva, *withVat);
     if (!ProductTextIsNumber(b[BoxCosto]))
         return RefusedBoxes(StockValueSaveWarning, BoxCosto);
-    const std::optional<QString> value = StockValueText(b[BoxCosto], b[BoxGiacenza]);
-    if (!value)
-        return RefusedBoxes(ResultTooLargeSaveWarning(caption(BoxValore)), BoxValore);
-    b.set(BoxValore, *value);
-    // Every number as the record will keep it.
-    const ProductBoxes out = b.done();
-    for (const auto &[field, text] : out.texts) {
-        const int capacity = ProductLayout().field(field).capacity;
-        if (!StoredNumberKeepsWhole(text, capacity))
-            return RefusedBoxes(OversizeNumberWarning(caption(field), Trim(text), capacity), field);
+    // Every number the user gives as the record will keep it (the two computed ones are replaced).
+    const auto keptWhole = [](const QString &field, const QString &text) {
+        return StoredNumberKeepsWhole(text, ProductLayout().field(field).capacity);
+    };
+    for (const auto &[field, text] : b.done().texts) {
+        if (field == BoxPrezzoConIva || field == BoxValore || keptWhole(field, text))
+            continue;
+        return RefusedBoxes(OversizeNumberWarning(caption(field), Trim(text), ProductLayout().field(field).capacity), field);
     }
-    return out;
+    // The price with VAT from the net price and the rate, the value from the rounded stock. One
+    // the record cannot keep readably and whole is named by the boxes it is computed from: its
+    // own box would only be computed again.
+    const std::optional<QString> withVat = PriceWithVatText(b[BoxPrezzo], b[BoxPercIva]);
+    if (!withVat || !keptWhole(BoxPrezzoConIva, *withVat))
+        return RefusedBoxes(ResultTooLargeSaveWarning(caption(BoxPrezzo), caption(BoxPercIva)), BoxPrezzo);
+    b.set(BoxPrezzoConIva, *withVat);
+    const std::optional<QString> value = StockValueText(b[BoxCosto], b[BoxGiacenza]);
+    if (!value || !keptWhole(BoxValore, *value))
+        return RefusedBoxes(ResultTooLargeSaveWarning(caption(BoxCosto), caption(BoxGiacenza)), BoxCosto);
+    b.set(BoxValore, *value);
+    return b.done();
 }
 
 StockTotalBoxes ComputeStockTotal(const QString &stock, const QString &quantity, StockChange change)
@@ -280,9 +312,7 @@ StockTotalBoxes ComputeStockTotal(const QString &stock, const QString &quantity,
         return out;
     }
     const std::optional<QString> total = StockTotalText(s, q, change);
-    // A count of 10^15 or more is written with an exponent and its last digits rounded away
-    // ("1,1E15" for 1099999999999999): no stock the card can show whole.
-    if (!total || total->contains(QLatin1Char('E'), Qt::CaseInsensitive)) {
+    if (!total) {
         out.warning = StockTotalTooLargeWarning;
         out.focus = StockBox::Aggiunta;
         return out;

@@ -3,9 +3,10 @@
 // the net price from it ("Scorpora"), the stock value ("Calcola valore"), the stock change of
 // the stock dialog, the whole-number rounding of the stock at a save, the numbers a save
 // writes, the web search address and the card page. Each takes the texts of the boxes and gives
-// the texts the boxes show; a text that does not convert, or a result the program could not read
-// back once written (beyond the double range, or an amount of 10^15 or more, whose general-format
-// text carries an exponent before its decimals), gives no result (std::nullopt).
+// the texts the boxes show; a text that does not convert, or a result the program could not write
+// readably, as a box shows it and the record keeps it (beyond the double range, or written with
+// an exponent: an amount or a stock total of 10^15 or more, whose 15 digits no longer hold its
+// whole part), gives no result (std::nullopt).
 // The boxes' numbers are read as doubles; each step of the arithmetic is carried out at 80-bit
 // precision and its result stored as a double. A result is shown in the general 15-digit format
 // and, for an amount, that shown text is rounded to two decimals and completed.
@@ -39,11 +40,12 @@ std::optional<NetPriceTexts> NetPriceText(const QString &rate, const QString &pr
 std::optional<QString> StockValueText(const QString &cost, const QString &stock);
 
 // The stock and the low-stock threshold at a save: the whole number the text rounds to (the
-// one rounding: -5 stays -5, 2,5 becomes 3).
+// one rounding: -5 stays -5, 2,5 becomes 3), written as the box's own leaving rule writes it
+// (from 10^15 up with an exponent: "1E20"; the save judges it as the user's number).
 std::optional<QString> WholeNumberText(const QString &text);
 
 // The stock dialog's total: stock plus or minus the quantity, in the general format with no
-// rounding (a total below zero keeps its sign).
+// rounding (a total below zero keeps its sign); none when that format writes it with an exponent.
 enum class StockChange { Add, Subtract };
 inline const QString StockAddCaption = QStringLiteral("Quantità da aggiungere:");
 inline const QString StockSubtractCaption = QStringLiteral("Quantità da sottrarre:");
@@ -65,9 +67,13 @@ inline const QString StockTotalWarning = QStringLiteral(
 inline const QString StockTotalTooLargeWarning =
     QStringLiteral("Attenzione: il totale calcolato è troppo grande per essere indicato.\r\n\r\nVerificare la giacenza attuale e la "
                    "quantità: la giacenza non è stata aggiornata.");
-// A value computed for the box of that caption that could not be written readably.
-QString ResultTooLargeWarning(const QString &caption);
-// The same found by a save, and a box the save reads whose text is not a number.
+// A value computed from the boxes of those two captions that could not be written readably: the
+// warning names the boxes the user corrects, not the one the step computes (and would compute
+// again).
+QString ResultTooLargeWarning(const QString &first, const QString &second);
+// The same found by a save; a stock or threshold that cannot be written readably as a whole
+// number (the box of that caption); a box the save reads whose text is not a number.
+QString ResultTooLargeSaveWarning(const QString &first, const QString &second);
 QString ResultTooLargeSaveWarning(const QString &caption);
 QString NotANumberSaveWarning(const QString &caption);
 
@@ -84,20 +90,24 @@ struct ProductBoxes
 };
 // "Calcola" (the price with VAT), "Scorpora" (the net price and the rate), "Calcola valore" (the
 // stock value). A box that is not a number gives the button's warning and points at that box; a
-// result that cannot be written readably is named and pointed at.
+// result that cannot be written readably names the two boxes it is computed from and points at
+// the first (the price, the price with VAT, the cost).
 ProductBoxes CalcolaBoxes(const CardFieldText &box, const CardFieldText &caption);
 ProductBoxes ScorporaBoxes(const CardFieldText &box, const CardFieldText &caption);
 ProductBoxes ValoreBoxes(const CardFieldText &box, const CardFieldText &caption);
 // "Salva": the seven number boxes with their zero texts, the stock and the threshold as whole
-// numbers, the price with VAT and the stock value computed; refused when one of them is not a
-// number or cannot be computed or written readably, or when a stored text would lose a digit of
-// its whole part, its sign or its exponent (decimals beyond a field's room are cut as stored).
+// numbers, the price with VAT and the stock value computed. Refused first when a box the user
+// fills is not a number or its stored text would lose a digit of its whole part, its sign or its
+// exponent (decimals beyond a field's room are cut as stored), then when the price with VAT or
+// the value cannot be computed, written readably or stored whole: named by the boxes it is
+// computed from, as by the buttons.
 ProductBoxes ProductSaveBoxes(const CardFieldText &box, const CardFieldText &caption);
 
 // The stock dialog's "Calcola totale": the stock and the quantity (blank ones as "0") and the
 // total, or a refusal changing no box: StockTotalWarning pointing at the box that is not a
-// number, or StockTotalTooLargeWarning (a total beyond the double range, or of 10^15 or more,
-// which no count of 15 digits holds).
+// number, or StockTotalTooLargeWarning (a total that StockTotalText does not give: beyond the
+// double range, or written with an exponent, as one of 10^15 or more, which no count of 15 digits
+// holds).
 enum class StockBox { None, Giacenza, Aggiunta };
 struct StockTotalBoxes
 {

@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("stock not a number") << "2" << "5 pezzi" << "0,00";
         QTest::newRow("negative stock") << "2,5" << "-2" << "-5,00";
         QTest::newRow("10^15: none") << "500000000000000" << "2" << "<none>";
+        QTest::newRow("1,5E15: none") << "150000000000000" << "10" << "<none>";
+        QTest::newRow("9,99998999999999E20: none") << "999999999999999" << "999999" << "<none>";
     }
     void stockValue()
     {
@@ -86,21 +88,26 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("newStock");
         QTest::addColumn<QString>("newValue");
+        QTest::addColumn<QString>("cost");
         const int lowered = int(StockTake::Lowered), above = int(StockTake::AboveStock), nan = int(StockTake::NotANumber);
-        QTest::newRow("10 less 2,5") << "10" << "2,5" << lowered << "7,5" << "24,00";
-        QTest::newRow("equal to the stock") << "4" << "4" << lowered << "0" << "0,00";
-        QTest::newRow("nothing taken: general form") << "5,50" << "0" << lowered << "5,5" << "17,60";
-        QTest::newRow("decimals kept as computed") << "0,3" << "0,1" << lowered << "0,2" << "0,64";
-        QTest::newRow("above the stock") << "10" << "10,5" << above << "10" << "9,99";
-        QTest::newRow("blank quantity") << "10" << "" << nan << "10" << "9,99";
-        QTest::newRow("stock not a number") << "pochi" << "1" << nan << "pochi" << "9,99";
-        QTest::newRow("blank stock") << "" << "0" << nan << "" << "9,99";
-        // A new stock or value the record cannot keep readably and whole changes nothing.
+        QTest::newRow("10 less 2,5") << "10" << "2,5" << lowered << "7,5" << "24,00" << "3,2";
+        QTest::newRow("equal to the stock") << "4" << "4" << lowered << "0" << "0,00" << "3,2";
+        QTest::newRow("nothing taken: general form") << "5,50" << "0" << lowered << "5,5" << "17,60" << "3,2";
+        QTest::newRow("decimals kept as computed") << "0,3" << "0,1" << lowered << "0,2" << "0,64" << "3,2";
+        QTest::newRow("above the stock") << "10" << "10,5" << above << "10" << "9,99" << "3,2";
+        QTest::newRow("blank quantity") << "10" << "" << nan << "10" << "9,99" << "3,2";
+        QTest::newRow("stock not a number") << "pochi" << "1" << nan << "pochi" << "9,99" << "3,2";
+        QTest::newRow("blank stock") << "" << "0" << nan << "" << "9,99" << "3,2";
+        // A new stock or value the record cannot keep readably and whole changes nothing: beyond
+        // the double range, or written with an exponent, as 10^15 is.
         const int stockLost = int(StockTake::StockNotStorable), valueLost = int(StockTake::ValueNotStorable);
-        QTest::newRow("stock beyond the double range") << "1E308" << "-1E308" << stockLost << "1E308" << "9,99";
+        QTest::newRow("stock beyond the double range") << "1E308" << "-1E308" << stockLost << "1E308" << "9,99" << "3,2";
         QTest::newRow("stock of 15 digits and an exponent") << "1,23456789E300" << "-1E286" << stockLost << "1,23456789E300"
-                                                            << "9,99";
-        QTest::newRow("value of 10^15") << "312500000000000" << "0" << valueLost << "312500000000000" << "9,99";
+                                                            << "9,99" << "3,2";
+        QTest::newRow("stock 1E16 less 1 written 1E16") << "1E16" << "1" << stockLost << "1E16" << "9,99" << "0";
+        QTest::newRow("value of 10^15") << "312500000000000" << "0" << valueLost << "312500000000000" << "9,99" << "3,2";
+        QTest::newRow("value of 1,5E15") << "11" << "1" << valueLost << "11" << "9,99" << "150000000000000";
+        QTest::newRow("value just below 10^15") << "11" << "1" << lowered << "10" << "999999999999990" << "99999999999999";
     }
     void takeFromStock()
     {
@@ -109,7 +116,8 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, newStock);
         QFETCH(QString, newValue);
-        Record r = MakeRecord(ProductLayout(), "Codice=A|Costo=3,2|Valore=9,99|Giacenza=" + stock);
+        QFETCH(QString, cost);
+        Record r = MakeRecord(ProductLayout(), "Codice=A|Valore=9,99|Costo=" + cost + "|Giacenza=" + stock);
         QCOMPARE(int(TakeFromStock(r, quantity)), outcome);
         QCOMPARE(r.text("Giacenza"), newStock);
         QCOMPARE(r.text("Valore"), newValue);

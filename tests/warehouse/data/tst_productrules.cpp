@@ -38,7 +38,10 @@ private slots:
         QTest::newRow("-10^15 neither") << "-1000000000000000" << "0" << Fails;
         QTest::newRow("15 nines and decimals make 1E15") << "999999999999999,99" << "0" << Fails;
         QTest::newRow("beyond the double range") << "1E308" << "100" << Fails;
-        QTest::newRow("exponent form with decimals reads back") << "999999999999999" << "22" << "1,22E15";
+        // Written with an exponent, an amount keeps neither its whole digits nor its decimals,
+        // although "1,22E15" reads back (1219999999999998,78).
+        QTest::newRow("1,22E15 is no amount") << "999999999999999" << "22" << Fails;
+        QTest::newRow("15 nines are one") << "999999999999999" << "0" << "999999999999999,00";
         // The price is read as a double and the VAT stored as one before the sum: carried whole at
         // 80 bits, these would show ,41 and ,82.
         QTest::newRow("doubles between the steps") << "77935312442,67" << "65" << "128593265530,40";
@@ -70,6 +73,7 @@ private slots:
         QTest::newRow("read as a double") << "74" << "998634362558,70" << "573927794573,96" << "74";
         QTest::newRow("read as a double, up") << "43" << "8851189520724,8" << "6189643021485,88" << "43";
         QTest::newRow("rate of -100 divides by zero") << "-100" << "122" << Fails << "";
+        QTest::newRow("rate of -1 makes 1,01010101010101E15") << "-1" << "999999999999999" << Fails << "";
         QTest::newRow("blank rate") << "" << "122" << Fails << "";
         QTest::newRow("bad price with VAT") << "22" << "12,,2" << Fails << "";
     }
@@ -99,6 +103,11 @@ private slots:
         QTest::newRow("cost read as a double, tie of the 15th digit") << "443364617,91" << "36985" << "16397840393401,40";
         QTest::newRow("zero") << "0,00" << "0" << "0,00";
         QTest::newRow("from 10^15") << "500000000000000" << "2" << Fails;
+        QTest::newRow("1,5E15") << "150000000000000" << "10" << Fails;
+        QTest::newRow("9,9999998E15") << "99999999" << "99999999" << Fails;
+        QTest::newRow("9,99998999999999E20") << "999999999999999" << "999999" << Fails;
+        QTest::newRow("-1,5E15") << "150000000000000" << "-10" << Fails;
+        QTest::newRow("just below 10^15") << "99999999999999,9" << "10" << "999999999999999,00";
         QTest::newRow("5E306 from a stock of 1E308") << "0,05" << "1E308" << Fails;
         QTest::newRow("bad cost") << "1,2,3" << "4" << Fails;
         QTest::newRow("bad stock") << "2" << "abc" << Fails;
@@ -147,7 +156,10 @@ private slots:
         QTest::newRow("10 - 15 keeps the sign") << "10" << "15" << false << "-5";
         QTest::newRow("2,5 + 1 not rounded") << "2,5" << "1" << true << "3,5";
         QTest::newRow("zero quantity") << "7" << "0" << false << "7";
-        QTest::newRow("sixteen digits") << "9999999999999999" << "1" << true << "1E16";
+        // Written with an exponent, a count loses its last digits: no total.
+        QTest::newRow("sixteen digits: 1E16") << "9999999999999999" << "1" << true << Fails;
+        QTest::newRow("1,1E15 lowered by one") << "1099999999999999" << "1" << false << Fails;
+        QTest::newRow("15 nines") << "999999999999998" << "1" << true << "999999999999999";
         QTest::newRow("beyond the double range") << "1E308" << "1e308" << true << Fails;
         QTest::newRow("15 digits beyond the double range") << "1,7976931348623157E308" << "0" << true << Fails;
         QTest::newRow("bad stock") << "1,2,3" << "1" << true << Fails;
@@ -175,6 +187,10 @@ private slots:
         const auto named = [](QString (*warning)(const QString &), const char *field) {
             return warning(QStringLiteral("<%1>").arg(QLatin1String(field)));
         };
+        const auto computedFrom = [](QString (*warning)(const QString &, const QString &), const char *first,
+                                     const char *second) {
+            return warning(QStringLiteral("<%1>").arg(QLatin1String(first)), QStringLiteral("<%1>").arg(QLatin1String(second)));
+        };
         const auto oversize = [](const char *field, const char *number, int capacity) {
             return OversizeNumberWarning(QStringLiteral("<%1>").arg(QLatin1String(field)), QLatin1String(number), capacity);
         };
@@ -182,20 +198,36 @@ private slots:
                                                  << "";
         QTest::newRow("Calcola: bad rate") << "Calcola" << "Prezzo=|PercIva=2x" << "refused:PercIva" << CalcolaWarning;
         QTest::newRow("Calcola: price 1E15,00") << "Calcola" << "Prezzo=1E15,00|PercIva=22" << "refused:Prezzo" << CalcolaWarning;
+        // A result written with an exponent is refused as 10^15 is, naming the boxes it is computed
+        // from: the computed box would only be computed again.
         QTest::newRow("Calcola: 1E15 with VAT") << "Calcola" << "Prezzo=999999999999999,99|PercIva=0"
-                                                << "refused:Prezzo_con_Iva" << named(ResultTooLargeWarning, "Prezzo_con_Iva");
+                                                << "refused:Prezzo" << computedFrom(ResultTooLargeWarning, "Prezzo", "PercIva");
+        QTest::newRow("Calcola: 1,22E15 with VAT") << "Calcola" << "Prezzo=999999999999999|PercIva=22|Prezzo_con_Iva=5"
+                                                   << "refused:Prezzo" << computedFrom(ResultTooLargeWarning, "Prezzo", "PercIva");
         QTest::newRow("Scorpora: 122 at 022") << "Scorpora" << "PercIva=022|Prezzo_con_Iva=122|Prezzo=1"
                                               << "PercIva=22|Prezzo_con_Iva=122|Prezzo=100,00" << "";
         QTest::newRow("Scorpora: bad price with VAT") << "Scorpora" << "PercIva=22|Prezzo_con_Iva=1E15,00"
                                                       << "refused:Prezzo_con_Iva" << ScorporaWarning;
-        QTest::newRow("Scorpora: rate -100") << "Scorpora" << "PercIva=-100|Prezzo_con_Iva=122" << "refused:Prezzo"
-                                             << named(ResultTooLargeWarning, "Prezzo");
+        QTest::newRow("Scorpora: rate -100") << "Scorpora" << "PercIva=-100|Prezzo_con_Iva=122" << "refused:Prezzo_con_Iva"
+                                             << computedFrom(ResultTooLargeWarning, "Prezzo_con_Iva", "PercIva");
+        QTest::newRow("Scorpora: 1,01010101010101E15") << "Scorpora" << "PercIva=-1|Prezzo_con_Iva=999999999999999|Prezzo=7"
+                                                       << "refused:Prezzo_con_Iva"
+                                                       << computedFrom(ResultTooLargeWarning, "Prezzo_con_Iva", "PercIva");
         QTest::newRow("Calcola valore: blanks at zero") << "Valore" << "Costo=|Giacenza=|Valore= "
                                                         << "Costo=0,00|Giacenza=0|Valore=0,00" << "";
         QTest::newRow("Calcola valore: bad cost") << "Valore" << "Costo=1E15,00|Giacenza=2" << "refused:Costo" << ValoreWarning;
         QTest::newRow("Calcola valore: bad stock") << "Valore" << "Costo=1|Giacenza=-" << "refused:Giacenza" << ValoreWarning;
-        QTest::newRow("Calcola valore: 5E306") << "Valore" << "Costo=0,05|Giacenza=1E308" << "refused:Valore"
-                                               << named(ResultTooLargeWarning, "Valore");
+        QTest::newRow("Calcola valore: 5E306") << "Valore" << "Costo=0,05|Giacenza=1E308" << "refused:Costo"
+                                               << computedFrom(ResultTooLargeWarning, "Costo", "Giacenza");
+        QTest::newRow("Calcola valore: exactly 10^15") << "Valore" << "Costo=100000000000000|Giacenza=10|Valore=9"
+                                                       << "refused:Costo" << computedFrom(ResultTooLargeWarning, "Costo", "Giacenza");
+        QTest::newRow("Calcola valore: 1,5E15") << "Valore" << "Costo=150000000000000|Giacenza=10|Valore=9" << "refused:Costo"
+                                                << computedFrom(ResultTooLargeWarning, "Costo", "Giacenza");
+        QTest::newRow("Calcola valore: 9,9999998E15") << "Valore" << "Costo=99999999|Giacenza=99999999|Valore=9"
+                                                      << "refused:Costo" << computedFrom(ResultTooLargeWarning, "Costo", "Giacenza");
+        QTest::newRow("Calcola valore: 9,99998999999999E20") << "Valore" << "Costo=999999999999999|Giacenza=999999|Valore=9"
+                                                             << "refused:Costo"
+                                                             << computedFrom(ResultTooLargeWarning, "Costo", "Giacenza");
         const QString zeros = QStringLiteral("Giacenza=0|Sottoscorta=0|Costo=0,00|Valore=0,00|Prezzo=0,00|PercIva=0|Prezzo_con_Iva=0,00");
         QTest::newRow("Salva: blanks at zero") << "Salva" << "" << zeros << "";
         QTest::newRow("Salva: computes")
@@ -210,11 +242,22 @@ private slots:
         QTest::newRow("Salva: stock rounded beyond the range") << "Salva" << "Giacenza=1,7976931348623157E308"
                                                                << "refused:Giacenza" << named(ResultTooLargeSaveWarning, "Giacenza");
         QTest::newRow("Salva: bad rate") << "Salva" << "PercIva=22%" << "refused:PercIva" << named(NotANumberSaveWarning, "PercIva");
-        QTest::newRow("Salva: 1E15 with VAT") << "Salva" << "Prezzo=999999999999999,99|PercIva=0" << "refused:Prezzo_con_Iva"
-                                              << named(ResultTooLargeSaveWarning, "Prezzo_con_Iva");
+        QTest::newRow("Salva: price read as 10^15") << "Salva" << "Prezzo=999999999999999,99|PercIva=0" << "refused:Prezzo"
+                                                    << oversize("Prezzo", "999999999999999,99", 15);
+        QTest::newRow("Salva: 1E15 with VAT") << "Salva" << "Prezzo=819672131147541|PercIva=22" << "refused:Prezzo"
+                                              << computedFrom(ResultTooLargeSaveWarning, "Prezzo", "PercIva");
+        QTest::newRow("Salva: 1,22E15 with VAT") << "Salva" << "Prezzo=999999999999999|PercIva=22" << "refused:Prezzo"
+                                                 << computedFrom(ResultTooLargeSaveWarning, "Prezzo", "PercIva");
         QTest::newRow("Salva: bad cost") << "Salva" << "Costo=1E15,00|Giacenza=2" << "refused:Costo" << StockValueSaveWarning;
-        QTest::newRow("Salva: 5E306") << "Salva" << "Costo=0,05|Giacenza=1E308" << "refused:Valore"
-                                      << named(ResultTooLargeSaveWarning, "Valore");
+        QTest::newRow("Salva: 5E306") << "Salva" << "Costo=0,05|Giacenza=1E308" << "refused:Costo"
+                                      << computedFrom(ResultTooLargeSaveWarning, "Costo", "Giacenza");
+        QTest::newRow("Salva: value of exactly 10^15") << "Salva" << "Giacenza=10|Costo=100000000000000" << "refused:Costo"
+                                                       << computedFrom(ResultTooLargeSaveWarning, "Costo", "Giacenza");
+        QTest::newRow("Salva: value 1,5E15") << "Salva" << "Giacenza=10|Costo=150000000000000|Valore=9" << "refused:Costo"
+                                             << computedFrom(ResultTooLargeSaveWarning, "Costo", "Giacenza");
+        QTest::newRow("Salva: value 9,99998999999999E20") << "Salva" << "Giacenza=999999|Costo=999999999999999"
+                                                          << "refused:Costo"
+                                                          << computedFrom(ResultTooLargeSaveWarning, "Costo", "Giacenza");
         QTest::newRow("Salva: stock of sixteen digits, stored rounded") << "Salva" << "Giacenza=1234567890123456"
                                                                         << "refused:Giacenza"
                                                                         << oversize("Giacenza", "1,23456789012346E15", 15);
@@ -228,8 +271,15 @@ private slots:
         QTest::newRow("Salva: rate of three digits") << "Salva" << "Prezzo=1|PercIva=100" << "refused:PercIva"
                                                      << oversize("PercIva", "100", 2);
         QTest::newRow("Salva: value keeps its whole digits") << "Salva" << "Costo=-99999999999999|Giacenza=10"
-                                                             << "refused:Valore"
-                                                             << oversize("Valore", "-999999999999990,00", 15);
+                                                             << "refused:Costo"
+                                                             << computedFrom(ResultTooLargeSaveWarning, "Costo", "Giacenza");
+        QTest::newRow("Salva: price with VAT keeps its whole digits") << "Salva" << "Prezzo=-99999999999999|PercIva=10"
+                                                                      << "refused:Prezzo"
+                                                                      << computedFrom(ResultTooLargeSaveWarning, "Prezzo", "PercIva");
+        // What the user gives is named before what is computed from it.
+        QTest::newRow("Salva: price of sixteen digits, then 1,23E15 with VAT")
+            << "Salva" << "Prezzo=1234567890123456|PercIva=0|Costo=150000000000000|Giacenza=10" << "refused:Prezzo"
+            << oversize("Prezzo", "1234567890123456", 15);
     }
     void productBoxes()
     {
@@ -276,6 +326,8 @@ private slots:
         QTest::newRow("15 digits + 15 digits") << "100000000000000" << "999999999999999" << true << "refused:Aggiunta"
                                                << StockTotalTooLargeWarning;
         QTest::newRow("15 nines + 0") << "999999999999999" << "0" << true << "999999999999999|0|999999999999999" << "";
+        QTest::newRow("15 nines + 100000000000000: 1,1E15") << "999999999999999" << "100000000000000" << true
+                                                           << "refused:Aggiunta" << StockTotalTooLargeWarning;
     }
     void stockTotalBoxes()
     {
