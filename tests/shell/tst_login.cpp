@@ -8,6 +8,7 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ private slots:
     void refusedPassword_data();
     void refusedPassword();
     void unreadableStoreReportsReadError();
+    void storeThatCannotBeReadIsNeverOverwritten_data();
     void storeThatCannotBeReadIsNeverOverwritten();
     void okFollowsTheTrimmedText();
     void enterRunsOkOnlyWithText();
@@ -150,14 +152,30 @@ void TestLogin::unreadableStoreReportsReadError()
     QVERIFY(!frmAvvio->isVisible());
 }
 
-// A store that exists but cannot be read (a folder in its place, which binds the superuser too):
-// the read-error message for the right password, never "password errata", with its cause; the
-// change fails with its cause and writes nothing.
+void TestLogin::storeThatCannotBeReadIsNeverOverwritten_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder in its place; otherwise a file failing when read
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder in its place") << true << "non è un file ordinario";
+    QTest::newRow("a disk that fails when read") << false << "errore di lettura dal disco";
+}
+
+// A store that exists but cannot be read (a folder in its place or a disk failing when read, which
+// bind the superuser too): the read-error message for the right password, never "password
+// errata", with its cause; the change fails with its cause and writes nothing.
 void TestLogin::storeThatCannotBeReadIsNeverOverwritten()
 {
+    QFETCH(bool, folder);
+    QFETCH(QString, why);
     QFile::remove(PasswordStorePath());
-    QVERIFY(QDir().mkpath(PasswordStorePath()));
-    const QString cause = QStringLiteral("\r\n\r\n") + FileReadError(PasswordStorePath(), QStringLiteral("non è un file ordinario"));
+    if (folder) {
+        QVERIFY(QDir().mkpath(PasswordStorePath()));
+    } else {
+        const QString refused = LinkToFileFailingWhenRead(PasswordStorePath());
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+    }
+    const QString cause = QStringLiteral("\r\n\r\n") + FileReadError(PasswordStorePath(), why);
     showLogin();
     QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("vetrinaolmosud"));
     QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
@@ -169,7 +187,8 @@ void TestLogin::storeThatCannotBeReadIsNeverOverwritten()
     typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage + cause});
-    QVERIFY(QFileInfo(PasswordStorePath()).isDir());
+    QCOMPARE(QFileInfo(PasswordStorePath()).isDir(), folder);
+    QCOMPARE(QFileInfo(PasswordStorePath()).isSymLink(), !folder);
 }
 
 void TestLogin::okFollowsTheTrimmedText()
