@@ -547,7 +547,7 @@ void TDocumentEditor::FormShow()
     m_typedCompany.reset();
     ClearDocumentForm();
     if (ini.readFailed())
-        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath(), ini.readFailure()));
 }
 
 void TDocumentEditor::FormClose()
@@ -581,7 +581,7 @@ void TDocumentEditor::saveCompanyBlock(const CompanyBlock &block)
     IniFile ini(path);
     if (ini.readFailed()) {
         // Nothing is written over a file that could not be read.
-        NoticeDialog(NoticeKind::Error, SettingsReadError(path));
+        NoticeDialog(NoticeKind::Error, SettingsReadError(path, ini.readFailure()));
         return;
     }
     const QStringList &keys = CompanyKeys();
@@ -590,9 +590,9 @@ void TDocumentEditor::saveCompanyBlock(const CompanyBlock &block)
     try {
         ini.save();
         m_typedCompany.reset();
-    } catch (const IniWriteError &) {
-        // The company block could not be kept; the user is told, and the editor still closes.
-        NoticeDialog(NoticeKind::Error, SettingsWriteError(path));
+    } catch (const IniWriteError &e) {
+        // The company block could not be kept; the user is told why, and the editor still closes.
+        NoticeDialog(NoticeKind::Error, SettingsWriteError(path, e.cause));
     }
 }
 
@@ -813,7 +813,7 @@ void TDocumentEditor::cmdNuovoClick()
     const IniFile ini(SettingsFilePath());
     if (ini.readFailed()) {
         // Without the numbering settings no number can be proposed.
-        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath(), ini.readFailure()));
         return;
     }
     lblInizio->setText(ini.readString(m_texts.numberingSection, StartKey));

@@ -45,7 +45,7 @@ void TNumberingDialog::FormShow()
 {
     const IniFile ini(SettingsFilePath());
     if (ini.readFailed())
-        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath(), ini.readFailure()));
     txtInizio->setText(ini.readString(m_section, StartKey));
     if (chkTipo)
         chkTipo->setChecked(IsSiFlag(ini.readString(m_section, YearFlagKey)));
@@ -67,7 +67,7 @@ void TNumberingDialog::btnApplicaClick()
     txtInizio->setText(*start);
     IniFile ini(SettingsFilePath());
     if (ini.readFailed()) {
-        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath()));
+        NoticeDialog(NoticeKind::Error, SettingsReadError(SettingsFilePath(), ini.readFailure()));
         return; // the dialog stays open; nothing is written over the file
     }
     ini.writeString(m_section, StartKey, *start);
@@ -76,7 +76,7 @@ void TNumberingDialog::btnApplicaClick()
     try {
         ini.save();
     } catch (const IniWriteError &e) {
-        NoticeDialog(NoticeKind::Error, SettingsWriteError(e.path));
+        NoticeDialog(NoticeKind::Error, SettingsWriteError(e.path, e.cause));
         return; // the dialog stays open; the file is as it was
     }
     closeForm();

@@ -17,6 +17,7 @@
 #include "support/EditorFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/ListWindowTools.h"
+#include "support/ReadOnlyFiles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -199,24 +200,61 @@ void TestDocumentEditor::closeWritesCompanyBlockAndShowsMenu()
     QCOMPARE(E()->txtDitta->text(), QStringLiteral("Bianchi Spa"));
 }
 
-void TestDocumentEditor::closeReportsSettingsWriteFailure_data() { closeTriggers(); }
+void TestDocumentEditor::closeReportsSettingsWriteFailure_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    for (const auto &[trigger, titleBar] : {std::pair{"exit picture", false}, std::pair{"title bar", true}}) {
+        QTest::addRow("%s, file-size limit", trigger) << titleBar << "limit" << "file troppo grande";
+        QTest::addRow("%s, full disk", trigger) << titleBar << "full disk" << "spazio esaurito sul disco";
+        QTest::addRow("%s, read-only folder", trigger) << titleBar << "read-only" << "disco protetto da scrittura";
+    }
+}
 
+// The company block cannot be written when the editor closes (a disk that fills up, the file-size
+// limit, a read-only folder): the message with its cause, the settings stay byte for byte with no
+// file left beside them, and the editor still closes.
 void TestDocumentEditor::closeReportsSettingsWriteFailure()
 {
-    // A disk that fills up while the block is written.
-    const QString ini = m_f->settings;
-    QVERIFY(WriteFile(ini, "[Ditta Emittente]\r\nNome=Rossi\r\n"));
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    const QByteArray before = "[Ditta Emittente]\r\nNome=Rossi\r\n";
+    const QString home = ProgramFolder();
+    ReadOnlyFiles mounts;
+    if (fault == QLatin1String("full disk")) {
+        // The settings on a disk of one page, which they fill.
+        const QString disk = home + QStringLiteral("disco");
+        QVERIFY(QDir().mkdir(disk));
+        const QString reason = mounts.smallDisk(disk, 4096);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a full disk cannot be tried: %1").arg(reason)));
+        SetProgramFolder(disk);
+    }
+    const QString ini = SettingsFilePath();
+    QVERIFY(WriteFile(ini, before));
+    if (fault == QLatin1String("read-only")) {
+        const QString reason = mounts.protect(ProgramFolder().chopped(1), ReadOnlyWay::Mount);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a read-only folder cannot be tried: %1").arg(reason)));
+    }
+    const QStringList entries = QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     E()->txtDitta->setFocus();
     QTest::keyClicks(E()->txtDitta, QStringLiteral("Verdi"));
     {
-        FileSizeLimit full(16);
-        QVERIFY(full.ok());
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fault == QLatin1String("limit")) {
+            limit = std::make_unique<FileSizeLimit>(16);
+            QVERIFY(limit->ok());
+        }
         closeEditor();
     }
-    QCOMPARE(FileBytes(ini), QByteArray("[Ditta Emittente]\r\nNome=Rossi\r\n"));
+    QCOMPARE(FileBytes(ini), before);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+    SetProgramFolder(home);
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsWriteError(ini));
+    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsWriteError(ini) + QStringLiteral("\r\n\r\n") + WholeFileWriteError(ini, why));
     QVERIFY(!E()->isVisible()); // the editor still closes
     QVERIFY(frmAvvio->isVisible());
 }
@@ -254,45 +292,56 @@ void TestDocumentEditor::browsingNeverChangesTheSettings()
 
 void TestDocumentEditor::unreadableSettingsAreNeverOverwritten_data()
 {
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("a folder in its place") << true;
-    QTest::newRow("no read permission") << false;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder in its place") << "folder" << "non è un file ordinario";
+    QTest::newRow("no read permission") << "permission" << "accesso negato";
+    QTest::newRow("a disk that fails when read") << "failing disk" << "errore di lettura dal disco";
 }
 
-// "Numerazione.ini" that exists but cannot be read: the read error when the editor shows and
-// when it closes after an edit, "Nuovo" proposes nothing, and the file is left as it was.
+// "Numerazione.ini" that exists but cannot be read: the read error, with its cause, when the
+// editor shows and when it closes after an edit, "Nuovo" proposes nothing, and the file is left
+// as it was.
 void TestDocumentEditor::unreadableSettingsAreNeverOverwritten()
 {
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
     const QString ini = m_f->settings;
-    if (folder) {
+    if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(ini));
-    } else {
+    } else if (kind == QLatin1String("permission")) {
         if (geteuid() == 0)
             QSKIP("a file's read permission does not bind the superuser");
         QVERIFY(WriteFile(ini, "[Ditta Emittente]\r\nNome=Rossi\r\n"));
         QVERIFY(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+    } else {
+        const QString refused = LinkToFileFailingWhenRead(ini);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
     }
+    const QString told = SettingsReadError(ini) + QStringLiteral("\r\n\r\n") + FileReadError(ini, why);
     E()->hide();
     ShowForm(E());
     QCOMPARE(m_f->dialogs.lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsReadError(ini));
+    QCOMPARE(m_f->dialogs.lastNotice().text, told);
     m_f->dialogs.clear();
     E()->cmdNuovoClick();
-    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsReadError(ini));
+    QCOMPARE(m_f->dialogs.lastNotice().text, told);
     QCOMPARE(E()->txtNumFatt->text(), QString());
     E()->txtDitta->setFocus();
     QTest::keyClicks(E()->txtDitta, QStringLiteral("Verdi"));
     m_f->dialogs.clear();
     E()->close();
     QCOMPARE(m_f->dialogs.count(DialogCall::Notice), 1);
-    QCOMPARE(m_f->dialogs.lastNotice().text, SettingsReadError(ini));
+    QCOMPARE(m_f->dialogs.lastNotice().text, told);
     QVERIFY(frmAvvio->isVisible());
-    if (folder) {
+    if (kind == QLatin1String("folder")) {
         QVERIFY(QFileInfo(ini).isDir());
-    } else {
+    } else if (kind == QLatin1String("permission")) {
         QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(FileBytes(ini), QByteArray("[Ditta Emittente]\r\nNome=Rossi\r\n"));
+    } else {
+        QVERIFY(QFileInfo(ini).isSymLink());
     }
 }
 

@@ -5,7 +5,9 @@
 #include "common/data/Messages.h"
 #include "shared_dialogs/data/NumberingSettings.h"
 #include "shared_dialogs/Numerazione.h"
+#include "common/data/WholeFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -40,8 +42,10 @@ private slots:
     void applyCreatesAMissingFile();
     void cancelWritesNothing();
     void typingAndLeavingTheBox();
-    void failedWriteIsReported();
-    void fullDiskKeepsTheSettings();
+    void unreadableSettingsAreReported_data();
+    void unreadableSettingsAreReported();
+    void failedWriteKeepsTheSettings_data();
+    void failedWriteKeepsTheSettings();
     void editorsOpenWithTheirCaption();
 
 private:
@@ -293,11 +297,28 @@ void TestNumerazione::typingAndLeavingTheBox()
     QCOMPARE(ReadProfileString(SettingsFilePath(), QuoteNumberingSection, StartKey), QStringLiteral("11234"));
 }
 
-void TestNumerazione::failedWriteIsReported()
+void TestNumerazione::unreadableSettingsAreReported_data()
 {
-    // A folder where the settings file should be: it cannot be read, so nothing is written over
-    // it; the read error shows when the dialog opens and again on "Applica e chiudi".
-    QVERIFY(QDir().mkpath(SettingsFilePath()));
+    QTest::addColumn<bool>("folder"); // a folder in its place; otherwise a file failing when read
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder in its place") << true << "non è un file ordinario";
+    QTest::newRow("a disk that fails when read") << false << "errore di lettura dal disco";
+}
+
+// A settings file that cannot be read: nothing is written over it; the read error, with its
+// cause, shows when the dialog opens and again on "Applica e chiudi", and the dialog stays open.
+void TestNumerazione::unreadableSettingsAreReported()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, why);
+    const QString path = SettingsFilePath();
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        const QString refused = LinkToFileFailingWhenRead(path);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+    }
     bool stayedOpen = false;
     run<TfrmNumerazioneFat>([&](TfrmNumerazioneFat *d) {
         d->txtInizio->setText(QStringLiteral("5"));
@@ -307,27 +328,63 @@ void TestNumerazione::failedWriteIsReported()
     QVERIFY(stayedOpen);
     QCOMPARE(m_dialogs->count(DialogCall::Notice), 2);
     QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_dialogs->texts(DialogCall::Notice), QStringList(2, SettingsReadError(SettingsFilePath())));
-    QVERIFY(QFileInfo(SettingsFilePath()).isDir());
+    const QString told = SettingsReadError(path) + QStringLiteral("\r\n\r\n") + FileReadError(path, why);
+    QCOMPARE(m_dialogs->texts(DialogCall::Notice), QStringList(2, told));
+    QCOMPARE(QFileInfo(path).isDir(), folder);
+    QCOMPARE(QFileInfo(path).isSymLink(), !folder);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks), QStringList());
 }
 
-// A disk that fills up during the save: reported, and the settings stay byte for byte.
-void TestNumerazione::fullDiskKeepsTheSettings()
+void TestNumerazione::failedWriteKeepsTheSettings_data()
 {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("file-size limit") << "limit" << "file troppo grande";
+    QTest::newRow("full disk") << "full disk" << "spazio esaurito sul disco";
+    QTest::newRow("read-only folder") << "read-only" << "disco protetto da scrittura";
+}
+
+// A save that fails ("Applica e chiudi" on a disk that fills up, past the file-size limit, in a
+// read-only folder): the message with its cause, the dialog stays open, and the settings stay byte
+// for byte with no file left beside them.
+void TestNumerazione::failedWriteKeepsTheSettings()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    ReadOnlyFiles mounts;
+    if (fault == QLatin1String("full disk")) {
+        // A program folder on a disk of one page, which the settings file fills.
+        const QString disk = ProgramFolder() + QStringLiteral("disco");
+        QVERIFY(QDir().mkdir(disk));
+        const QString reason = mounts.smallDisk(disk, 4096);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a full disk cannot be tried: %1").arg(reason)));
+        SetProgramFolder(disk);
+    }
     WriteFile(SettingsFilePath(), kSettings);
+    if (fault == QLatin1String("read-only")) {
+        const QString reason = mounts.protect(ProgramFolder().chopped(1), ReadOnlyWay::Mount);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a read-only folder cannot be tried: %1").arg(reason)));
+    }
     bool stayedOpen = false;
     run<TfrmNumerazioneFat>([&](TfrmNumerazioneFat *d) {
         d->txtInizio->setText(QStringLiteral("5"));
-        FileSizeLimit full(64);
-        QVERIFY(full.ok());
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fault == QLatin1String("limit")) {
+            limit = std::make_unique<FileSizeLimit>(64);
+            QVERIFY(limit->ok());
+        }
         QTest::mouseClick(d->btnApplica, Qt::LeftButton);
         stayedOpen = d->isVisible();
     });
     QVERIFY(stayedOpen);
     QCOMPARE(m_dialogs->count(DialogCall::Notice), 1);
     QCOMPARE(m_dialogs->lastNotice().kind, NoticeKind::Error);
-    QCOMPARE(m_dialogs->lastNotice().text, SettingsWriteError(SettingsFilePath()));
-    QCOMPARE(ReadFile(SettingsFilePath()), kSettings);
+    const QString path = SettingsFilePath();
+    QCOMPARE(m_dialogs->lastNotice().text,
+             SettingsWriteError(path) + QStringLiteral("\r\n\r\n") + WholeFileWriteError(path, why));
+    QCOMPARE(ReadFile(path), kSettings);
     QCOMPARE(QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Numerazione.ini")});
 }
 

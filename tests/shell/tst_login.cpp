@@ -8,6 +8,8 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
+#include "support/TextRoutes.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@ private slots:
     void refusedPassword_data();
     void refusedPassword();
     void unreadableStoreReportsReadError();
+    void storeThatCannotBeReadIsNeverOverwritten_data();
     void storeThatCannotBeReadIsNeverOverwritten();
     void okFollowsTheTrimmedText();
     void enterRunsOkOnlyWithText();
@@ -40,6 +43,10 @@ private slots:
     void changeWithUnreadableStore();
     void changeWithUnwritableStore();
     void changeOnFullDiskKeepsTheOldPassword();
+    void newPasswordBroughtWithAControlCharacter_data();
+    void newPasswordBroughtWithAControlCharacter();
+    void storedControlCharacterStillOpens_data();
+    void storedControlCharacterStillOpens();
     void changeEnterMovesAlongTheRing();
     void closingChangeWindowReturnsToLogin();
 
@@ -47,6 +54,7 @@ private:
     void showLogin();
     void openChangeWindow();
     void typeChange(const QString &oldPw, const QString &newPw, const QString &confirm);
+    void bringInto(TEdit *box, const QString &route, const QString &text);
     std::unique_ptr<WindowSetFixture> m_set;
     ScriptedDialogs *m_dialogs = nullptr;
 };
@@ -84,6 +92,23 @@ void TestLogin::typeChange(const QString &oldPw, const QString &newPw, const QSt
     frmCambiaPassword->txtPasswordOld->setText(oldPw);
     frmCambiaPassword->txtPasswordNew->setText(newPw);
     frmCambiaPassword->txtConferma->setText(confirm);
+}
+
+// Brings text into a password box by a route: "typed" one key per character (a control
+// character by a key that types it), or one of BroughtRoutes.
+void TestLogin::bringInto(TEdit *box, const QString &route, const QString &text)
+{
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    if (route != QLatin1String("typed")) {
+        BringText(route, box, box, text);
+        return;
+    }
+    for (const QChar c : text) {
+        const bool letter = c.isLetter() && c.unicode() < 128;
+        const auto key = letter ? Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A')) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, box, key, QString(c), Qt::NoModifier);
+    }
 }
 
 void TestLogin::correctPasswordOpensMainMenu_data()
@@ -150,14 +175,30 @@ void TestLogin::unreadableStoreReportsReadError()
     QVERIFY(!frmAvvio->isVisible());
 }
 
-// A store that exists but cannot be read (a folder in its place, which binds the superuser too):
-// the read-error message for the right password, never "password errata", with its cause; the
-// change fails with its cause and writes nothing.
+void TestLogin::storeThatCannotBeReadIsNeverOverwritten_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder in its place; otherwise a file failing when read
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder in its place") << true << "non è un file ordinario";
+    QTest::newRow("a disk that fails when read") << false << "errore di lettura dal disco";
+}
+
+// A store that exists but cannot be read (a folder in its place or a disk failing when read, which
+// bind the superuser too): the read-error message for the right password, never "password
+// errata", with its cause; the change fails with its cause and writes nothing.
 void TestLogin::storeThatCannotBeReadIsNeverOverwritten()
 {
+    QFETCH(bool, folder);
+    QFETCH(QString, why);
     QFile::remove(PasswordStorePath());
-    QVERIFY(QDir().mkpath(PasswordStorePath()));
-    const QString cause = QStringLiteral("\r\n\r\n") + FileReadError(PasswordStorePath(), QStringLiteral("non è un file ordinario"));
+    if (folder) {
+        QVERIFY(QDir().mkpath(PasswordStorePath()));
+    } else {
+        const QString refused = LinkToFileFailingWhenRead(PasswordStorePath());
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+    }
+    const QString cause = QStringLiteral("\r\n\r\n") + FileReadError(PasswordStorePath(), why);
     showLogin();
     QTest::keyClicks(frmPassword->txtPassword, QStringLiteral("vetrinaolmosud"));
     QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
@@ -169,7 +210,8 @@ void TestLogin::storeThatCannotBeReadIsNeverOverwritten()
     typeChange(QStringLiteral("vetrinaolmosud"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangeErrorMessage + cause});
-    QVERIFY(QFileInfo(PasswordStorePath()).isDir());
+    QCOMPARE(QFileInfo(PasswordStorePath()).isDir(), folder);
+    QCOMPARE(QFileInfo(PasswordStorePath()).isSymLink(), !folder);
 }
 
 void TestLogin::okFollowsTheTrimmedText()
@@ -339,6 +381,84 @@ void TestLogin::changeOnFullDiskKeepsTheOldPassword()
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(CheckLogin(QStringLiteral("vetrinaolmosud")), LoginResult::Correct);
     QCOMPARE(CheckLogin(QStringLiteral("nuova")), LoginResult::Wrong);
+}
+
+void TestLogin::newPasswordBroughtWithAControlCharacter_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("typed") << "typed";
+    for (const char *route : BroughtRoutes)
+        QTest::newRow(route) << QString::fromLatin1(route);
+}
+
+// A new password brought into the change window with a control character ("ab", U+0001, "c"):
+// the boxes take it without the character, as every box of the program does, by every route;
+// the password stored is "ABC", which the same text, typed or brought the same way, opens.
+void TestLogin::newPasswordBroughtWithAControlCharacter()
+{
+    QFETCH(QString, route);
+    const QString brought = QStringLiteral("ab\u0001c");
+    openChangeWindow();
+    QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("vetrinaolmosud"));
+    bringInto(frmCambiaPassword->txtPasswordNew, route, brought);
+    bringInto(frmCambiaPassword->txtConferma, route, brought);
+    QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QStringLiteral("abc"));
+    QCOMPARE(frmCambiaPassword->txtConferma->text(), QStringLiteral("abc"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangedMessage});
+    QCOMPARE(ReadProfileString(PasswordStorePath(), QStringLiteral("Accesso"), QStringLiteral("Valore")),
+             Encrypt(QStringLiteral("ABC")));
+    QCOMPARE(CheckLogin(QStringLiteral("abc")), LoginResult::Correct);
+
+    // The login takes the same text the same way, and it opens the main menu.
+    m_dialogs->clear();
+    QVERIFY(frmPassword->isVisible());
+    frmPassword->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmPassword));
+    bringInto(frmPassword->txtPassword, route, brought);
+    QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("abc"));
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TestLogin::storedControlCharacterStillOpens_data()
+{
+    QTest::addColumn<QString>("stored"); // the password in the store, as written there
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("text"); // what the user brings into the boxes
+    const QString c0 = QStringLiteral("AB\u0001C");
+    QTest::newRow("C0 character, pasted again") << c0 << "Ctrl+V" << QStringLiteral("ab\u0001c");
+    QTest::newRow("C0 character, dropped again") << c0 << "drop" << QStringLiteral("ab\u0001c");
+    QTest::newRow("C0 character, typed without it") << c0 << "typed" << "abc";
+    QTest::newRow("Tab, pasted again") << QStringLiteral("A\tB") << "Ctrl+V" << QStringLiteral("a\tb");
+    QTest::newRow("C1 character, pasted again") << QStringLiteral("CITT\u00E0\u0092") << "Ctrl+V"
+                                                << QStringLiteral("citt\u00E0\u0092");
+}
+
+// A store written with a control character in the password (by hand, or by a version whose
+// boxes kept it) is never a lock: the same text brought again, which the boxes take without the
+// character, logs in and is taken as the old password of a change.
+void TestLogin::storedControlCharacterStillOpens()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, route);
+    QFETCH(QString, text);
+    WriteFile(PasswordStorePath(), "[Accesso]\r\nValore=" + Encrypt(stored).toLatin1() + "\r\n");
+    QCOMPARE(ReadStoredPassword(), stored);
+    showLogin();
+    bringInto(frmPassword->txtPassword, route, text);
+    QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+
+    openChangeWindow();
+    bringInto(frmCambiaPassword->txtPasswordOld, route, text);
+    frmCambiaPassword->txtPasswordNew->setText(QStringLiteral("nuova"));
+    frmCambiaPassword->txtConferma->setText(QStringLiteral("nuova"));
+    QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts(DialogCall::Plain), QStringList{PasswordChangedMessage});
+    QCOMPARE(ReadStoredPassword(), QStringLiteral("NUOVA"));
 }
 
 void TestLogin::changeEnterMovesAlongTheRing()

@@ -1,6 +1,6 @@
 #pragma once
 // Files the test process may only read, and a small disk that fills up, for the life of the
-// object. Two ways to make a file read-only:
+// object; and a file that fails when read. Two ways to make a file read-only:
 //  - Mode: the file's mode becomes 0444. Only a user without root's rights is stopped by it.
 //  - Mount: the file is bind-mounted read-only over itself, which stops root too. The mounts are
 //    made in a mount namespace of this process's own (needs the right to mount, as root has
@@ -108,6 +108,28 @@ private:
     QStringList m_mounts;
     QStringList m_moded;
 };
+
+// Makes path a link to a file that opens as a regular file and fails when read with an
+// input/output error (EIO), as a failing disk does, without root: the test process's own memory
+// file, whose start (the first page, never mapped) cannot be read. An empty text when done, the
+// reason otherwise.
+inline QString LinkToFileFailingWhenRead(const QString &path)
+{
+    static const char *const target = "/proc/self/mem";
+    const int fd = ::open(target, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("%1 cannot be opened (%2)").arg(QLatin1String(target), QString::fromLocal8Bit(std::strerror(errno)));
+    char byte = 0;
+    errno = 0;
+    const ssize_t n = ::pread(fd, &byte, 1, 0);
+    const int err = errno;
+    ::close(fd);
+    if (n >= 0 || err != EIO)
+        return QStringLiteral("reading %1 does not fail with an input/output error here").arg(QLatin1String(target));
+    if (::symlink(target, QFile::encodeName(path).constData()) != 0)
+        return QStringLiteral("symlink: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+}
 
 // The two ways as QtTest rows' names and values.
 inline const char *ReadOnlyWayName(ReadOnlyWay way)

@@ -7,11 +7,18 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+
 QString WithFailureCause(const QString &message, const QString &cause)
 {
     if (cause.isEmpty())
         return message;
-    const QString emptyLine = message.contains(QStringLiteral("\n\r")) ? QStringLiteral("\n\r\n\r") : QStringLiteral("\r\n\r\n");
+    // The message's own line breaks, told by the first one: an empty line written LF CR LF CR
+    // also holds a CR LF, and one written CR LF CR LF an LF CR.
+    const auto lineBreak = std::find_if(message.cbegin(), message.cend(),
+                                        [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+    const bool lfcr = lineBreak != message.cend() && *lineBreak == QLatin1Char('\n');
+    const QString emptyLine = lfcr ? QStringLiteral("\n\r\n\r") : QStringLiteral("\r\n\r\n");
     return message + emptyLine + cause;
 }
 
@@ -32,19 +39,23 @@ QString CountedNotice(int count, const QString &one, const QString &many)
     return count == 1 ? one : many.arg(count);
 }
 
-QString SettingsReadError(const QString &path)
+QString SettingsReadError(const QString &path, const QString &cause)
 {
-    return QStringLiteral("Attenzione: non è stato possibile leggere le impostazioni dal file %1.\r\n\r\n"
-                          "Le impostazioni salvate non saranno modificate: accertarsi di possedere i privilegi di "
-                          "lettura del file nella cartella di installazione del programma.")
-        .arg(QDir::toNativeSeparators(path));
+    return WithFailureCause(
+        QStringLiteral("Attenzione: non è stato possibile leggere le impostazioni dal file %1.\r\n\r\n"
+                       "Le impostazioni salvate non saranno modificate: accertarsi di possedere i privilegi di "
+                       "lettura del file nella cartella di installazione del programma.")
+            .arg(QDir::toNativeSeparators(path)),
+        cause);
 }
 
-QString SettingsWriteError(const QString &path)
+QString SettingsWriteError(const QString &path, const QString &cause)
 {
-    return QStringLiteral("Attenzione: non è stato possibile salvare le impostazioni nel file %1.\r\n\r\n"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")
-        .arg(QDir::toNativeSeparators(path));
+    return WithFailureCause(
+        QStringLiteral("Attenzione: non è stato possibile salvare le impostazioni nel file %1.\r\n\r\n"
+                       "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")
+            .arg(QDir::toNativeSeparators(path)),
+        cause);
 }
 
 namespace {

@@ -39,8 +39,9 @@ inline const QString PdfDoneQuestion =
 // What the desktop could not open, named in a warning: a local file, a new e-mail message to an
 // address, or a web page.
 QString ShellOpenFailure(const QUrl &target);
-// A settings file that could not be written (the message names the file).
-QString SettingsWriteError(const QString &path);
+// A settings file that could not be written (the message names the file), followed by the cause
+// when it is known (IniWriteError::cause; WithFailureCause).
+QString SettingsWriteError(const QString &path, const QString &cause = QString());
 // A field whose text holds a character the archive cannot store (field: the name the window
 // shows for it); nothing is written. The character is named as CharacterInMessage names it.
 QString UnstorableCharacterWarning(const QString &field, const QString &character);
@@ -56,8 +57,9 @@ QString OversizeNumberWarning(const QString &field, const QString &number, int c
 // A notice about count things: one for a count of 1, otherwise many with %1 the count.
 QString CountedNotice(int count, const QString &one, const QString &many);
 // A settings file that exists but could not be read (the message names the file); nothing is
-// written over it.
-QString SettingsReadError(const QString &path);
+// written over it. Followed by the cause when it is known (IniFile::readFailure, IniReadError::cause;
+// WithFailureCause).
+QString SettingsReadError(const QString &path, const QString &cause = QString());
 // A file the user picked that is not a regular file (a folder, a named pipe, a device), refused:
 // "Attenzione: il file scelto non è un file ordinario (…) e " + refusal + ".".
 QString NotRegularFileWarning(const QString &refusal);

@@ -58,8 +58,9 @@ std::unique_ptr<QFile> OpenRecordFileDescriptor(const QString &path, QIODevice::
     if (opened == RegularFileOpen::Opened)
         return file;
     // Told as what the open was for: a save opens to write, every reader to read.
-    const QString why = FileFailureReason(err, QStringLiteral("apertura non riuscita"));
-    const QString cause = (mode & QIODevice::WriteOnly) ? WholeFileWriteError(path, why) : FileReadError(path, why);
+    const bool writes = (mode & QIODevice::WriteOnly) != 0;
+    const QString why = FileFailureReason(err, writes ? FileAccess::Write : FileAccess::Read, QStringLiteral("apertura non riuscita"));
+    const QString cause = writes ? WholeFileWriteError(path, why) : FileReadError(path, why);
     if (opened == RegularFileOpen::NotRegular)
         throw ArchiveError(QStringLiteral("cannot open %1%2: not a regular file").arg(path, QLatin1String(purpose)), false, cause);
     throw ArchiveError(QStringLiteral("cannot open %1%2: %3").arg(path, QLatin1String(purpose), QString::fromLocal8Bit(std::strerror(err))),
@@ -101,7 +102,7 @@ RecordFile RecordFile::OpenForReading(const QString &path, int recordSize)
 
 void RecordFile::failRead(const QString &what, int err) const
 {
-    const QString cause = err != 0 ? FileReadError(m_path, FileFailureReason(err, QStringLiteral("lettura non riuscita"))) : QString();
+    const QString cause = err != 0 ? FileReadError(m_path, FileFailureReason(err, FileAccess::Read, QStringLiteral("lettura non riuscita"))) : QString();
     throw ArchiveError(what, false, cause);
 }
 
@@ -170,7 +171,7 @@ void RecordFile::write(int k, const QByteArray &buffer)
     if (m_file->size() != earlierSize && !m_file->resize(earlierSize))
         restored = false;
     const QString cause =
-        err != 0 ? WholeFileWriteError(m_path, FileFailureReason(err, QStringLiteral("scrittura non riuscita"))) : QString();
+        err != 0 ? WholeFileWriteError(m_path, FileFailureReason(err, FileAccess::Write, QStringLiteral("scrittura non riuscita"))) : QString();
     throw ArchiveError(QStringLiteral("cannot write record %1: %2").arg(k).arg(why), !restored, cause);
 }
 

@@ -13,8 +13,9 @@
 
 namespace {
 
-// The common reasons a file cannot be written, in Italian; otherwise Qt's own description.
-QString Reason(int err, const QString &fallback)
+// The common reasons a file cannot be read or written, in Italian; otherwise the fallback (Qt's
+// own description, where there is one).
+QString Reason(int err, FileAccess access, const QString &fallback)
 {
     switch (err) {
     case ENOSPC:
@@ -29,7 +30,8 @@ QString Reason(int err, const QString &fallback)
     case EROFS:
         return QStringLiteral("disco protetto da scrittura");
     case EIO:
-        return QStringLiteral("errore di scrittura sul disco");
+        return access == FileAccess::Read ? QStringLiteral("errore di lettura dal disco")
+                                          : QStringLiteral("errore di scrittura sul disco");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("percorso inesistente");
@@ -39,7 +41,9 @@ QString Reason(int err, const QString &fallback)
     case ENODEV:
         return QStringLiteral("non è un file ordinario");
     default:
-        return fallback.isEmpty() ? QStringLiteral("scrittura non riuscita") : fallback;
+        if (!fallback.isEmpty())
+            return fallback;
+        return access == FileAccess::Read ? QStringLiteral("lettura non riuscita") : QStringLiteral("scrittura non riuscita");
     }
 }
 
@@ -72,7 +76,7 @@ protected:
         }
         const int err = errno;
         m_failed = true;
-        m_why = Reason(err, n < 0 ? m_file.errorString() : QStringLiteral("scrittura incompleta"));
+        m_why = Reason(err, FileAccess::Write, n < 0 ? m_file.errorString() : QStringLiteral("scrittura incompleta"));
         return -1;
     }
 
@@ -103,7 +107,7 @@ QString WholeFileWriteError(const QString &path, const QString &why)
     return QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
-QString FileFailureReason(int err, const QString &fallback) { return Reason(err, fallback); }
+QString FileFailureReason(int err, FileAccess access, const QString &fallback) { return Reason(err, access, fallback); }
 
 bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error,
                     const std::function<bool()> &stillWanted)
@@ -115,9 +119,9 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
     };
     // Never replaced, never waited on: a folder, a named pipe or a device where the file goes.
     if (QFileInfo(path).isDir())
-        return fail(Reason(EISDIR, QString()));
+        return fail(Reason(EISDIR, FileAccess::Write, QString()));
     if (IsPresentButNotRegular(path))
-        return fail(Reason(ENXIO, QString()));
+        return fail(Reason(ENXIO, FileAccess::Write, QString()));
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     errno = 0;
@@ -125,7 +129,7 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
     // temporary file is renamed over the target all the same.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int err = errno;
-        return fail(Reason(err, file.errorString()));
+        return fail(Reason(err, FileAccess::Write, file.errorString()));
     }
     CheckedDevice device(file);
     const bool made = write(device);
@@ -137,14 +141,14 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
     if (!file.flush()) {
         const int err = errno;
         file.cancelWriting();
-        return fail(Reason(err, file.errorString()));
+        return fail(Reason(err, FileAccess::Write, file.errorString()));
     }
     // Synced before the rename, so that the name never points at data still in flight; a file
     // system that cannot sync (EINVAL) is taken as it is.
     if (::fsync(file.handle()) != 0 && errno != EINVAL) {
         const int err = errno;
         file.cancelWriting();
-        return fail(Reason(err, QString()));
+        return fail(Reason(err, FileAccess::Write, QString()));
     }
     // The last word before the new file takes the old one's place (a sync can take a while).
     if (stillWanted && !stillWanted()) {
@@ -154,7 +158,7 @@ bool WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> 
     errno = 0;
     if (!file.commit()) {
         const int err = errno;
-        return fail(Reason(err, file.errorString()));
+        return fail(Reason(err, FileAccess::Write, file.errorString()));
     }
     return true;
 }
@@ -224,7 +228,7 @@ PickedFileOpen OpenPickedFile(const QString &path, QFile &file, QString *error)
     if (opened == RegularFileOpen::Opened)
         return PickedFileOpen::Opened;
     if (error)
-        *error = FileReadError(path, Reason(err, QStringLiteral("lettura non riuscita")));
+        *error = FileReadError(path, Reason(err, FileAccess::Read, QStringLiteral("lettura non riuscita")));
     return opened == RegularFileOpen::NotRegular ? PickedFileOpen::NotRegular : PickedFileOpen::Unreadable;
 }
 
@@ -236,7 +240,7 @@ qint64 FreeDiskSpace(const QString &path)
     return qint64(disk.f_bavail) * qint64(disk.f_frsize);
 }
 
-QString DiskFullWriteError(const QString &path) { return WholeFileWriteError(path, Reason(ENOSPC, QString())); }
+QString DiskFullWriteError(const QString &path) { return WholeFileWriteError(path, Reason(ENOSPC, FileAccess::Write, QString())); }
 
 bool RoomForCopy(const QIODevice &source, const QString &target, QString *error)
 {
@@ -271,9 +275,11 @@ WholeCopy CopyWholeFileInBlocks(QIODevice &in, const QString &sourcePath, const 
     const bool written = WriteWholeFile(target, [&](QIODevice &out) {
         QByteArray block(CopyBlockBytes, Qt::Uninitialized);
         for (;;) {
+            errno = 0;
             const qint64 n = in.read(block.data(), block.size());
             if (n < 0) {
-                readFailure = in.errorString();
+                // Told as a read, by the errno the system gave where there is one.
+                readFailure = Reason(errno, FileAccess::Read, in.errorString());
                 return false;
             }
             if (n == 0)

@@ -19,12 +19,16 @@ class QFile;
 QString WholeFileWriteError(const QString &path, const QString &why);
 // The same for a file that could not be read: "Impossibile leggere il file "<path>": <why>".
 QString FileReadError(const QString &path, const QString &why);
+// What a failed file action was doing: reading the file (opening it to read, too) or writing it.
+enum class FileAccess { Read, Write };
 // Why a file could not be written or read, in Italian, from the errno the system gave: "spazio
 // esaurito sul disco" (ENOSPC), "file troppo grande" (EFBIG), "accesso negato" (EACCES, EPERM),
-// "disco protetto da scrittura" (EROFS), "non è un file ordinario" (ENXIO, ENODEV) and the other
-// common ones; fallback for any other errno (a general text when fallback is empty). Every
-// message that tells a failed file's cause takes it from here.
-QString FileFailureReason(int err, const QString &fallback = QString());
+// "disco protetto da scrittura" (EROFS), "non è un file ordinario" (ENXIO, ENODEV), an input/output
+// error (EIO) as "errore di lettura dal disco" or "errore di scrittura sul disco" as access says,
+// and the other common ones; fallback for any other errno (when fallback is empty, "lettura non
+// riuscita" or "scrittura non riuscita"). Every message that tells a failed file's cause takes it
+// from here.
+QString FileFailureReason(int err, FileAccess access, const QString &fallback = QString());
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 

@@ -27,7 +27,7 @@ IniFile::IniFile(const QString &path) : m_path(path)
     int err = 0;
     if (OpenRegularFile(path, f, QIODevice::ReadOnly, &err) != RegularFileOpen::Opened) {
         m_readFailed = true;
-        m_readFailure = FileReadError(path, FileFailureReason(err, QStringLiteral("apertura non riuscita")));
+        m_readFailure = FileReadError(path, FileFailureReason(err, FileAccess::Read, QStringLiteral("apertura non riuscita")));
         return;
     }
     errno = 0;
@@ -35,7 +35,7 @@ IniFile::IniFile(const QString &path) : m_path(path)
     if (f.error() != QFileDevice::NoError) {
         err = errno;
         m_readFailed = true;
-        m_readFailure = FileReadError(path, FileFailureReason(err, QStringLiteral("lettura non riuscita")));
+        m_readFailure = FileReadError(path, FileFailureReason(err, FileAccess::Read, QStringLiteral("lettura non riuscita")));
         return;
     }
     const QString text = FromCp1252(bytes);

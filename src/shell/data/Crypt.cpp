@@ -82,6 +82,11 @@ QString ReadStoredPassword() { return Trim(Decrypt(ReadProfileString(PasswordSto
 
 QString PasswordKey(const QString &typed) { return Trim(UpperCase(typed)); }
 
+bool OpensStoredPassword(const QString &stored, const QString &typed)
+{
+    return Trim(WithoutControlCharacters(stored)) == PasswordKey(WithoutControlCharacters(typed));
+}
+
 bool IsStorablePassword(const QString &key)
 {
     if (key.size() > 255)
@@ -100,7 +105,7 @@ void WriteStoredPassword(const QString &key)
 LoginResult CheckLogin(const QString &typed, QString *cause)
 {
     try {
-        return ReadStoredPassword() == PasswordKey(typed) ? LoginResult::Correct : LoginResult::Wrong;
+        return OpensStoredPassword(ReadStoredPassword(), typed) ? LoginResult::Correct : LoginResult::Wrong;
     } catch (const IniReadError &e) {
         if (cause)
             *cause = e.cause;
@@ -113,7 +118,7 @@ PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newT
                                     QString *cause)
 {
     try {
-        if (ReadStoredPassword() != PasswordKey(oldTyped))
+        if (!OpensStoredPassword(ReadStoredPassword(), oldTyped))
             return PasswordChangeResult::OldWrong;
         if (Trim(newTyped) != Trim(confirmTyped))
             return PasswordChangeResult::NotConfirmed;

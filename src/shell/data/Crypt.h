@@ -20,6 +20,11 @@ QString PasswordStorePath();
 QString ReadStoredPassword();
 // The form a password is compared and stored in: trimmed, ASCII letters upper-cased.
 QString PasswordKey(const QString &typed);
+// Whether a typed password opens the stored one. Both are taken as a password box holds them:
+// without control characters (a Tab as a blank), which no box lets in by any route. So a stored
+// password that holds one (a store written by hand or by an earlier version of the program) still
+// opens with the same text, typed or pasted, instead of with nothing at all.
+bool OpensStoredPassword(const QString &stored, const QString &typed);
 // True when the cipher can store the password and give it back: at most 255 characters, each
 // with a code from 1 to 255.
 bool IsStorablePassword(const QString &key);
@@ -28,14 +33,16 @@ bool IsStorablePassword(const QString &key);
 void WriteStoredPassword(const QString &key);
 
 enum class LoginResult { Correct, Wrong, ReadError };
-// The login check: the typed password against the store. On ReadError *cause (when given) says
-// why the store could not be read, when the system said why ("Impossibile leggere il file
-// "<path>": <why>"); it stays empty for a stored value that is not hexadecimal.
+// The login check: the typed password against the store (OpensStoredPassword). On ReadError
+// *cause (when given) says why the store could not be read, when the system said why
+// ("Impossibile leggere il file "<path>": <why>"); it stays empty for a stored value that is not
+// hexadecimal.
 LoginResult CheckLogin(const QString &typed, QString *cause = nullptr);
 
 enum class PasswordChangeResult { Done, OldWrong, NotConfirmed, Unstorable, Failed };
-// The password change: old password, new password and its confirmation. Only Done changes the
-// store. On Failed *cause (when given) says why the store could not be read or written, when the
-// system said why ("Impossibile scrivere il file "<path>": spazio esaurito sul disco").
+// The password change: old password (checked as the login checks it), new password and its
+// confirmation. Only Done changes the store. On Failed *cause (when given) says why the store
+// could not be read or written, when the system said why ("Impossibile scrivere il file
+// "<path>": spazio esaurito sul disco").
 PasswordChangeResult ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
                                     QString *cause = nullptr);

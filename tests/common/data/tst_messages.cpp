@@ -61,6 +61,30 @@ private slots:
         QCOMPARE(text.count(QChar(0x2028)) + text.count(QChar(0x2029)), 0);
         QCOMPARE(text.count(QStringLiteral("\n\r\n\r")), 1);
     }
+
+    // A cause follows its message after an empty line written with the message's own line
+    // breaks; none without a cause.
+    void failureCauseFollowsTheMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("told");
+        const QString cause = QStringLiteral("Impossibile scrivere il file \"Numerazione.ini\": file troppo grande");
+        QTest::newRow("one line") << "Attenzione: errore." << cause << "Attenzione: errore.\r\n\r\n" + cause;
+        QTest::newRow("lines broken LF CR") << "Attenzione: errore.\n\r\n\rRiprovare." << cause
+                                            << "Attenzione: errore.\n\r\n\rRiprovare.\n\r\n\r" + cause;
+        QTest::newRow("lines broken CR LF") << "Attenzione: errore.\r\n\r\nRiprovare." << cause
+                                            << "Attenzione: errore.\r\n\r\nRiprovare.\r\n\r\n" + cause;
+        QTest::newRow("no cause") << "Attenzione: errore.\r\n\r\nRiprovare." << QString()
+                                  << "Attenzione: errore.\r\n\r\nRiprovare.";
+    }
+    void failureCauseFollowsTheMessage()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, cause);
+        QFETCH(QString, told);
+        QCOMPARE(WithFailureCause(message, cause), told);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMessages)

@@ -1,6 +1,7 @@
 // Files written whole or not at all, also when the disk fills up half-way.
 #include "common/data/WholeFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/SparseFile.h"
 
 #include <QDir>
@@ -281,6 +282,53 @@ private slots:
             QCOMPARE(copyError, error);
             QVERIFY(!QFileInfo::exists(copy));
         }
+    }
+
+    // The reason of a failure names what failed: an input/output error is a read error when
+    // reading and a write error when writing; the other reasons are the same both ways.
+    void failureReasonNamesTheAccess_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("input/output error, read") << EIO << true << "" << "errore di lettura dal disco";
+        QTest::newRow("input/output error, write") << EIO << false << "" << "errore di scrittura sul disco";
+        QTest::newRow("input/output error, read, with a fallback") << EIO << true << "lettura non riuscita"
+                                                                   << "errore di lettura dal disco";
+        QTest::newRow("full disk, read") << ENOSPC << true << "" << "spazio esaurito sul disco";
+        QTest::newRow("access denied, write") << EACCES << false << "" << "accesso negato";
+        QTest::newRow("no reason of its own, read") << 0 << true << "" << "lettura non riuscita";
+        QTest::newRow("no reason of its own, write") << 0 << false << "" << "scrittura non riuscita";
+        QTest::newRow("another errno, read, with a fallback") << EAGAIN << true << "apertura non riuscita"
+                                                              << "apertura non riuscita";
+    }
+    void failureReasonNamesTheAccess()
+    {
+        QFETCH(int, err);
+        QFETCH(bool, reading);
+        QFETCH(QString, fallback);
+        QFETCH(QString, why);
+        QCOMPARE(FileFailureReason(err, reading ? FileAccess::Read : FileAccess::Write, fallback), why);
+    }
+
+    // A picked file that opens but fails when read (an input/output error, as on a failing disk):
+    // the copy names a read error of that file, and nothing is written.
+    void pickedFileFailingWhenReadIsToldAsARead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scelto"));
+        const QString refused = LinkToFileFailingWhenRead(path);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+        QFile file;
+        QString error;
+        QCOMPARE(int(OpenPickedFile(path, file, &error)), int(PickedFileOpen::Opened));
+        file.close();
+        const QString copy = dir.filePath(QStringLiteral("copia"));
+        QVERIFY(!CopyWholeFile(path, copy, &error));
+        QCOMPARE(error, FileReadError(path, QStringLiteral("errore di lettura dal disco")));
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("scelto")});
     }
 };
 

@@ -3,6 +3,7 @@
 #include "shared_dialogs/data/Ini.h"
 #include "common/data/WholeFile.h"
 #include "support/NeverWaits.h"
+#include "support/ReadOnlyFiles.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -168,6 +169,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IniReadError, WriteProfileString(locked, "Accesso", "Valore", "C07E"));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(FileBytes(locked), kWindowsFile);
+    }
+
+    // A settings file that opens but fails when read (an input/output error, as on a failing
+    // disk) is told as a read error of that file, never a write error; nothing is written over it.
+    void fileFailingWhenReadIsToldAsARead()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.path("Numerazione.ini");
+        const QString refused = LinkToFileFailingWhenRead(path);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+        const QString cause = FileReadError(path, QStringLiteral("errore di lettura dal disco"));
+        IniFile ini(path);
+        QVERIFY(ini.readFailed());
+        QCOMPARE(ini.readFailure(), cause);
+        ini.writeString("Ditta Emittente", "Nome", "Rossi");
+        for (const auto &attempt : std::initializer_list<std::function<void()>>{
+                 [&] { ini.save(); }, [&] { ReadProfileString(path, "Accesso", "Valore"); },
+                 [&] { WriteProfileString(path, "Accesso", "Valore", "C07E"); }}) {
+            try {
+                attempt();
+                QFAIL("the file was taken as read");
+            } catch (const IniReadError &e) {
+                QCOMPARE(e.cause, cause);
+            }
+        }
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks), QStringList());
     }
 
     // A named pipe, a folder or a device in a settings file's place (the numbering settings, the
