@@ -13,9 +13,8 @@
 #include "shared_dialogs/Numerazione.h"
 #include "shared_dialogs/data/NumberingSettings.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
 #include "support/ShownWhole.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Magazzino.h"
@@ -34,6 +33,7 @@ class TestDeskSizes : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(InstallQtTranslations()); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     // The inventory and the invoice summaries: opened maximised with the ordinary title bar
     // (close, minimise, maximise), their pages centred in the window at any size.
@@ -46,10 +46,8 @@ private slots:
     void maximisedSummaries()
     {
         QFETCH(QString, window);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
-        frmFatture->lblFile->setText(folder.path(QStringLiteral("2026.fat")));
+        WindowSetFixture f(QDate::currentDate());
+        frmFatture->lblFile->setText(f.folder.path(QStringLiteral("2026.fat")));
         QWidget owner;
         const std::map<QString, std::function<TListWindow *()>> make{
             {"frmRiepilogo", [&] { return new TfrmRiepilogo(&owner); }},
@@ -92,7 +90,6 @@ private slots:
         QCOMPARE(w->lstRecords->geometry(), QRect(30, 142, 956, 400));
         w->closeForm();
         w.reset();
-        DestroyWindowSet();
     }
 
     // The revenue chart shows every month's name whole under its bar and in the legend, bars or
@@ -106,9 +103,7 @@ private slots:
     void chartTextsShownWhole()
     {
         QFETCH(bool, pie);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
+        WindowSetFixture f(QDate::currentDate());
         ShowForm(frmStatistiche);
         frmStatistiche->txtAnno->setText(QStringLiteral("2026"));
         frmStatistiche->btnApriClick();
@@ -133,7 +128,6 @@ private slots:
         const QStringList cut = CutTexts(frmStatistiche);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         frmStatistiche->hide();
-        DestroyWindowSet();
     }
 
     // The editors' company and customer VAT number boxes show the eleven digits whole.
@@ -150,9 +144,7 @@ private slots:
     {
         QFETCH(bool, invoices);
         QFETCH(bool, customer);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
+        WindowSetFixture f(QDate::currentDate());
         TDocumentEditor *editor = invoices ? static_cast<TDocumentEditor *>(frmFatture) : frmPreventivi;
         ShowForm(editor);
         TEdit *box = customer ? editor->txtIvaCliente : editor->txtIvaDitta;
@@ -161,7 +153,6 @@ private slots:
         const QStringList cut = CutTexts(editor);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         editor->hide();
-        DestroyWindowSet();
     }
 
     // Every number box shows its longest text whole in its own font: its character limit of the
@@ -190,9 +181,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, boxes);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
+        WindowSetFixture f(QDate::currentDate());
         std::unique_ptr<QWidget> dialog;
         QWidget *shown = nullptr;
         if (window == QLatin1String("frmPreventivi"))
@@ -249,7 +238,6 @@ private slots:
             dialog.reset();
         else
             shown->hide();
-        DestroyWindowSet();
     }
 };
 

@@ -30,9 +30,8 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "shell/Startup.h"
-#include "support/ScriptedDialogs.h"
 #include "support/ShownWhole.h"
-#include "support/TempProgramFolder.h"
+#include "support/WindowSetFixture.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/ImportaMagazzino.h"
 #include "warehouse/Riepilogo.h"
@@ -50,6 +49,7 @@ class TestDeskTexts : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(InstallQtTranslations()); }
+    void cleanupTestCase() { DestroyWindowSet(); }
 
     // Every caption, label, check box and button of the windows is shown whole at the
     // window's size; in the editors no visible text is smaller than 9 points.
@@ -68,11 +68,9 @@ private slots:
     void textsShownWhole()
     {
         QFETCH(QString, window);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
-        frmPreventivi->lblFile->setText(folder.path(QStringLiteral("2026.pre")));
-        frmFatture->lblFile->setText(folder.path(QStringLiteral("2026.fat")));
+        WindowSetFixture f(QDate::currentDate());
+        frmPreventivi->lblFile->setText(f.folder.path(QStringLiteral("2026.pre")));
+        frmFatture->lblFile->setText(f.folder.path(QStringLiteral("2026.fat")));
         QWidget owner;
         const std::map<QString, std::function<QWidget *()>> make{
             {"frmInfo", [&] { return new TfrmInfo(&owner); }},
@@ -122,7 +120,6 @@ private slots:
         }
         w->hide();
         made.reset();
-        DestroyWindowSet();
     }
 
     // Every hint the editors put in their status line is shown whole on one line, no smaller
@@ -136,9 +133,7 @@ private slots:
     void statusHintsShownWhole()
     {
         QFETCH(bool, invoices);
-        TempProgramFolder folder;
-        ScriptedDialogs dialogs;
-        CreateWindowSet();
+        WindowSetFixture f(QDate::currentDate());
         TDocumentEditor *editor = invoices ? static_cast<TDocumentEditor *>(frmFatture) : frmPreventivi;
         ShowForm(editor);
         auto *line = qobject_cast<TStatusLine *>(editor->panInfo);
@@ -161,7 +156,6 @@ private slots:
         QVERIFY(hints.contains(invoices ? QStringLiteral("Imposta il numero iniziale per la numerazione delle fatture proforma.")
                                         : QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.")));
         editor->hide();
-        DestroyWindowSet();
     }
 
     // A longer text is drawn smaller until it fits, never below the smallest size (past it, it wraps).
